@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks; they print figures and judge nothing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+for b in "${PARAVEL_BUILD_DIR:-build}"/bench/bench_*; do
+  [ -x "$b" ] && "$b" "$@"
+done

@@ -1,0 +1,21 @@
+#include "platform/AtomicFile.h"
+
+#include <QSaveFile>
+
+namespace platform {
+
+bool writeFileAtomically(const QString& path, const char* data, std::size_t size)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (a full disk) shows in write()'s count: with a
+    // buffer, the flush inside commit() loses it and the truncated file is renamed into place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace platform

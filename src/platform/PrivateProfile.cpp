@@ -1,0 +1,164 @@
+#include "platform/PrivateProfile.h"
+
+#include "platform/AtomicFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+std::string_view sectionName(std::string_view section)
+{
+    return section.empty() ? std::string_view("Settings") : section;
+}
+
+// Cuts to at most `limit` bytes without splitting a UTF-8 sequence.
+std::string cut(std::string text, size_t limit)
+{
+    if (text.size() <= limit)
+        return text;
+    size_t n = limit;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+        --n;
+    text.resize(n);
+    return text;
+}
+
+std::mutex& editMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+}  // namespace
+
+PrivateProfile::PrivateProfile(QString path) : path_(std::move(path))
+{
+    QFileInfo info(path_);
+    existed_ = info.exists();
+    if (!existed_)
+        return;
+    QFile file(path_);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        readFailed_ = true;
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        readFailed_ = true;
+        return;
+    }
+    doc_ = IniDocument::parse(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+std::string PrivateProfile::readString(std::string_view section, std::string_view key, std::string_view def,
+                                       size_t bufferSize) const
+{
+    const size_t limit = bufferSize == 0 ? 0 : bufferSize - 1;
+    auto v = doc_.value(sectionName(section), key);
+    return cut(v ? std::move(*v) : std::string(def), limit);
+}
+
+int PrivateProfile::readInt(std::string_view section, std::string_view key, int def) const
+{
+    auto v = doc_.value(sectionName(section), key);
+    if (!v || v->empty())
+        return def;
+    const char* begin = v->c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long long n = std::strtoll(begin, &end, 10);
+    if (end == begin)
+        return def;
+    if (n > INT_MAX)
+        return INT_MAX;
+    if (n < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(n);
+}
+
+std::optional<Bytes> PrivateProfile::readStruct(std::string_view section, std::string_view key, size_t size) const
+{
+    auto v = doc_.value(sectionName(section), key);
+    return v ? decodeStruct(*v, size) : std::nullopt;
+}
+
+std::optional<Bytes> PrivateProfile::readByteBlock(std::string_view section, std::string_view key) const
+{
+    auto v = doc_.value(sectionName(section), key);
+    return v ? decodeByteBlock(*v) : std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> PrivateProfile::readSection(std::string_view section) const
+{
+    return doc_.entries(sectionName(section));
+}
+
+bool PrivateProfile::hasKey(std::string_view section, std::string_view key) const
+{
+    return doc_.value(sectionName(section), key).has_value();
+}
+
+void PrivateProfile::writeString(std::string_view section, std::string_view key, std::string_view value)
+{
+    doc_.setValue(sectionName(section), key, value);
+    dirty_ = true;
+}
+
+void PrivateProfile::writeInt(std::string_view section, std::string_view key, int value)
+{
+    writeString(section, key, std::to_string(value));
+}
+
+void PrivateProfile::writeStruct(std::string_view section, std::string_view key, const Bytes& bytes)
+{
+    writeString(section, key, encodeStruct(bytes));
+}
+
+void PrivateProfile::writeByteBlock(std::string_view section, std::string_view key, const Bytes& bytes)
+{
+    writeString(section, key, encodeByteBlock(bytes));
+}
+
+void PrivateProfile::removeKey(std::string_view section, std::string_view key)
+{
+    if (doc_.removeKey(sectionName(section), key))
+        dirty_ = true;
+}
+
+void PrivateProfile::removeSection(std::string_view section)
+{
+    if (doc_.removeSection(sectionName(section)))
+        dirty_ = true;
+}
+
+bool PrivateProfile::commit()
+{
+    if (readFailed_)
+        return false;
+    if (!dirty_)
+        return true;
+    const std::string text = doc_.serialize();
+    if (!writeFileAtomically(path_, text.data(), text.size()))
+        return false;
+    existed_ = true;
+    dirty_ = false;
+    return true;
+}
+
+bool PrivateProfile::edit(const QString& path, const std::function<void(PrivateProfile&)>& change)
+{
+    std::lock_guard<std::mutex> lock(editMutex());
+    PrivateProfile profile(path);
+    change(profile);
+    return profile.commit();
+}
+
+}  // namespace platform

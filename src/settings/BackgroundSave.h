@@ -1,0 +1,24 @@
+#pragma once
+
+#include "settings/SettingsWriter.h"
+
+#include <QFuture>
+#include <QThreadPool>
+
+namespace settings {
+
+// Runs full saves on one worker thread, one after the other in the order they were asked
+// for, so that an older snapshot never lands after a newer one.
+class BackgroundSave {
+public:
+    BackgroundSave();
+    ~BackgroundSave();
+
+    QFuture<bool> start(SaveJob job);
+    void waitForDone();
+
+private:
+    QThreadPool pool_;
+};
+
+}  // namespace settings

@@ -1,0 +1,63 @@
+#include "settings/DefaultIni.h"
+
+namespace settings {
+
+const std::string& defaultIniText()
+{
+    static const std::string text =
+        "[Settings]\r\n"
+        "band0=32869\r\n"
+        "band1=32870\r\n"
+        "band2=59392\r\n"
+        "band3=32959\r\n"
+        "band4=32781\r\n"
+        "band5=32953\r\n"
+        "band6=32866\r\n"
+        "band7=0\r\n"
+        "band8=0\r\n"
+        "bandrc0=AAAAAAAAAAAAAAAAIBCAAAAACBAAAAAA\r\n"
+        "bandrc1=KBCAAAAAAAAAAAAALKCAAAAACBAAAAAA\r\n"
+        "bandrc2=AAAAAAAAEBAAAAAAKHCAAAAAKCAAAAAA\r\n"
+        "bandrc3=MHCAAAAAEBAAAAAALKCAAAAAKCAAAAAA\r\n"
+        "bandrc4=AAAAAAAAMCAAAAAALKCAAAAADEAAAAAA\r\n"
+        "bandrc5=AAAAAAAAFEAAAAAALKCAAAAALFAAAAAA\r\n"
+        "bandrc6=AAAAAAAANFAAAAAAJCAAAAAADHAAAAAA\r\n"
+        "bandrc7=AAAAAAAAJMAAAAAAGPCAAAAAPNAAAAAA\r\n"
+        "[Bands]\r\n"
+        "band0=1\r\n"
+        "band1=1\r\n"
+        "band2=1\r\n"
+        "band3=1\r\n"
+        "band4=1\r\n"
+        "bandb0=1\r\n"
+        "Status=1\r\n"
+        "band5=0\r\n"
+        "band6=1\r\n"
+        "band7=1\r\n"
+        "[ToolBar]\r\n"
+        "B0=0\r\n"
+        "B1=1\r\n"
+        "B2=2\r\n"
+        "B3=3\r\n"
+        "B4=4\r\n"
+        "B5=5\r\n"
+        "B6=6\r\n"
+        "B7=1\r\n"
+        "B8=8\r\n"
+        "B9=9\r\n"
+        "B10=10\r\n"
+        "B11=11\r\n"
+        "B12=12\r\n"
+        "B13=1\r\n"
+        "B14=19\r\n"
+        "B15=24\r\n"
+        "B16=23\r\n"
+        "B17=1\r\n"
+        "B18=32\r\n"
+        "B19=28\r\n"
+        "B20=34\r\n"
+        "B21=-1\r\n";
+    return text;
+}
+
+}  // namespace settings

@@ -1,0 +1,309 @@
+#include "settings/SettingsStore.h"
+
+#include "platform/AtomicFile.h"
+#include "settings/AliasTable.h"
+#include "settings/BandList.h"
+#include "settings/DefaultIni.h"
+#include "settings/DownloadTools.h"
+#include "settings/ExternalUtilities.h"
+#include "settings/NumberedList.h"
+#include "settings/ProxyList.h"
+#include "settings/QuickSearchTable.h"
+#include "settings/Text.h"
+
+#include <QFileInfo>
+
+namespace settings {
+
+const char* const kBrowserMainKey = "Software\\Microsoft\\Internet Explorer\\Main";
+const char* const kUserAgentTokenKey =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings\\User Agent\\Post Platform";
+
+namespace {
+
+using platform::PrivateProfile;
+using platform::Registry;
+
+const char* const kDisplaySwitchNames[] = {"Display Inline Images", "Display Inline Videos",
+                                           "Play_Background_Sounds", "Play_Animations"};
+
+bool createDefaultFile(const QString& path)
+{
+    const std::string& text = defaultIniText();
+    return platform::writeFileAtomically(path, text.data(), text.size());
+}
+
+// LastVisit: each address followed by a line feed, then a NUL, as a byte block.
+void storeLastVisit(PrivateProfile& ini, const QStringList& addresses)
+{
+    QByteArray text;
+    for (const QString& address : addresses)
+        text += address.toUtf8() + '\n';
+    platform::Bytes bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    ini.writeByteBlock("Settings", "lastvisit", bytes);
+}
+
+QString pathDefault(const KeyDef& def, const QString& programDir)
+{
+    if (std::string_view(def.key) == "DefaultDir")
+        return documentsFolder();
+    return normalisePath(QString::fromUtf8(def.textDefault), QString(), programDir);
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(const QString& programDir, Registry& registry)
+    : paths_(SettingsPaths::forProgramDir(programDir)), registry_(registry)
+{
+}
+
+SettingsStore::~SettingsStore()
+{
+    background_.waitForDone();
+    if (tokenAdded_)
+        registry_.deleteValue(Registry::Root::LocalMachine, kUserAgentTokenKey, kVersionText);
+}
+
+void SettingsStore::readRow(const KeyDef& def, const PrivateProfile& ini)
+{
+    std::visit(
+        [&](auto m) {
+            using T = std::decay_t<decltype(values_.*m)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                values_.*m = ini.readInt(def.section, def.key, def.intDefault) != 0;
+            } else if constexpr (std::is_same_v<T, int>) {
+                values_.*m = ini.readInt(def.section, def.key, def.intDefault);
+            } else if (def.kind == Kind::Path) {
+                const QString stored = fromProfile(ini.readString(def.section, def.key, ""));
+                values_.*m = normalisePath(stored, pathDefault(def, paths_.programDir), paths_.programDir);
+            } else {
+                values_.*m = fromProfile(ini.readString(def.section, def.key, def.textDefault));
+            }
+        },
+        def.member);
+}
+
+SettingsStore::InitResult SettingsStore::initialise()
+{
+    InitResult result = InitResult::Existing;
+    if (!QFileInfo::exists(paths_.ini))
+        result = createDefaultFile(paths_.ini) ? InitResult::Created : InitResult::NotCreated;
+
+    const PrivateProfile ini(paths_.ini);
+    for (const char* key : {"GroupPath", "SkinPath", "ImagePath", "DefaultDir", "StartFolder", "OneInstance", "TabPos",
+                            "Running", "FullScreen", "EnableProxy", "goHome", "MaxWins"})
+        readRow(*findKey(key), ini);
+    values_.bands.clear();
+    values_.utilities.clear();
+    values_.downloadTools.clear();
+
+    if (registry_.createKey(Registry::Root::LocalMachine, kUserAgentTokenKey))
+        tokenAdded_ = registry_.writeString(Registry::Root::LocalMachine, kUserAgentTokenKey, kVersionText,
+                                            QStringLiteral("IEAK"));
+    return result;
+}
+
+void SettingsStore::loadAll()
+{
+    const PrivateProfile ini(paths_.ini);
+    for (const KeyDef& def : keyTable()) {
+        if (def.stage == Stage::Load)
+            readRow(def, ini);
+    }
+    // A run that ended inside an automatic pop-up decision starts without the automatic filter.
+    if (values_.inAutoFilter)
+        values_.enableAutoFilter = false;
+
+    BrowseMode& mode = values_.browseModes[0];
+    mode.alwaysNewWindow = ini.readInt("BModes", "AlwaysNewWindow", values_.addressInNewWindow) != 0;
+    mode.activateNewWindow = ini.readInt("BModes", "ActiveNewWindow", values_.activeNew) != 0;
+    mode.linksInNewWindow = ini.readInt("BModes", "LinkInNewWin", values_.linkInNewWindow) != 0;
+    mode.sequence = ini.readInt("BModes", "Seq", values_.sequence);
+
+    for (int i = 0; i < 6; ++i)
+        values_.winButtons[static_cast<size_t>(i)] = ini.readInt("WinButtons", numbered("W", i), 1) != 0;
+    for (int key = 2; key <= 12; ++key)
+        values_.shortcuts[static_cast<size_t>(key - 2)] = fromProfile(ini.readString("Shortcuts", numbered("F", key), ""));
+
+    values_.downloadTools = loadDownloadTools(ini);
+    values_.defaultTool = validDownloadTool(values_.defaultTool, values_.downloadTools);
+    values_.bands = loadBands(ini);
+    values_.utilities = loadUtilities(ini);
+    readDisplaySwitches();
+    values_.proxies = loadProxies(ini);
+    loaded_ = true;
+}
+
+void SettingsStore::readDisplaySwitches()
+{
+    bool* switches[] = {&values_.showImages, &values_.playVideos, &values_.playSounds, &values_.playAnimations};
+    const bool keyOpened = registry_.keyExists(Registry::Root::CurrentUser, kBrowserMainKey);
+    for (size_t i = 0; i < 4; ++i) {
+        const auto v = keyOpened ? registry_.readString(Registry::Root::CurrentUser, kBrowserMainKey,
+                                                        kDisplaySwitchNames[i])
+                                 : std::nullopt;
+        // A value that was never written leaves the switch on, as a missing key does.
+        *switches[i] = !v || *v == QLatin1String("yes");
+    }
+}
+
+void SettingsStore::loadSecond()
+{
+    const PrivateProfile ini(paths_.ini);
+    values_.popups = kPopupList.load(ini);
+    values_.urlFilter = kUrlFilterList.load(PrivateProfile(paths_.urlFilter));
+    values_.quickSearch = loadQuickSearch(PrivateProfile(paths_.quickSearch));
+    values_.aliases = loadAliases(ini);
+    for (const KeyDef& def : keyTable()) {
+        if (def.stage == Stage::Second)
+            readRow(def, ini);
+    }
+    listsLoaded_ = true;
+}
+
+SaveJob SettingsStore::snapshot() const
+{
+    return SaveJob{values_, paths_, listsLoaded_};
+}
+
+bool SettingsStore::saveAll()
+{
+    if (!loaded_)
+        return false;
+    background_.waitForDone();
+    return writeAll(snapshot());
+}
+
+QFuture<bool> SettingsStore::startBackgroundSave()
+{
+    saveRequested_ = false;
+    if (!loaded_)
+        return QtFuture::makeReadyFuture(false);
+    return background_.start(snapshot());
+}
+
+bool SettingsStore::saveAtClose(const CloseState& state)
+{
+    if (!loaded_)
+        return false;
+    background_.waitForDone();
+    values_.zoomed = state.zoomed;
+    if (!state.zoomed) {
+        values_.top = state.top;
+        values_.left = state.left;
+        values_.width = state.width;
+        values_.height = state.height;
+    }
+    values_.enableProxy = state.proxyInForce ? 1 : 0;
+    values_.bands = state.bands;
+    values_.statusBarVisible = state.statusBarVisible;
+
+    const SaveJob job = snapshot();
+    return writeAll(job, [&](PrivateProfile& ini) {
+        if (!job.values.zoomed) {
+            for (const char* key : {"top", "left", "width", "height"})
+                settings::writeKey(*findKey(key), job.values, paths_.programDir, ini);
+        }
+        storeLastVisit(ini, state.openPages);
+    });
+}
+
+bool SettingsStore::writeRunning(bool running)
+{
+    values_.running = running;
+    return writeKey("Running");
+}
+
+bool SettingsStore::applyOptions()
+{
+    const bool written = PrivateProfile::edit(paths_.ini, [&](PrivateProfile& ini) {
+        for (const KeyDef& def : keyTable()) {
+            if (def.kind == Kind::Path || def.writer == Writer::Options)
+                settings::writeKey(def, values_, paths_.programDir, ini);
+        }
+    });
+
+    // The key is made when missing, or the switches could never be turned off for good.
+    bool mirrored = registry_.createKey(Registry::Root::CurrentUser, kBrowserMainKey);
+    const bool switches[] = {values_.showImages, values_.playVideos, values_.playSounds, values_.playAnimations};
+    for (size_t i = 0; mirrored && i < 4; ++i) {
+        mirrored = registry_.writeString(Registry::Root::CurrentUser, kBrowserMainKey, kDisplaySwitchNames[i],
+                                         switches[i] ? QStringLiteral("yes") : QStringLiteral("no"));
+    }
+    if (mirrored && values_.silent) {
+        mirrored = registry_.writeString(Registry::Root::CurrentUser, kBrowserMainKey,
+                                         QStringLiteral("Disable Script Debugger"), QStringLiteral("yes"));
+    }
+    requestSave();
+    return written && mirrored;
+}
+
+bool SettingsStore::mirrorSaveDirectory()
+{
+    return registry_.createKey(Registry::Root::CurrentUser, kBrowserMainKey) &&
+           registry_.writeString(Registry::Root::CurrentUser, kBrowserMainKey, QStringLiteral("Save Directory"),
+                                 values_.defaultDir);
+}
+
+bool SettingsStore::readKey(const char* key, const char* section)
+{
+    const KeyDef* def = findKey(key, section);
+    if (!def)
+        return false;
+    readRow(*def, PrivateProfile(paths_.ini));
+    return true;
+}
+
+bool SettingsStore::writeKey(const char* key, const char* section)
+{
+    const KeyDef* def = findKey(key, section);
+    if (!def)
+        return false;
+    return PrivateProfile::edit(paths_.ini, [&](PrivateProfile& ini) {
+        settings::writeKey(*def, values_, paths_.programDir, ini);
+    });
+}
+
+int SettingsStore::readToolBarButton(int n) const
+{
+    return PrivateProfile(paths_.ini).readInt("ToolBar", numbered("B", n), -5);
+}
+
+bool SettingsStore::writeToolBarButton(int n, int index)
+{
+    return PrivateProfile::edit(paths_.ini, [&](PrivateProfile& ini) { ini.writeInt("ToolBar", numbered("B", n), index); });
+}
+
+QStringList SettingsStore::readLastVisit() const
+{
+    QStringList addresses;
+    const auto bytes = PrivateProfile(paths_.ini).readByteBlock("Settings", "lastvisit");
+    if (!bytes)
+        return addresses;
+    QByteArray text(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+    const qsizetype nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    for (const QByteArray& piece : text.split('\n')) {
+        if (!piece.isEmpty())
+            addresses << QString::fromUtf8(piece);
+    }
+    return addresses;
+}
+
+bool SettingsStore::writeLastVisit(const QStringList& addresses)
+{
+    return PrivateProfile::edit(paths_.ini, [&](PrivateProfile& ini) { storeLastVisit(ini, addresses); });
+}
+
+bool SettingsStore::saveQuickSearch(const std::vector<std::pair<QString, QString>>& rows)
+{
+    StringTable table;
+    for (const auto& [name, url] : rows)
+        table[name.trimmed()] = url;
+    values_.quickSearch = table;
+    return PrivateProfile::edit(paths_.quickSearch, [&](PrivateProfile& file) { settings::saveQuickSearch(rows, file); });
+}
+
+}  // namespace settings

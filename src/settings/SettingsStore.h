@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/Registry.h"
+#include "settings/BackgroundSave.h"
+#include "settings/SettingsPaths.h"
+
+#include <QFuture>
+
+namespace settings {
+
+// What the main frame knows at close and the store writes: the window, the proxy in force,
+// the bars and the open pages.
+struct CloseState {
+    int top = 0, left = 0, width = 0, height = 0;
+    bool zoomed = false;  // maximised or minimised: then only `Zoomed` = 1 is written
+    bool proxyInForce = false;
+    std::vector<BandRecord> bands;
+    bool statusBarVisible = true;
+    QStringList openPages;  // in tab order
+};
+
+// The one object that holds every setting of Paravel.ini and its side files, reads them,
+// writes them back and mirrors a few into the registry.
+class SettingsStore {
+public:
+    enum class InitResult { Existing, Created, NotCreated };
+
+    SettingsStore(const QString& programDir, platform::Registry& registry);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Computes the paths, creates Paravel.ini with its default text when it is missing, and
+    // reads the keys start-up decides with (paths, OneInstance, TabPos, Running, FullScreen,
+    // EnableProxy, goHome, MaxWins). Adds the version token to the user-agent key.
+    InitResult initialise();
+    // Everything read before the main frame exists.
+    void loadAll();
+    // The pop-up, URL-filter, quick-search and alias lists and the two tool-window rectangles.
+    void loadSecond();
+
+    // The full save, now, on this thread. False when a file could not be written (the old
+    // file is then intact) or before loadAll (there is nothing real to write yet).
+    bool saveAll();
+    // The close save: window, proxy state, bands, status bar, LastVisit and the full save in
+    // one write. `Running` = 0 is the caller's last step (writeRunning) after the external
+    // utilities were asked to close.
+    bool saveAtClose(const CloseState& state);
+    bool writeRunning(bool running);
+    // After the options dialog: the five folders, NoJava/NoActivex/NoScript and the registry
+    // values now; the full save follows in the background (requestSave).
+    bool applyOptions();
+    // Start-up writes the save folder where the system's browser keeps it.
+    bool mirrorSaveDirectory();
+
+    // Marks the settings as changed; the idle pass then saves them in the background.
+    void requestSave() { saveRequested_ = true; }
+    bool saveRequested() const { return saveRequested_; }
+    // Clears the mark and writes a snapshot of the settings on a worker thread.
+    QFuture<bool> startBackgroundSave();
+    void waitForBackgroundSave() { background_.waitForDone(); }
+
+    // Single keys of the key table, read from or written to the file at once.
+    bool readKey(const char* key, const char* section = "Settings");
+    bool writeKey(const char* key, const char* section = "Settings");
+
+    // Section ToolBar: the N-th button's index into the button table; -5 when absent.
+    int readToolBarButton(int n) const;
+    bool writeToolBarButton(int n, int index);
+
+    QStringList readLastVisit() const;
+    bool writeLastVisit(const QStringList& addresses);
+
+    // The "Quick Search List" dialog's OK: the table and LTQuickSearch.ini, rewritten whole.
+    bool saveQuickSearch(const std::vector<std::pair<QString, QString>>& rows);
+
+    Settings& values() { return values_; }
+    const Settings& values() const { return values_; }
+    const SettingsPaths& paths() const { return paths_; }
+    bool listsLoaded() const { return listsLoaded_; }
+
+private:
+    void readRow(const KeyDef& def, const platform::PrivateProfile& ini);
+    void readDisplaySwitches();
+    SaveJob snapshot() const;
+
+    SettingsPaths paths_;
+    platform::Registry& registry_;
+    Settings values_;
+    BackgroundSave background_;
+    bool loaded_ = false;
+    bool listsLoaded_ = false;
+    bool saveRequested_ = false;
+    bool tokenAdded_ = false;
+};
+
+// Registry places the store reads and writes.
+extern const char* const kBrowserMainKey;      // current user: display switches, save folder
+extern const char* const kUserAgentTokenKey;   // local machine: the version token
+
+}  // namespace settings

@@ -1,0 +1,81 @@
+#include "settings/SettingsWriter.h"
+
+#include "settings/AliasTable.h"
+#include "settings/BandList.h"
+#include "settings/ExternalUtilities.h"
+#include "settings/NumberedList.h"
+#include "settings/ProxyList.h"
+#include "settings/Text.h"
+
+namespace settings {
+
+void writeKey(const KeyDef& def, const Settings& values, const QString& programDir, platform::PrivateProfile& ini)
+{
+    std::visit(
+        [&](auto m) {
+            using T = std::decay_t<decltype(values.*m)>;
+            if constexpr (std::is_same_v<T, bool>) {
+                ini.writeInt(def.section, def.key, values.*m ? 1 : 0);
+            } else if constexpr (std::is_same_v<T, int>) {
+                ini.writeInt(def.section, def.key, values.*m);
+            } else {
+                const QString& text = values.*m;
+                ini.writeString(def.section, def.key,
+                                toProfile(def.kind == Kind::Path ? storedPath(text, programDir) : text));
+            }
+        },
+        def.member);
+}
+
+namespace {
+
+void writeBrowseMode(const BrowseMode& mode, platform::PrivateProfile& ini)
+{
+    ini.writeInt("BModes", "AlwaysNewWindow", mode.alwaysNewWindow ? 1 : 0);
+    ini.writeInt("BModes", "ActiveNewWindow", mode.activateNewWindow ? 1 : 0);
+    ini.writeInt("BModes", "LinkInNewWin", mode.linksInNewWindow ? 1 : 0);
+    ini.writeInt("BModes", "Seq", mode.sequence);
+}
+
+void writeIni(const SaveJob& job, platform::PrivateProfile& ini)
+{
+    const Settings& v = job.values;
+    for (const KeyDef& def : keyTable()) {
+        if (def.writer == Writer::SaveAll)
+            writeKey(def, v, job.paths.programDir, ini);
+        else if (def.writer == Writer::SaveAllAsZero)
+            ini.writeInt(def.section, def.key, 0);
+    }
+    writeBrowseMode(v.browseModes[0], ini);
+    for (int i = 0; i < 6; ++i)
+        ini.writeInt("WinButtons", numbered("W", i), v.winButtons[static_cast<size_t>(i)] ? 1 : 0);
+    for (int key = 2; key <= 12; ++key)
+        ini.writeString("Shortcuts", numbered("F", key), toProfile(v.shortcuts[static_cast<size_t>(key - 2)]));
+    saveBands(v.bands, ini);
+    saveUtilities(v.utilities, ini);
+    saveProxies(v.proxies, ini);
+    if (job.listsLoaded) {
+        kPopupList.save(v.popups, ini);
+        saveAliases(v.aliases, ini);
+    }
+}
+
+}  // namespace
+
+bool writeAll(const SaveJob& job, const std::function<void(platform::PrivateProfile&)>& more)
+{
+    const bool iniWritten = platform::PrivateProfile::edit(job.paths.ini, [&](platform::PrivateProfile& ini) {
+        writeIni(job, ini);
+        if (more)
+            more(ini);
+    });
+    bool filterWritten = true;
+    if (job.listsLoaded) {
+        filterWritten = platform::PrivateProfile::edit(job.paths.urlFilter, [&](platform::PrivateProfile& file) {
+            kUrlFilterList.save(job.values.urlFilter, file);
+        });
+    }
+    return iniWritten && filterWritten;
+}
+
+}  // namespace settings

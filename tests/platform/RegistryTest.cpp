@@ -1,0 +1,65 @@
+#include "platform/Registry.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+using platform::Registry;
+using Root = Registry::Root;
+
+TEST(Registry, KeysAndValuesAreFoundWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    Registry reg(dir.filePath("reg/registry.json"));
+    const QString key = "Software\\Microsoft\\Internet Explorer\\Main";
+    EXPECT_FALSE(reg.keyExists(Root::CurrentUser, key));
+    EXPECT_FALSE(reg.writeString(Root::CurrentUser, key, "v", "x")) << "writes need an existing key";
+    ASSERT_TRUE(reg.createKey(Root::CurrentUser, key));
+    EXPECT_TRUE(reg.keyExists(Root::CurrentUser, "software/MICROSOFT/internet explorer/main"));
+    EXPECT_FALSE(reg.keyExists(Root::LocalMachine, key)) << "roots are apart";
+
+    ASSERT_TRUE(reg.writeString(Root::CurrentUser, key, "Save Directory", "/home/u/"));
+    ASSERT_TRUE(reg.writeDword(Root::CurrentUser, key, "Count", 0xFFFFFFFFu));
+    ASSERT_TRUE(reg.writeBinary(Root::CurrentUser, key, "Blob", QByteArray("\0\1\2", 3)));
+    EXPECT_EQ(reg.readString(Root::CurrentUser, key, "save directory"), QString("/home/u/"));
+    EXPECT_EQ(reg.readDword(Root::CurrentUser, key, "COUNT"), 0xFFFFFFFFu);
+    EXPECT_EQ(reg.readBinary(Root::CurrentUser, key, "blob"), QByteArray("\0\1\2", 3));
+    EXPECT_FALSE(reg.readDword(Root::CurrentUser, key, "Save Directory")) << "another type";
+    EXPECT_FALSE(reg.readString(Root::CurrentUser, key, "missing"));
+
+    ASSERT_TRUE(reg.writeString(Root::CurrentUser, key, "SAVE DIRECTORY", "/tmp/"));
+    EXPECT_EQ(reg.valueNames(Root::CurrentUser, key).size(), 3);
+}
+
+TEST(Registry, ChangesPersistAndDeletesReachDown)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("registry.json");
+    {
+        Registry reg(file);
+        reg.createKey(Root::ClassesRoot, "htmlfile\\shell\\open\\command");
+        reg.writeString(Root::ClassesRoot, "htmlfile\\shell\\open\\command", "", "\"/p\" \"%1\"");
+        reg.createKey(Root::ClassesRoot, "htmlfile\\shell\\Paravel");
+    }
+    Registry reg(file);
+    EXPECT_EQ(reg.readString(Root::ClassesRoot, "htmlfile\\shell\\open\\command", ""), QString("\"/p\" \"%1\""));
+    EXPECT_EQ(reg.subKeys(Root::ClassesRoot, "htmlfile\\shell"), (QStringList{"open", "Paravel"}));
+    EXPECT_TRUE(reg.deleteValue(Root::ClassesRoot, "htmlfile\\shell\\open\\command", ""));
+    EXPECT_FALSE(reg.deleteValue(Root::ClassesRoot, "htmlfile\\shell\\open\\command", ""));
+    EXPECT_TRUE(reg.deleteKey(Root::ClassesRoot, "HTMLFILE\\shell"));
+    EXPECT_FALSE(reg.keyExists(Root::ClassesRoot, "htmlfile\\shell\\open\\command"));
+    EXPECT_TRUE(reg.keyExists(Root::ClassesRoot, "htmlfile"));
+    EXPECT_FALSE(reg.deleteKey(Root::ClassesRoot, "htmlfile\\shell"));
+}
+
+TEST(Registry, ADamagedFileReadsAsEmptyAndIsReplacedOnlyByAWrite)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("registry.json");
+    writeFile(file, "{ not json");
+    Registry reg(file);
+    EXPECT_FALSE(reg.keyExists(Root::CurrentUser, "Software"));
+    EXPECT_EQ(readFile(file), "{ not json");
+    ASSERT_TRUE(reg.createKey(Root::CurrentUser, "Software"));
+    EXPECT_TRUE(Registry(file).keyExists(Root::CurrentUser, "software"));
+}
