@@ -1,50 +1,33 @@
-// Paravel's entry point. The main window is not built yet: for now the program starts far
-// enough to create and load its settings, and says what it did.
+// Paravel's entry point: the application object does the rest.
 
-#include "platform/Registry.h"
-#include "settings/SettingsStore.h"
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "settings/SettingsPaths.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Paravel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("3.6.1"));
-    QTextStream out(stdout);
-
-    const QStringList args = QCoreApplication::arguments();
-    if (args.contains(QStringLiteral("--version"))) {
-        out << settings::kVersionText << Qt::endl;
+    // --help and --version need no display.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const app::CommandLine early = app::CommandLine::parse(args);
+    if (early.action == app::CommandLine::Action::Help || early.action == app::CommandLine::Action::Version) {
+        QTextStream out(stdout);
+        out << (early.action == app::CommandLine::Action::Help ? app::usageText()
+                                                               : QString::fromUtf8(settings::kVersionText) + '\n');
         return 0;
     }
 
-    platform::Registry registry(platform::Registry::defaultPath());
-    settings::SettingsStore store(QCoreApplication::applicationDirPath(), registry);
-    switch (store.initialise()) {
-    case settings::SettingsStore::InitResult::Created:
-        out << "Created " << store.paths().ini << " with the default settings." << Qt::endl;
-        break;
-    case settings::SettingsStore::InitResult::NotCreated:
-        out << "Could not create " << store.paths().ini << "; running with the default settings." << Qt::endl;
-        break;
-    case settings::SettingsStore::InitResult::Existing:
-        out << "Read " << store.paths().ini << "." << Qt::endl;
-        break;
-    }
-    store.loadAll();
-    store.loadSecond();
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Paravel"));
+    QApplication::setApplicationVersion(QStringLiteral("3.6.1"));
+    QApplication::setQuitOnLastWindowClosed(true);
 
-    const settings::Settings& s = store.values();
-    out << settings::kVersionText << ": settings loaded." << Qt::endl
-        << "  start-up mode (goHome): " << s.goHome << ", one instance: " << (s.oneInstance ? "yes" : "no") << Qt::endl
-        << "  bands: " << s.bands.size() << ", pop-up patterns: " << s.popups.size()
-        << ", content-filter entries: " << s.urlFilter.size() << ", aliases: " << s.aliases.size()
-        << ", quick searches: " << s.quickSearch.size() << ", proxy categories: " << s.proxies.size()
-        << ", utilities: " << s.utilities.size() << Qt::endl
-        << "  last visited pages: " << store.readLastVisit().size() << Qt::endl
-        << "  registry: " << registry.filePath() << Qt::endl
-        << "The main window is not part of this build yet; nothing more to show." << Qt::endl;
-    return 0;
+    app::Application application(app::Application::Places::forThisProcess());
+    if (!application.start(app::CommandLine::parse(QApplication::arguments().mid(1))))
+        return application.exitCode();
+    return QApplication::exec();
 }

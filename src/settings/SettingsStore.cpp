@@ -188,8 +188,10 @@ bool SettingsStore::saveAtClose(const CloseState& state)
     if (!loaded_)
         return false;
     background_.waitForDone();
-    values_.zoomed = state.zoomed;
-    if (!state.zoomed) {
+    if (state.show == CloseState::Maximised)
+        values_.zoomed = true;
+    if (state.show == CloseState::Normal) {
+        values_.zoomed = false;
         values_.top = state.top;
         values_.left = state.left;
         values_.width = state.width;
@@ -201,7 +203,7 @@ bool SettingsStore::saveAtClose(const CloseState& state)
 
     const SaveJob job = snapshot();
     return writeAll(job, [&](PrivateProfile& ini) {
-        if (!job.values.zoomed) {
+        if (state.show == CloseState::Normal) {
             for (const char* key : {"top", "left", "width", "height"})
                 settings::writeKey(*findKey(key), job.values, paths_.programDir, ini);
         }

@@ -11,8 +11,11 @@ namespace settings {
 // What the main frame knows at close and the store writes: the window, the proxy in force,
 // the bars and the open pages.
 struct CloseState {
+    // Maximised: `Zoomed` = 1 and the last normal rectangle stays. Minimised: neither is
+    // touched. Normal: `Zoomed` = 0 and the rectangle below is written.
+    enum Show { Normal, Maximised, Minimised };
+    Show show = Normal;
     int top = 0, left = 0, width = 0, height = 0;
-    bool zoomed = false;  // maximised or minimised: then only `Zoomed` = 1 is written
     bool proxyInForce = false;
     std::vector<BandRecord> bands;
     bool statusBarVisible = true;

@@ -187,7 +187,7 @@ TEST_F(StoreTest, TheCloseSaveWritesWindowBandsAndPages)
     EXPECT_EQ(again->readLastVisit(), state.openPages);
 
     // Maximised: only Zoomed is written, the last normal rectangle stays.
-    state.zoomed = true;
+    state.show = CloseState::Maximised;
     state.top = 0;
     ASSERT_TRUE(again->saveAtClose(state));
     EXPECT_EQ(started()->values().top, 40);

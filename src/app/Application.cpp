@@ -1,0 +1,227 @@
+#include "app/Application.h"
+
+#include "app/IdleHook.h"
+#include "app/StartupPlan.h"
+#include "app/TerminationWatcher.h"
+#include "frame/CMainFrame.h"
+#include "frame/CommandIds.h"
+#include "platform/instance/InstanceChannel.h"
+#include "platform/instance/RuntimeDir.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+namespace app {
+
+const char* const Application::kResumeQuestion = "Do you want to resume the last visited pages?";
+
+namespace {
+
+const char* const kClassId = "{7D2E4A91-3C5B-4F08-9E61-B4A0C2D35F17}";
+const char* const kClassName = "ParavelNSHandle Class";
+
+}  // namespace
+
+Application::Places Application::Places::forThisProcess()
+{
+    Places p;
+    p.programDir = QCoreApplication::applicationDirPath();
+    p.runtimeDir = platform::privateRuntimeDir();
+    p.handoverName = platform::HandoverBlock::defaultName();
+    p.registryFile = platform::Registry::defaultPath();
+    return p;
+}
+
+Application::Application(Places places, ui::Prompter* prompter, platform::Shell* shell)
+    : places_(std::move(places)),
+      ownPrompter_(prompter ? nullptr : std::make_unique<ui::DialogPrompter>()),
+      prompter_(prompter ? prompter : ownPrompter_.get()),
+      shell_(shell ? shell : &ownShell_),
+      registry_(places_.registryFile),
+      handover_(places_.handoverName),
+      instanceLock_(places_.runtimeDir + QStringLiteral("/Paravel.lock"))
+{
+}
+
+Application::~Application()
+{
+    frame_.reset();
+    channel_.reset();
+}
+
+QString Application::socketPath() const
+{
+    return places_.runtimeDir + QStringLiteral("/Paravel.socket");
+}
+
+bool Application::start(const CommandLine& line)
+{
+    if (line.action == CommandLine::Action::RegServer || line.action == CommandLine::Action::UnregServer) {
+        exitCode_ = registerServer(line.action == CommandLine::Action::RegServer) ? 0 : 1;
+        return false;
+    }
+
+    // The instance semaphore: held for the life of the first copy.
+    firstInstance_ = !places_.runtimeDir.isEmpty() && instanceLock_.tryLock();
+
+    store_ = std::make_unique<settings::SettingsStore>(places_.programDir, registry_);
+    store_->initialise();
+
+    if (!firstInstance_ && !places_.runtimeDir.isEmpty() && handOver(line))
+        return false;
+
+    store_->loadAll();
+    frame_ = std::make_unique<frame::CMainFrame>(
+        frame::CMainFrame::Services{*store_, *prompter_, *shell_, handover_});
+    if (auto* dialogs = dynamic_cast<ui::DialogPrompter*>(prompter_))
+        dialogs->setParent(frame_.get());
+
+    // The mark of the running copy. A second full copy (OneInstance off) leaves the mark to
+    // the first, which keeps receiving what later copies hand over.
+    if (firstInstance_) {
+        channel_ = std::make_unique<platform::InstanceChannel>(socketPath());
+        channel_->listen([this](const QByteArray& request) { return frame_->answerInstanceRequest(request); });
+    }
+
+    settings::Settings& v = store_->values();
+    if (v.width != 0 && v.top >= -20 && v.top <= 1999)
+        frame_->setGeometry(v.left, v.top, v.width, v.height);
+    QDir::setCurrent(v.defaultDir);
+    store_->mirrorSaveDirectory();
+    if (v.zoomed)
+        frame_->showMaximized();
+    else
+        frame_->show();
+
+    if (!firstInstance_)
+        v.running = false;  // a second copy never offers to resume
+
+    openFirstWindows(line);
+
+    if (v.fullScreen)
+        frame_->enterFullScreen();
+    frame_->post(frame::WM_FINISH_STARTUP);
+    store_->writeRunning(true);
+
+    IdleHook::Hooks hooks;
+    hooks.favoritesRebuildState = [this] { return frame_ ? frame_->favoritesRebuildState : -1; };
+    hooks.resetFavoritesRebuildState = [this] { frame_->favoritesRebuildState = 0; };
+    hooks.postFavoritesRebuild = [this] { frame_->post(frame::WM_REBUILD_FAVORITES_MENU); };
+    hooks.utilityCount = [this] { return store_->values().utilities.size(); };
+    hooks.startsWithProgram = [this](size_t i) { return store_->values().utilities[i].startWithProgram; };
+    hooks.startUtility = [this](size_t i) { startUtility(i); };
+    hooks.saveRequested = [this] { return store_->saveRequested(); };
+    hooks.startBackgroundSave = [this] { store_->startBackgroundSave(); };
+    idle_ = std::make_unique<IdleHook>(std::move(hooks), firstInstance_);
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, frame_.get(), [this] { idle_->onIdle(); });
+
+    termination_ = std::make_unique<TerminationWatcher>();
+    auto endRun = [this] {
+        frame_->closeForSessionEnd();
+        QCoreApplication::quit();
+    };
+    QObject::connect(termination_.get(), &TerminationWatcher::terminationRequested, frame_.get(), endRun);
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, frame_.get(),
+                         [this](QSessionManager&) { frame_->closeForSessionEnd(); });
+    }
+    return true;
+}
+
+bool Application::handOver(const CommandLine& line)
+{
+    const QString socket = socketPath();
+    if (line.action != CommandLine::Action::OpenFile) {
+        if (!store_->values().oneInstance)
+            return false;
+        // One instance: bring the running copy forward instead of starting another.
+        return !platform::InstanceChannel::ask(socket, "ACTIVATE").isEmpty();
+    }
+    instanceLock_.release();
+    const QByteArray modal = platform::InstanceChannel::ask(socket, "MODAL");
+    if (modal.isEmpty()) {
+        exitCode_ = 0;  // no running copy answers: end quietly
+        return true;
+    }
+    if (modal == "0") {
+        platform::FileLock mutex(places_.runtimeDir + QStringLiteral("/ParavelMutex.lock"));
+        mutex.lock();
+        if (handover_.write(line.argument.toUtf8()))
+            platform::InstanceChannel::ask(socket, "HANDOVER");
+        else
+            prompter_->inform(QStringLiteral("App:Fail to create share memory!"));
+    }
+    platform::InstanceChannel::ask(socket, "ACTIVATE");
+    return true;
+}
+
+void Application::openFirstWindows(const CommandLine& line)
+{
+    using frame::OpenRequest;
+    if (line.action == CommandLine::Action::OpenFile) {
+        frame_->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, resolveShortcut(line.argument, true),
+                                nullptr, false});
+        return;
+    }
+    const settings::Settings& v = store_->values();
+    const StartupAction action =
+        planStartup(v.goHome, v.running, [this] { return prompter_->askYesNo(QString::fromUtf8(kResumeQuestion)); });
+    auto postCommand = [this](int id) {
+        QTimer::singleShot(0, frame_.get(), [f = frame_.get(), id] { f->runCommand(id); });
+    };
+    switch (action) {
+    case StartupAction::Resume: resume(); break;
+    case StartupAction::Blank: postCommand(cmd::NewBlank); break;
+    case StartupAction::Home: postCommand(cmd::NewHome); break;
+    case StartupAction::StartFolder: postCommand(cmd::OpenStartFolder); break;
+    case StartupAction::MostFavorites: postCommand(cmd::OpenFavoriteLinks); break;
+    case StartupAction::StartGroup: postCommand(cmd::OpenStartupGroup); break;
+    case StartupAction::Nothing: break;
+    }
+}
+
+void Application::resume()
+{
+    const QStringList pages = store_->readLastVisit();
+    frame::PageWindows* windows = frame_->pageWindows();
+    if (windows)
+        windows->setNextTabSuspended(true);  // the tabs keep the stored order
+    for (const QString& address : pages)
+        frame_->openPageWindow({frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, address, nullptr, false});
+    if (windows)
+        windows->setNextTabSuspended(false);
+}
+
+void Application::startUtility(size_t index)
+{
+    settings::ExternalUtility& u = store_->values().utilities[index];
+    u.processId = shell_->startProcess(u.command);
+}
+
+bool Application::registerServer(bool add)
+{
+    using Root = platform::Registry::Root;
+    const QString classKey = QStringLiteral("CLSID\\%1").arg(QLatin1String(kClassId));
+    const QStringList progIds = {QStringLiteral("Paravel.ParavelNSHandle.1"), QStringLiteral("Paravel.ParavelNSHandle")};
+    if (!add) {
+        registry_.deleteKey(Root::ClassesRoot, classKey);
+        for (const QString& id : progIds)
+            registry_.deleteKey(Root::ClassesRoot, id);
+        return true;
+    }
+    const QString exe = QCoreApplication::applicationFilePath();
+    bool ok = registry_.createKey(Root::ClassesRoot, classKey + QStringLiteral("\\LocalServer32")) &&
+              registry_.writeString(Root::ClassesRoot, classKey, QString(), QLatin1String(kClassName)) &&
+              registry_.writeString(Root::ClassesRoot, classKey + QStringLiteral("\\LocalServer32"), QString(), exe);
+    for (const QString& id : progIds) {
+        ok = ok && registry_.createKey(Root::ClassesRoot, id + QStringLiteral("\\CLSID")) &&
+             registry_.writeString(Root::ClassesRoot, id, QString(), QLatin1String(kClassName)) &&
+             registry_.writeString(Root::ClassesRoot, id + QStringLiteral("\\CLSID"), QString(), QLatin1String(kClassId));
+    }
+    return ok;
+}
+
+}  // namespace app

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
+#include "platform/instance/FileLock.h"
+#include "platform/instance/HandoverBlock.h"
+#include "settings/SettingsStore.h"
+#include "ui/Prompter.h"
+
+#include <memory>
+
+namespace platform {
+class InstanceChannel;
+}
+namespace frame {
+class CMainFrame;
+}
+
+namespace app {
+
+class IdleHook;
+class TerminationWatcher;
+
+// The application object: start-up in its fixed order, the single-instance decision and the
+// hand-over to a running copy, the idle work, and the end of the run.
+class Application {
+public:
+    // Where everything lives; tests point these at folders of their own.
+    struct Places {
+        QString programDir;    // the folder of the executable
+        QString runtimeDir;    // private folder of the lock, mutex and socket
+        QString handoverName;  // the shared block
+        QString registryFile;
+        static Places forThisProcess();
+    };
+
+    Application(Places places, ui::Prompter* prompter = nullptr, platform::Shell* shell = nullptr);
+    ~Application();
+
+    // Runs start-up. True: the browser runs (enter the event loop). False: the process ends
+    // now (a second copy handed over, a switch was done, or start-up failed) with exitCode().
+    bool start(const CommandLine& line);
+    int exitCode() const { return exitCode_; }
+
+    bool firstInstance() const { return firstInstance_; }
+    settings::SettingsStore& store() { return *store_; }
+    frame::CMainFrame* mainFrame() const { return frame_.get(); }
+    QString socketPath() const;
+
+    static const char* const kResumeQuestion;  // string 169
+
+private:
+    bool handOver(const CommandLine& line);
+    bool registerServer(bool add);
+    void openFirstWindows(const CommandLine& line);
+    void resume();
+    void startUtility(size_t index);
+
+    Places places_;
+    std::unique_ptr<ui::DialogPrompter> ownPrompter_;
+    ui::Prompter* prompter_;
+    platform::Shell ownShell_;
+    platform::Shell* shell_;
+    platform::Registry registry_;
+    platform::HandoverBlock handover_;
+    platform::FileLock instanceLock_;
+    std::unique_ptr<settings::SettingsStore> store_;
+    std::unique_ptr<frame::CMainFrame> frame_;
+    std::unique_ptr<platform::InstanceChannel> channel_;
+    std::unique_ptr<IdleHook> idle_;
+    std::unique_ptr<TerminationWatcher> termination_;
+    bool firstInstance_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#include "app/CommandLine.h"
+
+#include "platform/PrivateProfile.h"
+
+namespace app {
+
+CommandLine CommandLine::parse(const QStringList& args)
+{
+    CommandLine line;
+    for (const QString& arg : args) {
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            line.action = Action::Help;
+            return line;
+        }
+        if (arg == QLatin1String("--version")) {
+            line.action = Action::Version;
+            return line;
+        }
+        if (arg.size() > 1 && (arg[0] == '-' || arg[0] == '/')) {
+            const QString token = arg.mid(1);
+            if (token.compare(QLatin1String("UnregServer"), Qt::CaseInsensitive) == 0) {
+                line.action = Action::UnregServer;
+                return line;
+            }
+            if (token.compare(QLatin1String("RegServer"), Qt::CaseInsensitive) == 0) {
+                line.action = Action::RegServer;
+                return line;
+            }
+            if (arg[0] == '-')
+                continue;  // another program's switch (Qt's own are taken out before)
+        }
+        if (line.argument.isEmpty()) {
+            line.argument = arg;
+            line.action = Action::OpenFile;
+        }
+    }
+    return line;
+}
+
+QString resolveShortcut(const QString& text, bool anyCase)
+{
+    if (!text.endsWith(QLatin1String(".url"), anyCase ? Qt::CaseInsensitive : Qt::CaseSensitive))
+        return text;
+    const platform::PrivateProfile shortcut(text);
+    const std::string url = shortcut.readString("InternetShortcut", "URL", "");
+    return QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size()));
+}
+
+QString usageText()
+{
+    return QStringLiteral(
+        "Usage: paravel [ADDRESS | FILE | SHORTCUT.url]\n"
+        "\n"
+        "Opens the address, local file or Internet shortcut in Paravel. When Paravel already\n"
+        "runs, the argument is handed to the running copy, which opens it in a new page window.\n"
+        "\n"
+        "  --help           show this text and end\n"
+        "  --version        show the version and end\n"
+        "  -RegServer       record Paravel's class entries in its registry and end\n"
+        "  -UnregServer     remove them again and end\n");
+}
+
+}  // namespace app

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "frame/CommandRouter.h"
+#include "frame/FrameEvents.h"
+#include "frame/PageWindows.h"
+#include "frame/SequentialOpener.h"
+#include "frame/UiRefreshCycle.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+class QMdiArea;
+class QSystemTrayIcon;
+
+namespace platform {
+class HandoverBlock;
+class Shell;
+}
+namespace settings {
+class SettingsStore;
+}
+namespace ui {
+class Prompter;
+}
+
+namespace frame {
+
+class FrameBars;
+class FrameMenus;
+
+// The single top-level window: the bars, the client area of page windows, the frame-wide
+// timers, full screen, the notification-area icon, the boss key and the close sequence that
+// saves the settings.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    struct Services {
+        settings::SettingsStore& store;
+        ui::Prompter& prompter;
+        platform::Shell& shell;
+        const platform::HandoverBlock& handover;
+    };
+
+    explicit CMainFrame(Services services, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The page windows of the client area; every page window is opened through them.
+    void setPageWindows(PageWindows* pages) { pages_ = pages; }
+    PageWindows* pageWindows() const { return pages_; }
+    QMdiArea* mdiArea() const { return mdi_; }
+
+    // Commands by identifier, routed frame first.
+    CommandTable& commands() { return commands_; }
+    const CommandRouter& router() const { return router_; }
+    bool runCommand(int id) { return router_.run(id); }
+    FrameMenus* menus() const { return menus_; }
+    FrameBars* bars() const { return bars_; }
+
+    // The open-a-page-window operation.
+    void openPageWindow(const OpenRequest& request);
+    // Queues addresses or program paths for the sequential-open timer.
+    void queueOpen(const QStringList& items);
+    int pendingOpenCount() const { return opener_.size(); }
+
+    // Posts one of the frame's private messages to itself.
+    void post(FrameMessage message, const QVariant& param = {});
+    bool startupFinished() const { return startupFinished_; }
+
+    // A request of another copy of the program (see InstanceChannel).
+    QByteArray answerInstanceRequest(const QByteArray& request);
+
+    // Full screen.
+    void enterFullScreen();
+    void leaveFullScreen(bool clearFlag);
+    bool inFullScreen() const { return fullScreen_.active; }
+
+    // The boss key: "H&idden" and the hot key.
+    void hideForBossKey();
+    void onBossKey();
+    bool hiddenByBossKey() const { return hiddenMark_; }
+
+    // Files dropped on the frame, in the order given.
+    void openDroppedFiles(const QStringList& paths, bool ctrlHeld);
+
+    // The close sequence; `ask`: ask the exit question when pages are open. False when the
+    // user chose to keep the windows. Runs once.
+    bool closeSequence(bool ask);
+    // The desktop session ends or the process was asked to terminate: close without the
+    // question, so that nothing is lost.
+    void closeForSessionEnd();
+
+    // Read by the idle hook: 0 none, 1 or 2 pending, 3 due now.
+    int favoritesRebuildState = 0;
+    // The list of open pages changed (the refresh cycle writes LastVisit within a cycle).
+    void markPagesChanged() { uiCycle_.markPagesChanged(); }
+    const UiRefreshCycle& uiCycle() const { return uiCycle_; }
+    void uiTick();  // one tick of timer 1530 (public for tests)
+
+signals:
+    void startupFinishedSignal();
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void registerCommands();
+    void finishStartup();
+    void openHandover();
+    void animationTick();
+    void openTick();
+    bool passwordGate();
+    void minimiseToTray();
+    void trayActivated();
+    void removeTray();
+    bool proxyInForce() const;
+
+    settings::SettingsStore& store_;
+    ui::Prompter& prompter_;
+    platform::Shell& shell_;
+    const platform::HandoverBlock& handover_;
+    PageWindows* pages_ = nullptr;
+
+    CommandTable commands_;
+    CommandRouter router_;
+    FrameMenus* menus_ = nullptr;
+    FrameBars* bars_ = nullptr;
+    QMdiArea* mdi_ = nullptr;
+
+    QTimer animationTimer_;  // 99
+    QTimer uiTimer_;         // 1530
+    QTimer openTimer_;       // 1000
+    int animationCounter_ = 0;
+    bool busy_ = false;
+    SequentialOpener opener_;
+    UiRefreshCycle uiCycle_;
+    bool startupFinished_ = false;
+    bool closed_ = false;
+    bool hiddenMark_ = false;
+    QPointer<QSystemTrayIcon> tray_;
+    QString hostName_;
+
+    struct FullScreenState {
+        bool active = false;
+        QRect geometry;
+        bool wasMaximised = false;
+        QList<QPair<int, bool>> bars;  // band id, was visible
+        bool childWasMaximised = false;
+    } fullScreen_;
+};
+
+// The fixed texts the frame shows.
+extern const char* const kExitQuestion;       // string 132
+extern const char* const kPasswordIncorrect;  // string 32893
+
+}  // namespace frame

@@ -1,0 +1,168 @@
+#pragma once
+
+// Command identifiers of menus, bars, accelerators and the tab menu. Where the program has
+// no fixed number for a command, one from the block 33100 and up is used.
+namespace cmd {
+
+// File
+constexpr int NewBlank = 32772;
+constexpr int NewHome = 32852;
+constexpr int NewCurrent = 32773;
+constexpr int NewWindowButton = 32980;
+constexpr int Open = 32892;
+constexpr int FromClipboard = 32873;
+constexpr int SaveAs = 32777;
+constexpr int SaveHtml = 32798;
+constexpr int QuickSave = 32987;
+constexpr int AutoSave = 33025;
+constexpr int PageByEmail = 32986;
+constexpr int LinkByEmail = 32988;
+constexpr int PageSetup = 57606;
+constexpr int Print = 57607;
+constexpr int PrintPreview = 32952;
+constexpr int Properties = 33022;
+constexpr int Close = 32776;
+constexpr int CloseAll = 32775;
+constexpr int CloseAllKeepCurrent = 32874;
+constexpr int WorkOffline = 32780;
+constexpr int Exit = 57665;
+
+// Edit
+constexpr int Cut = 57635;
+constexpr int Copy = 57634;
+constexpr int Paste = 57637;
+constexpr int SelectAll = 57642;
+constexpr int Find = 57636;
+constexpr int UndoClose = 32975;
+constexpr int UndoCloseFirst = 25088;  // .. 25103
+constexpr int EditPage = 32960;
+constexpr int ViewSource = 32794;
+
+// View
+constexpr int ToolBar = 59392;
+constexpr int AddressBar = 32781;
+constexpr int LinksBar = 32866;
+constexpr int FavoritesBar = 32953;
+constexpr int ExternalToolBar = 32959;
+constexpr int MenuBand = 32869;
+constexpr int SystemButtonsBand = 32870;
+constexpr int TabBand = 32792;
+constexpr int StatusBar = 59393;
+constexpr int CustomizeToolBar = 32925;
+constexpr int SystemButtonFirst = 33031;  // .. 33036
+constexpr int ExplorerSearch = 32844;
+constexpr int ExplorerHistory = 32842;
+constexpr int ExplorerFavorites = 32793;
+constexpr int ExplorerFolder = 32964;
+constexpr int ExplorerResource = 32969;
+constexpr int FullScreen = 32845;
+constexpr int Hidden = 32963;
+constexpr int Back = 32787;
+constexpr int Forward = 32788;
+constexpr int StartPage = 32789;
+constexpr int Stop = 32778;
+constexpr int Refresh = 32779;
+constexpr int RefreshAll = 32876;
+constexpr int StopAll = 32879;
+constexpr int FontLargest = 32782;  // .. 32786 Smallest
+constexpr int Encoding = 32799;
+constexpr int DisplayIp = 32881;
+constexpr int DisplayMemory = 33000;
+constexpr int DisplaySpeed = 33040;
+constexpr int NoScrollText = 32936;
+
+// Favorites
+constexpr int AddToFavorites = 32803;
+constexpr int OrganizeFavorites = 32804;
+constexpr int ImportFavorites = 32805;
+constexpr int ExportFavorites = 32806;
+
+// Shortcuts
+constexpr int OrganizeGroups = 32977;
+constexpr int SaveWindowsAsGroup = 33023;
+constexpr int OpenStartupGroup = 32979;
+constexpr int OpenAllLinks = 32872;
+constexpr int OpenFavoriteLinks = 32907;
+constexpr int OpenStartFolder = 32901;
+constexpr int StopOpenWindows = 32962;
+constexpr int EditAlias = 32904;
+constexpr int EditShortcuts = 32906;
+constexpr int EditQuickSearch = 33011;
+constexpr int UseAlias = 32903;
+constexpr int UseShortcuts = 32905;
+constexpr int Use3721 = 32929;
+
+// Options
+constexpr int Options = 32807;
+constexpr int BrowseModeUser = 32966;
+constexpr int BrowseModeNews = 32967;
+constexpr int BrowseModeStandard = 32968;
+constexpr int NewAddresses = 32877;
+constexpr int LinksInPages = 32965;
+constexpr int FavoritesLinks = 32982;
+constexpr int Histories = 32984;
+constexpr int LocalFiles = 32985;
+constexpr int NextTab = 32878;
+constexpr int ActivateNewWindow = 33100;
+constexpr int LoadImages = 32808;
+constexpr int LoadVideos = 32809;
+constexpr int LoadSounds = 32810;
+constexpr int AllowScripts = 32812;
+constexpr int AllowJava = 32832;
+constexpr int AllowActiveX = 32833;
+constexpr int AddToPopupFilter = 32818;
+constexpr int EnablePopupList = 32820;
+constexpr int EditFilterList = 32819;
+constexpr int AutoPopupFilter = 33009;
+constexpr int ContentFilter = 33038;
+constexpr int UseProxy = 32828;
+constexpr int QuickProxySetting = 32829;
+constexpr int ExportProxies = 32998;
+constexpr int ImportProxies = 32999;
+constexpr int UseWebProxy = 32830;
+constexpr int DefaultBrowser = 32846;
+
+// Tools
+constexpr int LinksList = 33019;
+constexpr int Collector = 33016;
+constexpr int FillForm = 33015;
+constexpr int SaveFormData = 33013;
+constexpr int SaveGeneralForm = 33014;
+constexpr int CleanFormData = 33026;
+constexpr int AutoScroll = 32974;
+constexpr int AutoScrollAfterDownload = 32970;
+constexpr int ScrollSlow = 32971;  // .. 32973 Fast
+constexpr int AllWindowsAutoScroll = 33043;
+constexpr int MouseControlsSpeed = 33037;
+constexpr int AutoRefresh = 33004;
+constexpr int RefreshFrequency = 33005;
+constexpr int ChooseBackgroundColor = 32992;
+constexpr int CurrentDefaultColor = 32991;
+constexpr int DefaultColorAllWindows = 33010;
+constexpr int AutoBackgroundColor = 33020;
+constexpr int BackgroundPicNone = 32888;
+constexpr int CleanCookies = 33101;
+constexpr int CleanCache = 33102;
+constexpr int CleanHistory = 33103;
+constexpr int CleanAddresses = 33104;
+constexpr int CleanAll = 33105;
+constexpr int UtilityManager = 33106;
+constexpr int Mail = 32821;
+constexpr int AddressBook = 32822;
+constexpr int Synchronize = 33012;
+
+// Window
+constexpr int Cascade = 57650;
+constexpr int TileHorizontal = 57651;
+constexpr int TileVertical = 57652;
+constexpr int LockWindow = 33008;
+constexpr int MinimizeWindow = 32884;
+constexpr int RestoreWindow = 32882;
+constexpr int PreviousWindow = 32934;
+constexpr int NextWindow = 32935;
+constexpr int WindowListFirst = 3072;  // .. 3327
+
+// Help
+constexpr int About = 57664;
+
+}  // namespace cmd

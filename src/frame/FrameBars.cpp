@@ -1,0 +1,193 @@
+#include "frame/FrameBars.h"
+
+#include "frame/CommandIds.h"
+#include "frame/CommandRouter.h"
+#include "frame/ToolButtonTable.h"
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace frame {
+
+namespace {
+
+struct BandDef {
+    int id;
+    const char* title;
+};
+
+// The bands of the top area: the menu bar band, the system buttons, the tool bar, the
+// external tool bar, the address bar, the favorites bar and the links bar.
+const BandDef kTopBands[] = {
+    {cmd::MenuBand, "Menu Bar"},       {cmd::SystemButtonsBand, "System Buttons"},
+    {cmd::ToolBar, "Standard Buttons"}, {cmd::ExternalToolBar, "External Tools"},
+    {cmd::AddressBar, "Address"},       {cmd::FavoritesBar, "Favorites Bar"},
+    {cmd::LinksBar, "Links"},
+};
+
+const int kSystemCommands[6] = {cmd::PreviousWindow, cmd::NextWindow, cmd::CloseAll,
+                                cmd::MinimizeWindow, cmd::RestoreWindow, cmd::Close};
+const char* const kSystemTexts[6] = {"Pre Window", "Next Window", "Close All", "Minimize", "Restore", "Close"};
+
+}  // namespace
+
+FrameBars::FrameBars(QMainWindow* frame, const CommandRouter& router, QObject* parent)
+    : QObject(parent), frame_(frame), router_(router)
+{
+}
+
+QToolBar* FrameBars::makeBand(int id, const QString& title)
+{
+    auto* bar = new QToolBar(title, frame_);
+    bar->setObjectName(QString::number(id));
+    bands_.insert(id, bar);
+    return bar;
+}
+
+void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, const std::vector<int>& toolBarOrder)
+{
+    for (const BandDef& def : kTopBands)
+        makeBand(def.id, QString::fromUtf8(def.title));
+
+    band(cmd::MenuBand)->addWidget(menuBar);
+
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new QToolButton;
+        b->setText(QString::fromUtf8(kSystemTexts[i]));
+        b->setAutoRaise(true);
+        const int command = kSystemCommands[i];
+        connect(b, &QToolButton::clicked, this, [this, command] { router_.run(command); });
+        systemButtons_ << b;
+        band(cmd::SystemButtonsBand)->addWidget(b);
+    }
+    showSystemButtons(values.winButtons);
+
+    fillToolBar(toolBarOrder);
+
+    addressBox_ = new QComboBox;
+    addressBox_->setEditable(true);
+    addressBox_->setObjectName(QStringLiteral("59393"));
+    addressBox_->setMinimumContentsLength(40);
+    addressBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    band(cmd::AddressBar)->addWidget(addressBox_);
+    band(cmd::AddressBar)->addAction(QStringLiteral("Go"));
+
+    // Bands in the stored order. A band with a stored rectangle joins the row of the band
+    // before it when their tops agree; without rectangles the system buttons share the menu
+    // bar's row and every other band starts a row of its own.
+    QList<int> placed;
+    int previousTop = 0;
+    bool previousValid = false;
+    for (const settings::BandRecord& rec : values.bands) {
+        QToolBar* bar = band(rec.id);
+        if (!bar || placed.contains(rec.id))
+            continue;
+        const bool sameRow = rec.rectValid ? (previousValid && rec.rect.top == previousTop)
+                                           : rec.id == cmd::SystemButtonsBand;
+        if (!placed.isEmpty() && !sameRow)
+            frame_->addToolBarBreak(Qt::TopToolBarArea);
+        frame_->addToolBar(Qt::TopToolBarArea, bar);
+        bar->setVisible(rec.visible);
+        placed << rec.id;
+        previousTop = rec.rect.top;
+        previousValid = rec.rectValid;
+    }
+    for (const BandDef& def : kTopBands) {  // bands the list does not name come last
+        if (!placed.contains(def.id)) {
+            frame_->addToolBarBreak(Qt::TopToolBarArea);
+            frame_->addToolBar(Qt::TopToolBarArea, band(def.id));
+        }
+    }
+
+    QToolBar* tabs = makeBand(cmd::TabBand, QStringLiteral("Tab Bar"));
+    tabs->setVisible(values.secondRowVisible);
+    placeTabBand(values.tabPos);
+
+    frame_->statusBar()->setVisible(values.statusBarVisible);
+
+    explorer_ = new QDockWidget(QStringLiteral("Explorer Bar"), frame_);
+    explorer_->setObjectName(QStringLiteral("ExplorerBar"));
+    frame_->addDockWidget(Qt::LeftDockWidgetArea, explorer_);
+    explorer_->hide();
+}
+
+void FrameBars::fillToolBar(const std::vector<int>& order)
+{
+    QToolBar* bar = band(cmd::ToolBar);
+    const auto& table = toolButtonTable();
+    for (int index : order) {
+        const ToolButtonDef& def = table[static_cast<size_t>(index)];
+        if (def.command == 0) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction* a = bar->addAction(QString::fromUtf8(def.label));
+        a->setData(def.command);
+        const int command = def.command;
+        connect(a, &QAction::triggered, this, [this, command] { router_.run(command); });
+    }
+}
+
+void FrameBars::showSystemButtons(const std::array<bool, 6>& flags)
+{
+    for (int i = 0; i < 6 && i < systemButtons_.size(); ++i)
+        systemButtons_[i]->setVisible(flags[static_cast<size_t>(i)]);
+}
+
+void FrameBars::placeTabBand(bool bottom)
+{
+    QToolBar* tabs = band(cmd::TabBand);
+    const bool visible = tabs->isVisibleTo(frame_) || !tabs->parentWidget();
+    frame_->removeToolBar(tabs);
+    if (bottom) {
+        frame_->addToolBar(Qt::BottomToolBarArea, tabs);
+    } else {
+        frame_->addToolBarBreak(Qt::TopToolBarArea);
+        frame_->addToolBar(Qt::TopToolBarArea, tabs);
+    }
+    tabs->setVisible(visible);
+}
+
+bool FrameBars::isBandVisible(int id) const
+{
+    if (id == cmd::StatusBar)
+        return !frame_->statusBar()->isHidden();
+    QToolBar* bar = band(id);
+    return bar && !bar->isHidden();
+}
+
+void FrameBars::setBandVisible(int id, bool visible)
+{
+    if (id == cmd::StatusBar) {
+        frame_->statusBar()->setVisible(visible);
+        return;
+    }
+    if (QToolBar* bar = band(id))
+        bar->setVisible(visible);
+}
+
+std::vector<settings::BandRecord> FrameBars::currentBands() const
+{
+    // The top area in reading order: by row (top edge), then from left to right.
+    QList<QToolBar*> bars;
+    for (const BandDef& def : kTopBands)
+        bars << band(def.id);
+    std::stable_sort(bars.begin(), bars.end(), [](QToolBar* a, QToolBar* b) {
+        const QRect ra = a->geometry(), rb = b->geometry();
+        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+    });
+    std::vector<settings::BandRecord> list;
+    for (QToolBar* bar : bars) {
+        const QRect r = bar->geometry();
+        list.push_back({bar->objectName().toInt(), !bar->isHidden(), true,
+                        {r.left(), r.top(), r.right() + 1, r.bottom() + 1}});
+    }
+    return list;
+}
+
+}  // namespace frame

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "settings/Settings.h"
+
+#include <QMap>
+#include <QObject>
+
+class QComboBox;
+class QDockWidget;
+class QMainWindow;
+class QMenuBar;
+class QToolBar;
+class QToolButton;
+
+namespace frame {
+
+class CommandRouter;
+
+// The bars of the main frame. Each band of the top area is a tool bar whose object name is
+// its band id; they are laid out in the order and rows of the stored band list. The tab bar
+// band sits in a row of its own, at the top or the bottom.
+class FrameBars : public QObject {
+    Q_OBJECT
+public:
+    FrameBars(QMainWindow* frame, const CommandRouter& router, QObject* parent = nullptr);
+
+    // Makes every bar, puts the bands in the stored order and shows them as stored.
+    void create(QMenuBar* menuBar, const settings::Settings& values, const std::vector<int>& toolBarOrder);
+
+    QToolBar* band(int id) const { return bands_.value(id); }
+    QList<int> bandIds() const { return bands_.keys(); }
+    bool isBandVisible(int id) const;
+    void setBandVisible(int id, bool visible);
+    QComboBox* addressBox() const { return addressBox_; }
+    QDockWidget* explorerHost() const { return explorer_; }
+
+    // The six system buttons (previous, next, close all, minimise, restore, close) as the
+    // `WinButtons` flags say.
+    void showSystemButtons(const std::array<bool, 6>& flags);
+    // Moves the tab bar band to the top or the bottom of the page area.
+    void placeTabBand(bool bottom);
+
+    // The band list as it stands now, in bar order (for the close save).
+    std::vector<settings::BandRecord> currentBands() const;
+
+private:
+    QToolBar* makeBand(int id, const QString& title);
+    void fillToolBar(const std::vector<int>& order);
+
+    QMainWindow* frame_;
+    const CommandRouter& router_;
+    QMap<int, QToolBar*> bands_;
+    QList<QToolButton*> systemButtons_;
+    QComboBox* addressBox_ = nullptr;
+    QDockWidget* explorer_ = nullptr;
+};
+
+}  // namespace frame

@@ -1,0 +1,77 @@
+#include "frame/FrameMenus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace frame {
+
+FrameMenus::FrameMenus(const CommandRouter& router, QWidget* shortcutOwner, QObject* parent)
+    : QObject(parent), router_(router), menuBar_(new QMenuBar)
+{
+    for (const MenuEntry& top : mainMenu()) {
+        QMenu* menu = menuBar_->addMenu(QString::fromUtf8(top.text));
+        menus_ << menu;
+        fill(menu, top.children, shortcutOwner);
+    }
+}
+
+void FrameMenus::fill(QMenu* menu, const std::vector<MenuEntry>& entries, QWidget* shortcutOwner)
+{
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { refreshState(menu); });
+    for (const MenuEntry& e : entries) {
+        if (!e.text) {
+            menu->addSeparator();
+            continue;
+        }
+        if (e.id == 0) {
+            QMenu* sub = menu->addMenu(QString::fromUtf8(e.text));
+            menus_ << sub;
+            fill(sub, e.children, shortcutOwner);
+            continue;
+        }
+        QAction* a = menu->addAction(QString::fromUtf8(e.text));
+        a->setData(e.id);
+        a->setCheckable(e.checkable);
+        if (e.shortcut) {
+            a->setShortcut(QKeySequence(QString::fromUtf8(e.shortcut)));
+            a->setShortcutContext(Qt::ApplicationShortcut);
+            shortcutOwner->addAction(a);  // keys work while the menu bar is hidden too
+        }
+        const int id = e.id;
+        connect(a, &QAction::triggered, this, [this, id] { router_.run(id); });
+        actions_.insert(id, a);
+    }
+}
+
+void FrameMenus::refreshState(QMenu* menu) const
+{
+    for (QAction* a : menu->actions()) {
+        const int id = a->data().toInt();
+        if (id <= 0)
+            continue;
+        const CommandState s = router_.state(id);
+        a->setEnabled(s.enabled);
+        if (a->isCheckable())
+            a->setChecked(s.checked);
+    }
+}
+
+void FrameMenus::refreshAll() const
+{
+    for (QMenu* m : menus_)
+        refreshState(m);
+}
+
+QMenu* FrameMenus::findMenu(const QString& plainText) const
+{
+    for (QMenu* m : menus_) {
+        QString t = m->title();
+        t.remove('&');
+        if (t == plainText)
+            return m;
+    }
+    return nullptr;
+}
+
+}  // namespace frame

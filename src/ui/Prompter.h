@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+
+// Every question the program asks the user goes through here: message boxes, password and
+// text prompts. The program uses DialogPrompter; tests give scripted answers.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual bool askYesNo(const QString& text) = 0;
+    virtual void inform(const QString& text) = 0;
+    // The text entered, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> askPassword(const QString& title) = 0;
+};
+
+// Modal Qt dialogs over a parent window.
+class DialogPrompter : public Prompter {
+public:
+    explicit DialogPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    bool askYesNo(const QString& text) override;
+    void inform(const QString& text) override;
+    std::optional<QString> askPassword(const QString& title) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace ui

@@ -1,0 +1,140 @@
+#include "frame/CommandIds.h"
+#include "frame/CommandRouter.h"
+#include "frame/MenuLayout.h"
+#include "frame/SequentialOpener.h"
+#include "frame/ToolButtonTable.h"
+#include "frame/UiRefreshCycle.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace frame;
+
+namespace {
+
+struct OpenLog {
+    QStringList started, opened;
+    SequentialOpener opener{{[this](const QString& p) { started << p; }, [this](const QString& a) { opened << a; }}};
+};
+
+}  // namespace
+
+TEST(SequentialOpener, SixATickAtFullSpeedOneATickWithAnInterval)
+{
+    QStringList twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty << QString("http://fav%1.example/").arg(i);
+
+    OpenLog fast;
+    fast.opener.enqueue(twenty);
+    std::vector<int> perTick;
+    bool more = true;
+    while (more) {
+        const int before = static_cast<int>(fast.opened.size());
+        more = fast.opener.tick(0);
+        perTick.push_back(static_cast<int>(fast.opened.size()) - before);
+    }
+    EXPECT_EQ(perTick, (std::vector<int>{6, 6, 6, 2}));
+    EXPECT_EQ(fast.opened, twenty) << "in order";
+    EXPECT_EQ(SequentialOpener::tickMs(0), 20);
+
+    OpenLog slow;
+    slow.opener.enqueue(twenty.mid(0, 3));
+    EXPECT_TRUE(slow.opener.tick(2));
+    EXPECT_EQ(slow.opened.size(), 1);
+    EXPECT_EQ(SequentialOpener::tickMs(2), 2000);
+}
+
+TEST(SequentialOpener, OnlyExactExeSpellingsAreStarted)
+{
+    OpenLog log;
+    log.opener.enqueue({"/opt/a.exe", "/opt/B.EXE", "/opt/c.Exe", "/opt/d.exe.html"});
+    log.opener.tick(0);
+    EXPECT_EQ(log.started, (QStringList{"/opt/a.exe", "/opt/B.EXE"}));
+    EXPECT_EQ(log.opened, (QStringList{"/opt/c.Exe", "/opt/d.exe.html"}));
+}
+
+TEST(UiRefreshCycle, WritesLastVisitAtMostOncePerCycleAndOnlyAfterAChange)
+{
+    UiRefreshCycle cycle;
+    int writes = 0;
+    for (int i = 0; i < 41 * 3; ++i)
+        writes += cycle.tick(true, true).writeLastVisit;
+    EXPECT_EQ(writes, 0) << "nothing changed";
+
+    cycle.markPagesChanged();
+    std::vector<int> writeTicks;
+    for (int i = 0; i < 41 * 3; ++i) {
+        if (i == 50)
+            cycle.markPagesChanged();
+        if (cycle.tick(true, true).writeLastVisit)
+            writeTicks.push_back(i);
+    }
+    // The cycle started at counter 0 after 123 ticks: the writes come at counter 40.
+    EXPECT_EQ(writeTicks, (std::vector<int>{40, 81}));
+
+    UiRefreshCycle hidden;
+    hidden.markPagesChanged();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_FALSE(hidden.tick(false, true).writeLastVisit);
+    EXPECT_EQ(hidden.counter(), 0) << "the counter stands still while the frame is hidden";
+}
+
+TEST(CommandRouter, FrameFirstThenTheActiveWindowAndUnhandledIsDisabled)
+{
+    CommandTable frameTable;
+    int frameRuns = 0, viewRuns = 0;
+    ASSERT_TRUE(frameTable.add({{1, [&] { ++frameRuns; }, {}}, {2, [&] {}, [] { return CommandState{false, true}; }}}));
+    std::vector<int> dups;
+    EXPECT_FALSE(frameTable.add({{1, [] {}, {}}}, &dups));
+    EXPECT_EQ(dups, std::vector<int>{1});
+
+    CommandTable view;
+    view.add({{1, [&] { ++viewRuns; }, {}}, {3, [&] { ++viewRuns; }, {}}});
+    CommandRouter router(frameTable);
+    router.setActiveTables([&] { return std::vector<const CommandTable*>{&view}; });
+
+    EXPECT_TRUE(router.run(1));
+    EXPECT_EQ(frameRuns, 1);
+    EXPECT_EQ(viewRuns, 0);
+    EXPECT_TRUE(router.run(3));
+    EXPECT_EQ(viewRuns, 1);
+    EXPECT_FALSE(router.run(2)) << "disabled";
+    EXPECT_FALSE(router.run(99));
+    EXPECT_FALSE(router.state(99).enabled);
+    EXPECT_TRUE(router.state(2).checked);
+}
+
+TEST(CommandRouter, RangesServeDynamicMenus)
+{
+    CommandTable table;
+    std::vector<int> hits;
+    ASSERT_TRUE(table.addRange(cmd::UndoCloseFirst, cmd::UndoCloseFirst + 15, [&](int id) { hits.push_back(id); }));
+    EXPECT_FALSE(table.addRange(cmd::UndoCloseFirst + 10, cmd::UndoCloseFirst + 20, [](int) {})) << "overlap";
+    CommandRouter router(table);
+    EXPECT_TRUE(router.run(cmd::UndoCloseFirst + 3));
+    EXPECT_FALSE(router.run(cmd::UndoCloseFirst + 16));
+    EXPECT_EQ(hits, std::vector<int>{cmd::UndoCloseFirst + 3});
+}
+
+TEST(MenuLayout, EveryCommandAppearsOnceAndTheFixedMenusStandWhereTheyMust)
+{
+    const std::vector<int> ids = menuCommandIds();
+    std::set<int> unique(ids.begin(), ids.end());
+    EXPECT_EQ(unique.size(), ids.size());
+    ASSERT_GE(mainMenu().size(), 5u);
+    EXPECT_STREQ(mainMenu()[3].text, "F&avorites");
+    EXPECT_STREQ(mainMenu()[3].children[0].text, "&Add To Favorites...");
+    EXPECT_STREQ(mainMenu()[4].text, "Short&cuts");
+    EXPECT_STREQ(mainMenu()[4].children[0].text, "&Groups");
+}
+
+TEST(ToolButtonTable, StoredOrderWithDefaultsAndEnd)
+{
+    EXPECT_EQ(toolButtonTable().size(), 44u);
+    EXPECT_EQ(toolBarOrder({-5}).size(), 44u);
+    EXPECT_EQ(toolBarOrder({0, 1, 2, -1, 5}), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(toolBarOrder({3, 44}), std::vector<int>{3});
+    EXPECT_EQ(toolButtonTable()[0].command, cmd::NewWindowButton);
+}

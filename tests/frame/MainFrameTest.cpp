@@ -1,0 +1,308 @@
+#include "frame/CMainFrame.h"
+
+#include "frame/CommandIds.h"
+#include "frame/FrameBars.h"
+#include "frame/FrameMenus.h"
+#include "platform/Shell.h"
+#include "platform/instance/HandoverBlock.h"
+#include "settings/SettingsStore.h"
+#include "ui/Prompter.h"
+
+#include "TestFiles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <unistd.h>
+
+using namespace frame;
+using testing::ElementsAre;
+
+namespace {
+
+// Answers questions from a script and records what was asked.
+struct ScriptedPrompter : ui::Prompter {
+    std::deque<bool> answers;
+    std::deque<std::optional<QString>> passwords;
+    QStringList asked, told;
+    bool askYesNo(const QString& text) override
+    {
+        asked << text;
+        const bool a = answers.empty() ? true : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return a;
+    }
+    void inform(const QString& text) override { told << text; }
+    std::optional<QString> askPassword(const QString& title) override
+    {
+        asked << title;
+        auto p = passwords.empty() ? std::nullopt : passwords.front();
+        if (!passwords.empty())
+            passwords.pop_front();
+        return p;
+    }
+};
+
+struct RecordingShell : platform::Shell {
+    QStringList opened;
+    QList<qint64> closed;
+    bool open(const QString& target, const QString&) override
+    {
+        opened << target;
+        return true;
+    }
+    bool askToClose(qint64 pid) override
+    {
+        closed << pid;
+        return true;
+    }
+};
+
+// Page windows as far as the frame sees them.
+struct FakePages : PageWindows {
+    std::vector<OpenRequest> opens;
+    QStringList loadedInActive;
+    QStringList pages;
+    bool active = false, isProtected = false, maximised = false;
+    bool nextTabSuspended = false;
+    std::vector<bool> suspendedAtOpen;
+    bool closedAll = false;
+
+    void open(const OpenRequest& r) override
+    {
+        opens.push_back(r);
+        suspendedAtOpen.push_back(nextTabSuspended);
+    }
+    bool loadInActive(const QString& a) override
+    {
+        if (!active)
+            return false;
+        loadedInActive << a;
+        return true;
+    }
+    int count() const override { return static_cast<int>(pages.size()); }
+    bool hasActive() const override { return active; }
+    QStringList addressesInTabOrder() const override { return pages; }
+    void setNextTabSuspended(bool s) override { nextTabSuspended = s; }
+    bool activeIsProtected() const override { return isProtected; }
+    bool activePasswordMatches(const QString& p) const override { return p == "secret"; }
+    bool activeIsMaximised() const override { return maximised; }
+    void setActiveMaximised(bool m) override { maximised = m; }
+    bool anyLoading() const override { return false; }
+    void advanceIconAnimation() override {}
+    void resetTabIcons() override {}
+    void closeAll() override { closedAll = true; }
+};
+
+class FrameTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    platform::Registry registry{dir.filePath("registry.json")};
+    std::unique_ptr<settings::SettingsStore> store;
+    ScriptedPrompter prompter;
+    RecordingShell shell;
+    platform::HandoverBlock handover{QStringLiteral("/paravel-frametest-%1").arg(getpid())};
+    FakePages pages;
+    std::unique_ptr<CMainFrame> frame;
+
+    void SetUp() override { start(); }
+    void TearDown() override
+    {
+        frame.reset();
+        handover.remove();
+    }
+
+    void start()
+    {
+        frame.reset();
+        store = std::make_unique<settings::SettingsStore>(folderOf(dir), registry);
+        store->initialise();
+        store->loadAll();
+        frame = std::make_unique<CMainFrame>(CMainFrame::Services{*store, prompter, shell, handover});
+        frame->setPageWindows(&pages);
+    }
+
+    settings::Settings reread()
+    {
+        settings::SettingsStore again(folderOf(dir), registry);
+        again.initialise();
+        again.loadAll();
+        return again.values();
+    }
+};
+
+}  // namespace
+
+TEST_F(FrameTest, TheHandOverOpensTheBlockActivatedAndResolvesOnlyExactUrlShortcuts)
+{
+    ASSERT_TRUE(handover.write("http://handed.example/"));
+    EXPECT_EQ(frame->answerInstanceRequest("HANDOVER"), "OK");
+    ASSERT_EQ(pages.opens.size(), 1u);
+    EXPECT_EQ(pages.opens[0], (OpenRequest{1, 2, "http://handed.example/", nullptr, true}));
+
+    const QString lower = dir.filePath("a.url"), upper = dir.filePath("b.URL");
+    writeFile(lower, "[InternetShortcut]\nURL=http://lower.example/\n");
+    writeFile(upper, "[InternetShortcut]\nURL=http://upper.example/\n");
+    handover.write(lower.toUtf8());
+    frame->answerInstanceRequest("HANDOVER");
+    handover.write(upper.toUtf8());
+    frame->answerInstanceRequest("HANDOVER");
+    EXPECT_EQ(pages.opens[1].address, "http://lower.example/");
+    EXPECT_EQ(pages.opens[2].address, upper) << "the receiving side compares case-sensitively";
+}
+
+TEST_F(FrameTest, ARunningModalDialogIsReportedToALaterCopy)
+{
+    EXPECT_EQ(frame->answerInstanceRequest("MODAL"), "0");
+    QDialog dialog(frame.get());
+    dialog.setModal(true);
+    dialog.show();
+    EXPECT_EQ(frame->answerInstanceRequest("MODAL"), "1");
+    dialog.hide();
+}
+
+TEST_F(FrameTest, TheExitQuestionGuardsOpenPagesAndNoIsFinal)
+{
+    frame->show();
+    pages.pages = {"http://a.example/", "http://b.example/"};
+    prompter.answers = {false};
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(prompter.asked, QStringList{kExitQuestion});
+    EXPECT_FALSE(pages.closedAll);
+    EXPECT_TRUE(store->readLastVisit().isEmpty()) << "nothing saved";
+
+    prompter.answers = {true};
+    store->writeRunning(true);
+    EXPECT_TRUE(frame->close());
+    EXPECT_TRUE(pages.closedAll);
+    EXPECT_EQ(store->readLastVisit(), pages.pages);
+    EXPECT_FALSE(reread().running);
+}
+
+TEST_F(FrameTest, NoQuestionWithoutPagesOrWhenTheSessionEnds)
+{
+    frame->show();
+    EXPECT_TRUE(frame->close());
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    start();
+    frame->show();
+    pages.pages = {"http://kept.example/"};
+    store->writeRunning(true);
+    frame->closeForSessionEnd();
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(store->readLastVisit(), pages.pages);
+    EXPECT_FALSE(reread().running);
+}
+
+TEST_F(FrameTest, ClosingInFullScreenStartsTheNextRunInFullScreen)
+{
+    frame->show();
+    frame->enterFullScreen();
+    EXPECT_FALSE(frame->inFullScreen()) << "no active page window";
+    pages.active = true;
+    frame->enterFullScreen();
+    ASSERT_TRUE(frame->inFullScreen());
+    EXPECT_FALSE(frame->bars()->isBandVisible(cmd::AddressBar));
+    EXPECT_TRUE(pages.maximised);
+    frame->close();
+    EXPECT_TRUE(reread().fullScreen);
+    EXPECT_TRUE(reread().statusBarVisible) << "the bars full screen hid come back before they are saved";
+
+    start();
+    pages.active = true;
+    frame->show();
+    frame->enterFullScreen();
+    frame->runCommand(cmd::FullScreen);
+    EXPECT_FALSE(frame->inFullScreen());
+    EXPECT_TRUE(frame->bars()->isBandVisible(cmd::AddressBar));
+    frame->close();
+    EXPECT_FALSE(reread().fullScreen);
+}
+
+TEST_F(FrameTest, DroppedFilesGoToTheActiveWindowFirstUnlessCtrlIsHeld)
+{
+    const QString shortcut = dir.filePath("Fav.Url");
+    writeFile(shortcut, "[InternetShortcut]\nURL=http://fav.example/\n");
+    pages.active = true;
+    frame->openDroppedFiles({"/tmp/one.html", shortcut, "/tmp/three.html"}, false);
+    EXPECT_EQ(pages.loadedInActive, QStringList{"/tmp/one.html"});
+    ASSERT_EQ(pages.opens.size(), 2u);
+    EXPECT_EQ(pages.opens[0], (OpenRequest{1, 2, "http://fav.example/", nullptr, false}));
+    EXPECT_EQ(pages.opens[1].address, "/tmp/three.html");
+
+    pages.opens.clear();
+    frame->openDroppedFiles({"/tmp/one.html"}, true);
+    EXPECT_EQ(pages.opens.size(), 1u);
+}
+
+TEST_F(FrameTest, TheSequentialOpenTimerOpensPagesAndStartsPrograms)
+{
+    frame->queueOpen({"http://1.example/", "/opt/tool.exe", "http://2.example/"});
+    QElapsedTimer t;
+    t.start();
+    while (frame->pendingOpenCount() > 0 && t.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(shell.opened, QStringList{"/opt/tool.exe"});
+    ASSERT_EQ(pages.opens.size(), 2u);
+    EXPECT_EQ(pages.opens[1], (OpenRequest{1, 2, "http://2.example/", nullptr, false}));
+}
+
+TEST_F(FrameTest, LastVisitIsWrittenWithinACycleAfterAChange)
+{
+    frame->show();
+    pages.pages = {"http://x.example/"};
+    frame->markPagesChanged();
+    for (int i = 0; i < 40; ++i)
+        frame->uiTick();
+    EXPECT_TRUE(store->readLastVisit().isEmpty());
+    frame->uiTick();
+    EXPECT_EQ(store->readLastVisit(), pages.pages);
+}
+
+TEST_F(FrameTest, TheBossKeyNeedsTheProtectedWindowsPassword)
+{
+    frame->show();
+    pages.active = true;
+    pages.isProtected = true;
+    frame->runCommand(cmd::Hidden);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(frame->hiddenByBossKey());
+
+    prompter.passwords = {QString("wrong")};
+    frame->onBossKey();
+    EXPECT_EQ(prompter.told, QStringList{kPasswordIncorrect});
+    EXPECT_TRUE(frame->hiddenByBossKey());
+
+    prompter.passwords = {QString("secret")};
+    frame->onBossKey();
+    EXPECT_FALSE(frame->hiddenByBossKey());
+    EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(FrameTest, BarsFollowTheStoredBandsAndTheirMenuChecks)
+{
+    // The default file hides band 5 (the favorites bar, 32953).
+    EXPECT_FALSE(frame->bars()->isBandVisible(cmd::FavoritesBar));
+    EXPECT_TRUE(frame->bars()->isBandVisible(cmd::AddressBar));
+    EXPECT_FALSE(frame->router().state(cmd::FavoritesBar).checked);
+    frame->runCommand(cmd::FavoritesBar);
+    EXPECT_TRUE(frame->router().state(cmd::FavoritesBar).checked);
+
+    frame->runCommand(cmd::SystemButtonFirst + 2);
+    EXPECT_FALSE(store->values().winButtons[2]);
+    EXPECT_TRUE(store->saveRequested());
+
+    // Every shortcut of the menus is bound on the frame.
+    ASSERT_NE(frame->menus()->action(cmd::FullScreen), nullptr);
+    EXPECT_EQ(frame->menus()->action(cmd::FullScreen)->shortcut(), QKeySequence(Qt::Key_F11));
+}
