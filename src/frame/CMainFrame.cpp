@@ -5,6 +5,7 @@
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
 #include "frame/ToolButtonTable.h"
+#include "platform/GlobalHotKey.h"
 #include "platform/Shell.h"
 #include "platform/instance/HandoverBlock.h"
 #include "settings/SettingsStore.h"
@@ -72,6 +73,10 @@ CMainFrame::CMainFrame(Services services, QWidget* parent)
     connect(&uiTimer_, &QTimer::timeout, this, &CMainFrame::uiTick);
     connect(&openTimer_, &QTimer::timeout, this, &CMainFrame::openTick);
     hostName_ = QHostInfo::localHostName();
+
+    hotKey_ = new platform::GlobalHotKey(this);
+    connect(hotKey_, &platform::GlobalHotKey::pressed, this, &CMainFrame::onBossKey);
+    hotKey_->registerKey();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -318,6 +323,7 @@ void CMainFrame::hideForBossKey()
     if (!isVisible())
         return;
     hide();
+    hotKey_->registerKey();
     hiddenMark_ = true;
 }
 
@@ -412,6 +418,7 @@ bool CMainFrame::closeSequence(bool ask)
 {
     if (closed_)
         return true;
+    hotKey_->unregisterKey();
     settings::Settings& v = store_.values();
     if (ask && pages_ && pages_->count() > 0 && v.confirmExit &&
         !prompter_.askYesNo(QString::fromUtf8(kExitQuestion)))

@@ -11,6 +11,9 @@
 #include <QTimer>
 
 class QMdiArea;
+namespace platform {
+class GlobalHotKey;
+}
 class QSystemTrayIcon;
 
 namespace platform {
@@ -142,6 +145,7 @@ private:
     bool closed_ = false;
     bool hiddenMark_ = false;
     QPointer<QSystemTrayIcon> tray_;
+    platform::GlobalHotKey* hotKey_ = nullptr;
     QString hostName_;
 
     struct FullScreenState {

@@ -1,0 +1,145 @@
+#include "app/Application.h"
+
+#include "frame/CMainFrame.h"
+#include "frame/CommandIds.h"
+#include "platform/PrivateProfile.h"
+#include "platform/instance/FileLock.h"
+
+#include "TestFiles.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace app;
+
+namespace {
+
+struct ScriptedPrompter : ui::Prompter {
+    bool answer = false;
+    QStringList asked;
+    bool askYesNo(const QString& text) override
+    {
+        asked << text;
+        return answer;
+    }
+    void inform(const QString&) override {}
+    std::optional<QString> askPassword(const QString&) override { return std::nullopt; }
+};
+
+struct RecordingShell : platform::Shell {
+    QStringList started;
+    QList<qint64> closed;
+    bool askToClose(qint64 pid) override
+    {
+        closed << pid;
+        return true;
+    }
+    qint64 startProcess(const QString& commandLine) override
+    {
+        started << commandLine;
+        return 4242;
+    }
+};
+
+class ApplicationTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    RecordingShell shell;
+
+    Application::Places places()
+    {
+        QDir().mkpath(dir.filePath("run"));
+        QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return {dir.filePath("program"), dir.filePath("run"), QStringLiteral("/paravel-apptest-%1").arg(getpid()),
+                dir.filePath("registry.json")};
+    }
+
+    void writeIni(const QByteArray& text)
+    {
+        QDir().mkpath(dir.filePath("program"));
+        writeFile(dir.filePath("program/Paravel.ini"), text);
+    }
+
+    // Runs the event loop until `done` or a second has passed.
+    void spin(const std::function<bool()>& done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 2000) {
+            QEventLoop loop;  // a loop that blocks, so that idle passes happen as in the program
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ApplicationTest, ACrashWithResumeModeAsksAndANoOpensOneBlankWindow)
+{
+    writeIni("[Settings]\r\nRunning=1\r\ngoHome=2\r\nlastvisit=BGCGKAAA\r\n");
+    Application application(places(), &prompter, &shell);
+    ASSERT_TRUE(application.start(CommandLine{}));
+    EXPECT_TRUE(application.firstInstance());
+    EXPECT_EQ(prompter.asked, QStringList{Application::kResumeQuestion});
+
+    int blanks = 0;
+    application.mainFrame()->commands().add({{cmd::NewBlank, [&] { ++blanks; }, {}}});
+    spin([&] { return blanks > 0 && application.mainFrame()->startupFinished(); });
+    EXPECT_EQ(blanks, 1);
+    EXPECT_TRUE(application.mainFrame()->startupFinished());
+    EXPECT_EQ(platform::PrivateProfile(dir.filePath("program/Paravel.ini")).readInt("Settings", "Running", 0), 1);
+    application.mainFrame()->closeForSessionEnd();
+}
+
+TEST_F(ApplicationTest, ASecondFullCopyNeverAsksToResumeNorStartsUtilities)
+{
+    writeIni("[Settings]\r\nRunning=1\r\nOneInstance=0\r\n[ExUtils]\r\nname1=Tool\r\ncmds1=/bin/true\r\nsta1=1\r\n");
+    const Application::Places where = places();
+    platform::FileLock firstCopy(dir.filePath("run/Paravel.lock"));
+    ASSERT_TRUE(firstCopy.tryLock());
+
+    Application application(where, &prompter, &shell);
+    ASSERT_TRUE(application.start(CommandLine{}));
+    EXPECT_FALSE(application.firstInstance());
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    spin([&] { return application.mainFrame()->startupFinished(); });
+    EXPECT_TRUE(shell.started.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(application.socketPath())) << "the first copy keeps the mark";
+    application.mainFrame()->closeForSessionEnd();
+}
+
+TEST_F(ApplicationTest, TheFirstCopyStartsItsUtilitiesAndAsksThemToCloseAtExit)
+{
+    writeIni("[ExUtils]\r\nname1=Tool\r\ncmds1=/bin/tool -x\r\nsta1=1\r\ncls1=1\r\n");
+    Application application(places(), &prompter, &shell);
+    ASSERT_TRUE(application.start(CommandLine{}));
+    spin([&] { return !shell.started.isEmpty(); });
+    EXPECT_EQ(shell.started, QStringList{"\"/bin/tool -x\""});
+    EXPECT_EQ(application.store().values().utilities[0].processId, 4242);
+    application.mainFrame()->closeForSessionEnd();
+    EXPECT_EQ(shell.closed, QList<qint64>{4242});
+}
+
+TEST_F(ApplicationTest, RegistrationSwitchesRecordTheClassAndEnd)
+{
+    Application reg(places(), &prompter, &shell);
+    CommandLine line;
+    line.action = CommandLine::Action::RegServer;
+    EXPECT_FALSE(reg.start(line));
+    EXPECT_EQ(reg.exitCode(), 0);
+    platform::Registry registry(dir.filePath("registry.json"));
+    using Root = platform::Registry::Root;
+    EXPECT_EQ(registry.readString(Root::ClassesRoot, "Paravel.ParavelNSHandle.1\\CLSID", ""),
+              QString("{7D2E4A91-3C5B-4F08-9E61-B4A0C2D35F17}"));
+
+    Application unreg(places(), &prompter, &shell);
+    line.action = CommandLine::Action::UnregServer;
+    EXPECT_FALSE(unreg.start(line));
+    EXPECT_FALSE(registry.keyExists(Root::ClassesRoot, "Paravel.ParavelNSHandle.1"));
+}
