@@ -5,6 +5,8 @@
 #include "app/TerminationWatcher.h"
 #include "frame/CMainFrame.h"
 #include "frame/CommandIds.h"
+#include "frame/PageWindowManager.h"
+#include "page/WebEngineBrowser.h"
 #include "platform/instance/InstanceChannel.h"
 #include "platform/instance/RuntimeDir.h"
 
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <QWebEngineProfile>
 
 namespace app {
 
@@ -34,19 +37,21 @@ Application::Places Application::Places::forThisProcess()
     return p;
 }
 
-Application::Application(Places places, ui::Prompter* prompter, platform::Shell* shell)
+Application::Application(Places places, ui::Prompter* prompter, platform::Shell* shell, BrowserFactory browsers)
     : places_(std::move(places)),
       ownPrompter_(prompter ? nullptr : std::make_unique<ui::DialogPrompter>()),
       prompter_(prompter ? prompter : ownPrompter_.get()),
       shell_(shell ? shell : &ownShell_),
       registry_(places_.registryFile),
       handover_(places_.handoverName),
-      instanceLock_(places_.runtimeDir + QStringLiteral("/Paravel.lock"))
+      instanceLock_(places_.runtimeDir + QStringLiteral("/Paravel.lock")),
+      browsers_(std::move(browsers))
 {
 }
 
 Application::~Application()
 {
+    pages_ = nullptr;
     frame_.reset();
     channel_.reset();
 }
@@ -77,6 +82,12 @@ bool Application::start(const CommandLine& line)
         frame::CMainFrame::Services{*store_, *prompter_, *shell_, handover_});
     if (auto* dialogs = dynamic_cast<ui::DialogPrompter*>(prompter_))
         dialogs->setParent(frame_.get());
+    if (!browsers_) {
+        // One profile on disk for every page: cookies and cache last between runs.
+        profile_ = new QWebEngineProfile(QStringLiteral("Paravel"), frame_.get());
+        browsers_ = [this] { return new page::WebEngineBrowser(profile_); };
+    }
+    pages_ = new frame::PageWindowManager(*frame_, *store_, *prompter_, browsers_);
 
     // The mark of the running copy. A second full copy (OneInstance off) leaves the mark to
     // the first, which keeps receiving what later copies hand over.

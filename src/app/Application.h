@@ -8,6 +8,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -15,7 +16,12 @@ class InstanceChannel;
 }
 namespace frame {
 class CMainFrame;
+class PageWindowManager;
 }
+namespace page {
+class CWebBrowser2;
+}
+class QWebEngineProfile;
 
 namespace app {
 
@@ -35,7 +41,11 @@ public:
         static Places forThisProcess();
     };
 
-    Application(Places places, ui::Prompter* prompter = nullptr, platform::Shell* shell = nullptr);
+    using BrowserFactory = std::function<page::CWebBrowser2*()>;
+
+    // Without a browser factory, pages are shown by Qt WebEngine.
+    Application(Places places, ui::Prompter* prompter = nullptr, platform::Shell* shell = nullptr,
+                BrowserFactory browsers = {});
     ~Application();
 
     // Runs start-up. True: the browser runs (enter the event loop). False: the process ends
@@ -46,6 +56,7 @@ public:
     bool firstInstance() const { return firstInstance_; }
     settings::SettingsStore& store() { return *store_; }
     frame::CMainFrame* mainFrame() const { return frame_.get(); }
+    frame::PageWindowManager* pageWindows() const { return pages_; }
     QString socketPath() const;
 
     static const char* const kResumeQuestion;  // string 169
@@ -66,7 +77,10 @@ private:
     platform::HandoverBlock handover_;
     platform::FileLock instanceLock_;
     std::unique_ptr<settings::SettingsStore> store_;
+    BrowserFactory browsers_;
+    QWebEngineProfile* profile_ = nullptr;
     std::unique_ptr<frame::CMainFrame> frame_;
+    frame::PageWindowManager* pages_ = nullptr;  // owned by the frame
     std::unique_ptr<platform::InstanceChannel> channel_;
     std::unique_ptr<IdleHook> idle_;
     std::unique_ptr<TerminationWatcher> termination_;

@@ -21,6 +21,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // Qt WebEngine asks for it
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Paravel"));
     QApplication::setApplicationVersion(QStringLiteral("3.6.1"));

@@ -159,7 +159,10 @@ bool CMainFrame::event(QEvent* e)
     case WM_OPEN_HANDOVER: openHandover(); break;
     case WM_FINISH_STARTUP: finishStartup(); break;
     case WM_TRAY_NOTIFY: trayActivated(); break;
-    default: break;  // the tab and favorites messages belong to their bars
+    default:
+        if (pages_)
+            pages_->handleFrameMessage(fe->message(), fe->param());
+        break;
     }
     return true;
 }

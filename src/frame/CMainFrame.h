@@ -56,6 +56,8 @@ public:
     // Commands by identifier, routed frame first.
     CommandTable& commands() { return commands_; }
     const CommandRouter& router() const { return router_; }
+    // The tables after the frame's own: the page windows' and the active view's.
+    void setActiveTables(CommandRouter::ActiveTables tables) { router_.setActiveTables(std::move(tables)); }
     bool runCommand(int id) { return router_.run(id); }
     FrameMenus* menus() const { return menus_; }
     FrameBars* bars() const { return bars_; }

@@ -29,7 +29,7 @@ std::vector<MenuEntry> build()
     return {
         popup("&File",
               {
-                  popup("&New", {item("&Blank", NewBlank, "Ctrl+N"), item("&Home Page", NewHome),
+                  popup("&New", {item("&Blank", NewBlank), item("&Home Page", NewHome),
                                  item("&Current Page", NewCurrent)}),
                   item("&Open...", Open, "Ctrl+O"),
                   item("&From Clipboard", FromClipboard, "Ctrl+Shift+N"),
@@ -63,7 +63,7 @@ std::vector<MenuEntry> build()
                   separator(),
                   item("&Find on this page...", Find, "Ctrl+F"),
                   separator(),
-                  popup("Undo Close", {item("&UnClose the recently closed window", UndoClose, "Alt+Z")}),
+                  popup("Undo Close", {item("&UnClose the recently closed window", UndoClose, "Alt+Z"), separator()}),
                   separator(),
                   item("E&dit", EditPage),
                   item("S&ource", ViewSource),

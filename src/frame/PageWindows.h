@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace frame {
 
@@ -47,6 +48,9 @@ public:
     virtual void resetTabIcons() = 0;
 
     virtual void closeAll() = 0;
+
+    // The frame's private messages about tabs and windows; false when not handled.
+    virtual bool handleFrameMessage(int message, const QVariant& param) = 0;
 };
 
 }  // namespace frame

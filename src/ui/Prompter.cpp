@@ -27,3 +27,14 @@ std::optional<QString> DialogPrompter::askPassword(const QString& title)
 }
 
 }  // namespace ui
+
+namespace ui {
+
+std::optional<QString> DialogPrompter::askText(const QString& title, const QString& initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent_, title, QString(), QLineEdit::Normal, initial, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+}  // namespace ui

@@ -17,6 +17,7 @@ public:
     virtual void inform(const QString& text) = 0;
     // The text entered, or nothing when the dialog was cancelled.
     virtual std::optional<QString> askPassword(const QString& title) = 0;
+    virtual std::optional<QString> askText(const QString& title, const QString& initial) = 0;
 };
 
 // Modal Qt dialogs over a parent window.
@@ -27,6 +28,7 @@ public:
     bool askYesNo(const QString& text) override;
     void inform(const QString& text) override;
     std::optional<QString> askPassword(const QString& title) override;
+    std::optional<QString> askText(const QString& title, const QString& initial) override;
 
 private:
     QWidget* parent_;

@@ -2,9 +2,11 @@
 
 #include "frame/CMainFrame.h"
 #include "frame/CommandIds.h"
+#include "page/ScriptedBrowser.h"
 #include "platform/PrivateProfile.h"
 #include "platform/instance/FileLock.h"
 
+#include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
 #include <QApplication>
@@ -17,18 +19,6 @@
 using namespace app;
 
 namespace {
-
-struct ScriptedPrompter : ui::Prompter {
-    bool answer = false;
-    QStringList asked;
-    bool askYesNo(const QString& text) override
-    {
-        asked << text;
-        return answer;
-    }
-    void inform(const QString&) override {}
-    std::optional<QString> askPassword(const QString&) override { return std::nullopt; }
-};
 
 struct RecordingShell : platform::Shell {
     QStringList started;
@@ -50,6 +40,7 @@ protected:
     QTemporaryDir dir;
     ScriptedPrompter prompter;
     RecordingShell shell;
+    Application::BrowserFactory scripted = [] { return new page::ScriptedBrowser; };
 
     Application::Places places()
     {
@@ -83,7 +74,8 @@ protected:
 TEST_F(ApplicationTest, ACrashWithResumeModeAsksAndANoOpensOneBlankWindow)
 {
     writeIni("[Settings]\r\nRunning=1\r\ngoHome=2\r\nlastvisit=BGCGKAAA\r\n");
-    Application application(places(), &prompter, &shell);
+    prompter.answers = {false};
+    Application application(places(), &prompter, &shell, scripted);
     ASSERT_TRUE(application.start(CommandLine{}));
     EXPECT_TRUE(application.firstInstance());
     EXPECT_EQ(prompter.asked, QStringList{Application::kResumeQuestion});
@@ -104,7 +96,7 @@ TEST_F(ApplicationTest, ASecondFullCopyNeverAsksToResumeNorStartsUtilities)
     platform::FileLock firstCopy(dir.filePath("run/Paravel.lock"));
     ASSERT_TRUE(firstCopy.tryLock());
 
-    Application application(where, &prompter, &shell);
+    Application application(where, &prompter, &shell, scripted);
     ASSERT_TRUE(application.start(CommandLine{}));
     EXPECT_FALSE(application.firstInstance());
     EXPECT_TRUE(prompter.asked.isEmpty());
@@ -117,7 +109,7 @@ TEST_F(ApplicationTest, ASecondFullCopyNeverAsksToResumeNorStartsUtilities)
 TEST_F(ApplicationTest, TheFirstCopyStartsItsUtilitiesAndAsksThemToCloseAtExit)
 {
     writeIni("[ExUtils]\r\nname1=Tool\r\ncmds1=/bin/tool -x\r\nsta1=1\r\ncls1=1\r\n");
-    Application application(places(), &prompter, &shell);
+    Application application(places(), &prompter, &shell, scripted);
     ASSERT_TRUE(application.start(CommandLine{}));
     spin([&] { return !shell.started.isEmpty(); });
     EXPECT_EQ(shell.started, QStringList{"\"/bin/tool -x\""});

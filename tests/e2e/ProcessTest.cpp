@@ -35,6 +35,7 @@ protected:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_RUNTIME_DIR", dir.filePath("run"));
         env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("XDG_DATA_HOME", dir.filePath("data"));
         p.setProcessEnvironment(env);
         p.setProgram(exe);
     }

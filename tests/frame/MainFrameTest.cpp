@@ -8,6 +8,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
+#include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
 #include <QAction>
@@ -26,30 +27,6 @@ using namespace frame;
 using testing::ElementsAre;
 
 namespace {
-
-// Answers questions from a script and records what was asked.
-struct ScriptedPrompter : ui::Prompter {
-    std::deque<bool> answers;
-    std::deque<std::optional<QString>> passwords;
-    QStringList asked, told;
-    bool askYesNo(const QString& text) override
-    {
-        asked << text;
-        const bool a = answers.empty() ? true : answers.front();
-        if (!answers.empty())
-            answers.pop_front();
-        return a;
-    }
-    void inform(const QString& text) override { told << text; }
-    std::optional<QString> askPassword(const QString& title) override
-    {
-        asked << title;
-        auto p = passwords.empty() ? std::nullopt : passwords.front();
-        if (!passwords.empty())
-            passwords.pop_front();
-        return p;
-    }
-};
 
 struct RecordingShell : platform::Shell {
     QStringList opened;
@@ -100,6 +77,7 @@ struct FakePages : PageWindows {
     void advanceIconAnimation() override {}
     void resetTabIcons() override {}
     void closeAll() override { closedAll = true; }
+    bool handleFrameMessage(int, const QVariant&) override { return false; }
 };
 
 class FrameTest : public testing::Test {
@@ -278,12 +256,12 @@ TEST_F(FrameTest, TheBossKeyNeedsTheProtectedWindowsPassword)
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(frame->hiddenByBossKey());
 
-    prompter.passwords = {QString("wrong")};
+    prompter.inputs = {QString("wrong")};
     frame->onBossKey();
     EXPECT_EQ(prompter.told, QStringList{kPasswordIncorrect});
     EXPECT_TRUE(frame->hiddenByBossKey());
 
-    prompter.passwords = {QString("secret")};
+    prompter.inputs = {QString("secret")};
     frame->onBossKey();
     EXPECT_FALSE(frame->hiddenByBossKey());
     EXPECT_TRUE(frame->isVisible());

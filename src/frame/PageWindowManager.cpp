@@ -1,0 +1,823 @@
+#include "frame/PageWindowManager.h"
+
+#include "frame/CChildFrame.h"
+#include "frame/CMainFrame.h"
+#include "frame/CTabBarCtrl.h"
+#include "frame/CommandIds.h"
+#include "frame/FrameBars.h"
+#include "frame/FrameMenus.h"
+#include "frame/TabImages.h"
+#include "frame/TabRules.h"
+#include "page/CParavelView.h"
+#include "platform/Registry.h"
+#include "settings/SettingsStore.h"
+#include "ui/Prompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace frame {
+
+const char* const kProtectedMinimize = "Can't minimizing or restoring window because some windows are in protected.";
+
+namespace {
+
+double steadySeconds()
+{
+    static QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return static_cast<double>(started.nsecsElapsed()) / 1e9;
+}
+
+QString addressOf(const CChildFrame* w)
+{
+    const page::CParavelView* v = w->view();
+    const QString location = v->browser()->locationUrl();
+    return location.isEmpty() ? v->currentAddress : location;
+}
+
+}  // namespace
+
+PageWindowManager::PageWindowManager(CMainFrame& frame, settings::SettingsStore& store, ui::Prompter& prompter,
+                                     BrowserFactory browsers, Clock clock)
+    : QObject(&frame),
+      frame_(frame),
+      store_(store),
+      prompter_(prompter),
+      browsers_(std::move(browsers)),
+      clock_(clock ? std::move(clock) : Clock(steadySeconds)),
+      tabs_(new CTabBarCtrl),
+      progress_(new QProgressBar)
+{
+    frame_.bars()->band(cmd::TabBand)->addWidget(tabs_);
+    progress_->setMaximumWidth(120);
+    progress_->setRange(0, 100);
+    progress_->hide();
+    frame_.statusBar()->addPermanentWidget(progress_);
+
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int) {
+        if (!inTabSync_)
+            frame_.post(WM_TAB_SYNC_SELECTION);
+    });
+    connect(tabs_, &CTabBarCtrl::tabDropped, this, [this] {
+        frame_.post(WM_TABS_REFRESH_TIPS);
+        pagesChanged();
+    });
+    connect(tabs_, &CTabBarCtrl::clickAction, this, [this](int index, int which) {
+        const settings::Settings& s = settings();
+        runClickAction(index, which == 0 ? s.allowDBC : which == 1 ? s.allowMC : s.allowRC);
+    });
+    connect(tabs_, &CTabBarCtrl::menuRequested, this, &PageWindowManager::showTabMenu);
+    connect(frame_.mdiArea(), &QMdiArea::subWindowActivated, this, &PageWindowManager::onSubWindowActivated);
+
+    if (QMenu* undo = frame_.menus()->findMenu(QStringLiteral("Undo Close")))
+        undoMenu_ = undo;
+
+    // Ctrl+N opens what "NewWindow" chooses.
+    auto* newWindow = new QAction(&frame_);
+    newWindow->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    newWindow->setShortcutContext(Qt::ApplicationShortcut);
+    connect(newWindow, &QAction::triggered, this, [this] {
+        const int choice = settings().newWindow;
+        const int ids[] = {cmd::NewBlank, cmd::NewHome, cmd::NewCurrent};
+        if (choice >= 0 && choice <= 2)
+            frame_.runCommand(ids[choice]);
+    });
+    frame_.addAction(newWindow);
+
+    registerCommands();
+    frame_.setActiveTables([this] {
+        std::vector<const CommandTable*> tables{&commands_};
+        if (CChildFrame* w = activeWindow())
+            tables.push_back(&w->view()->commands());
+        return tables;
+    });
+    frame_.setPageWindows(this);
+}
+
+PageWindowManager::~PageWindowManager()
+{
+    if (frame_.pageWindows() == this)
+        frame_.setPageWindows(nullptr);
+}
+
+const settings::Settings& PageWindowManager::settings() const
+{
+    return store_.values();
+}
+
+QString PageWindowManager::homePage() const
+{
+    platform::Registry registry(platform::Registry::defaultPath());
+    const auto page = registry.readString(platform::Registry::Root::CurrentUser, settings::kBrowserMainKey,
+                                          QStringLiteral("Start Page"));
+    return page && !page->isEmpty() ? *page : QStringLiteral("about:blank");
+}
+
+// ---- opening -------------------------------------------------------------------------------
+
+CChildFrame* PageWindowManager::reusableBlankWindow() const
+{
+    for (CChildFrame* w : windowsInTabOrder()) {
+        const QString address = addressOf(w);
+        const QString shown = address.isEmpty() ? w->windowTitle() : address;
+        if (w->view()->percent < 0 && shown == QLatin1String("about:blank"))
+            return w;
+    }
+    return nullptr;
+}
+
+CChildFrame* PageWindowManager::openWindow(const OpenRequest& request)
+{
+    const settings::Settings& s = settings();
+    auto* source = static_cast<page::CParavelView*>(const_cast<void*>(request.source));
+    CChildFrame* target = nullptr;
+    if (request.mode < OpenRequest::FreshAndNavigate) {
+        if (source && s.filteBlank && source->window()->openedLast) {
+            CChildFrame* last = source->window()->openedLast;
+            const QString address = last->view()->browser()->locationUrl();
+            const double elapsed = address.isEmpty() ? now() - source->window()->openedLastAt : 1.0;
+            if (address == QLatin1String("about:blank") || elapsed < 0.25) {
+                target = last;
+                target->view()->percent = 0;
+            }
+        }
+        if (!target) {
+            target = reusableBlankWindow();
+            if (target)
+                target->reused = true;
+        }
+    }
+    const bool existing = target != nullptr;
+    if (!target) {
+        page::CWebBrowser2* browser = browsers_();
+        if (!browser)
+            return nullptr;
+        target = new CChildFrame;
+        target->activateOnCreate = request.activate;
+        auto* view = new page::CParavelView(browser, *this, target);
+        target->setView(view);
+        browser->setZoom(page::zoomForFontIndex(s.defFontSize));
+        frame_.mdiArea()->addSubWindow(target);
+        target->hide();
+        connect(target, &CChildFrame::closing, this, &PageWindowManager::onWindowClosing);
+        if (request.activate)
+            showWindow(target);
+    }
+    page::CParavelView* view = target->view();
+    target->navigationRequested = true;
+    if (view->percent != 0 || !existing)
+        view->percent = -1;
+
+    if (source) {
+        target->webProxy = source->window()->webProxy;
+        target->autoScrollSpeed = source->window()->autoScrollSpeed;
+        target->autoScrollAfterDownload = source->window()->autoScrollAfterDownload;
+    } else {
+        target->autoScrollSpeed = s.srSpeed;
+        target->autoScrollAfterDownload = s.autoScrollAfterDL;
+    }
+    if (request.mode != OpenRequest::CreateOrReuse && request.kind == OpenRequest::Address)
+        view->currentAddress = request.address;
+
+    if (existing && (tabsAdded_ == 0 || request.activate))
+        activate(target);
+
+    if (request.mode != OpenRequest::CreateOrReuse) {
+        if (request.kind == OpenRequest::HomePage)
+            view->browser()->navigate(homePage());
+        else
+            view->initialNavigation(request.kind == OpenRequest::Address ? 2 : 0, request.address);
+        target->webProxy = s.defaultWebProxy;
+    }
+    return target;
+}
+
+CChildFrame* PageWindowManager::openFor(page::CParavelView* source)
+{
+    return openWindow({OpenRequest::CreateOrReuse, OpenRequest::Blank, QString(), source, false});
+}
+
+void PageWindowManager::showWindow(CChildFrame* window)
+{
+    if (window->isVisible())
+        return;
+    // Page windows fill the client area, as their neighbours do; a user who restored one to a
+    // smaller size keeps new ones that way too.
+    QMdiSubWindow* active = frame_.mdiArea()->activeSubWindow();
+    if (!active || active == window || active->isMaximized())
+        window->showMaximized();
+    else
+        window->show();
+}
+
+void PageWindowManager::addTabFor(CChildFrame* window)
+{
+    const settings::Settings& s = settings();
+    showWindow(window);
+    window->tabAdded = true;
+    const int selected = tabs_->currentIndex();
+    const int position =
+        tabInsertPosition(s.nextTab && !nextTabSuspended_, selected, true, 0, tabsAdded_, tabs_->count());
+    ++tabsAdded_;
+    const QString text = windowText(window->stickyName, window->pageTitle.isEmpty() ? QStringLiteral("about:blank")
+                                                                                    : window->pageTitle);
+    inTabSync_ = true;
+    const int index = tabs_->insertWindowTab(position, window, tabText(text, s.tabSize));
+    tabs_->setTabToolTip(index, text);
+    window->view()->tabImage = 0;
+    const bool toFront = window->activateOnCreate || s.activeNew;
+    if (!toFront && selected >= 0)
+        tabs_->setCurrentIndex(selected >= position ? selected + 1 : selected);  // the selection stays put
+    inTabSync_ = false;
+    if (toFront)
+        activate(window);
+    frame_.post(WM_TABS_RELAYOUT, 1);
+    pagesChanged();
+}
+
+// ---- the rest of PageWindows -----------------------------------------------------------------
+
+QList<CChildFrame*> PageWindowManager::windowsInTabOrder() const
+{
+    QList<CChildFrame*> out;
+    for (int i = 0; i < tabs_->count(); ++i)
+        out << tabs_->windowAt(i);
+    return out;
+}
+
+CChildFrame* PageWindowManager::activeWindow() const
+{
+    return qobject_cast<CChildFrame*>(frame_.mdiArea()->activeSubWindow());
+}
+
+bool PageWindowManager::loadInActive(const QString& address)
+{
+    CChildFrame* w = activeWindow();
+    if (!w)
+        return false;
+    w->view()->browser()->navigate(address);
+    return true;
+}
+
+int PageWindowManager::count() const
+{
+    return tabs_->count();
+}
+
+QStringList PageWindowManager::addressesInTabOrder() const
+{
+    QStringList out;
+    for (CChildFrame* w : windowsInTabOrder())
+        out << addressOf(w);
+    return out;
+}
+
+bool PageWindowManager::activeIsProtected() const
+{
+    CChildFrame* w = activeWindow();
+    return w && w->isProtected;
+}
+
+bool PageWindowManager::activePasswordMatches(const QString& password) const
+{
+    CChildFrame* w = activeWindow();
+    return w && w->password == password;
+}
+
+bool PageWindowManager::activeIsMaximised() const
+{
+    CChildFrame* w = activeWindow();
+    return w && w->isMaximized();
+}
+
+void PageWindowManager::setActiveMaximised(bool maximised)
+{
+    if (CChildFrame* w = activeWindow())
+        maximised ? w->showMaximized() : w->showNormal();
+}
+
+bool PageWindowManager::anyLoading() const
+{
+    for (CChildFrame* w : windowsInTabOrder()) {
+        const int p = w->view()->percent;
+        if (p > 0 && p < 100)
+            return true;
+    }
+    return false;
+}
+
+void PageWindowManager::advanceIconAnimation()
+{
+    frame_.setWindowIcon(animationFrame(animationFrame_));
+    animationFrame_ = (animationFrame_ + 1) % kAnimationFrames;
+}
+
+void PageWindowManager::resetTabIcons()
+{
+    animationFrame_ = 0;
+    frame_.setWindowIcon(QApplication::windowIcon());
+}
+
+void PageWindowManager::closeAll()
+{
+    shuttingDown_ = true;
+    for (QMdiSubWindow* w : frame_.mdiArea()->subWindowList()) {
+        if (auto* child = qobject_cast<CChildFrame*>(w))
+            child->view()->closing = true;
+        w->close();
+    }
+}
+
+bool PageWindowManager::handleFrameMessage(int message, const QVariant& param)
+{
+    switch (message) {
+    case WM_TABS_RELAYOUT: relayoutTabs(param.toInt() == 1); return true;
+    case WM_TABS_REFRESH_TIPS:
+        for (int i = tabs_->count() - 1; i >= 0; --i) {
+            CChildFrame* w = tabs_->windowAt(i);
+            if (w && !w->view()->closing)
+                tabs_->setTabToolTip(i, w->windowTitle());
+        }
+        return true;
+    case WM_TAB_ACTIVATE:
+        if (auto* w = reinterpret_cast<CChildFrame*>(param.value<quintptr>()); w && tabs_->findWindow(w) >= 0)
+            frame_.mdiArea()->setActiveSubWindow(w);
+        return true;
+    case WM_TAB_SYNC_SELECTION: syncSelection(); return true;
+    default: return false;
+    }
+}
+
+// ---- PageHost --------------------------------------------------------------------------------
+
+CChildFrame* PageWindowManager::windowShowing(const QString& url, const CChildFrame* except) const
+{
+    for (CChildFrame* w : windowsInTabOrder()) {
+        if (w != except && w->view()->browser()->locationUrl() == url)
+            return w;
+    }
+    return nullptr;
+}
+
+void PageWindowManager::activate(CChildFrame* window)
+{
+    if (!window)
+        return;
+    showWindow(window);
+    frame_.mdiArea()->setActiveSubWindow(window);
+    const int index = tabs_->findWindow(window);
+    if (index >= 0 && tabs_->currentIndex() != index) {
+        inTabSync_ = true;
+        tabs_->setCurrentIndex(index);
+        inTabSync_ = false;
+    }
+}
+
+void PageWindowManager::closeWindow(CChildFrame* window)
+{
+    window->view()->closing = true;
+    QTimer::singleShot(0, window, &QWidget::close);
+}
+
+bool PageWindowManager::blocksNavigation(page::CParavelView*, const QString&)
+{
+    return false;  // the pop-up filter's checks hook in here
+}
+
+void PageWindowManager::showStatusText(const QString& text)
+{
+    frame_.statusBar()->showMessage(text);
+}
+
+void PageWindowManager::showProgress(int percent)
+{
+    progress_->setVisible(percent >= 0);
+    if (percent >= 0)
+        progress_->setValue(percent);
+}
+
+void PageWindowManager::showAddress(const QString& address)
+{
+    frame_.bars()->addressBox()->setEditText(address);
+}
+
+void PageWindowManager::showSecure(bool) {}
+
+void PageWindowManager::windowTextChanged(CChildFrame* window)
+{
+    const QString text = windowText(window->stickyName, window->pageTitle);
+    window->setWindowTitle(text);
+    const int index = tabs_->findWindow(window);
+    if (index >= 0) {
+        tabs_->setTabText(index, tabText(text, settings().tabSize));
+        tabs_->setTabToolTip(index, text);
+    }
+    if (!settings().autoTab)
+        frame_.post(WM_TABS_RELAYOUT, 0);
+}
+
+void PageWindowManager::tabImageChanged(CChildFrame* window, int image)
+{
+    const int index = tabs_->findWindow(window);
+    if (index < 0)
+        return;
+    const int old = tabs_->image(index);
+    tabs_->setImage(index, image);
+    if ((old < 0) != (image < 0) && settings().fbTab)
+        frame_.post(WM_TABS_RELAYOUT, 0);
+}
+
+void PageWindowManager::pagesChanged()
+{
+    frame_.markPagesChanged();
+}
+
+// ---- activation and selection ----------------------------------------------------------------
+
+void PageWindowManager::syncSelection()
+{
+    CChildFrame* w = tabs_->windowAt(tabs_->currentIndex());
+    if (!w)
+        return;
+    w->selectedByTab = true;
+    w->selectedTabIndex = tabs_->currentIndex();
+    if (w->isProtected)
+        frame_.post(WM_TAB_ACTIVATE, QVariant::fromValue(reinterpret_cast<quintptr>(w)));
+    else
+        frame_.mdiArea()->setActiveSubWindow(w);
+}
+
+bool PageWindowManager::passwordGateFor(CChildFrame* window)
+{
+    const auto password = prompter_.askPassword(QStringLiteral("Input Password"));
+    if (password && *password == window->password)
+        return true;
+    if (password)
+        prompter_.inform(QString::fromUtf8(kPasswordIncorrect));
+    return false;
+}
+
+void PageWindowManager::onSubWindowActivated(QMdiSubWindow* sub)
+{
+    auto* window = qobject_cast<CChildFrame*>(sub);
+    for (CChildFrame* w : windowsInTabOrder()) {
+        if (w != window && w->view()->active())
+            w->view()->setActive(false);
+    }
+    if (!window || shuttingDown_)
+        return;
+    page::CParavelView* view = window->view();
+    if (window->isProtected && window != lastAcceptedProtected_ && !view->active()) {
+        view->hide();
+        const bool accepted = passwordGateFor(window);
+        view->show();
+        lastAcceptedProtected_ = window;
+        if (!accepted) {
+            bool allProtected = true;
+            for (CChildFrame* w : windowsInTabOrder())
+                allProtected = allProtected && w->isProtected;
+            if (allProtected) {
+                openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, QString(), nullptr, true});
+                frame_.bars()->addressBox()->setFocus();
+            } else {
+                frame_.mdiArea()->activateNextSubWindow();
+            }
+            return;
+        }
+    }
+    const int index = window->selectedByTab ? window->selectedTabIndex : tabs_->findWindow(window);
+    if (!window->selectedByTab && index >= 0 && tabs_->currentIndex() != index) {
+        inTabSync_ = true;
+        tabs_->setCurrentIndex(index);
+        inTabSync_ = false;
+    }
+    window->selectedByTab = false;
+    view->setActive(true);
+}
+
+// ---- closing ---------------------------------------------------------------------------------
+
+void PageWindowManager::onWindowClosing(CChildFrame* window)
+{
+    if (shuttingDown_)
+        return;
+    const settings::Settings& s = settings();
+    page::CParavelView* view = window->view();
+    const bool wasActive = activeWindow() == window;
+    int index = -1;
+    if (window->tabAdded) {
+        index = tabs_->findWindow(window);
+        if (index >= 0) {
+            inTabSync_ = true;
+            tabs_->removeWindowTab(index);
+            inTabSync_ = false;
+        }
+    }
+    if (view->returnTab > index && index >= 0)
+        --view->returnTab;
+    const QString address = addressOf(window);
+    if (!address.isEmpty() && address != QLatin1String("about:blank")) {
+        ring_.add(address, window->windowTitle());
+        rebuildUndoMenu();
+    }
+    frame_.post(WM_TABS_RELAYOUT, s.autoTab ? 1 : 0);
+    frame_.post(WM_TABS_REFRESH_TIPS);
+    pagesChanged();
+    if (window->isProtected)
+        --protectedCount_;
+    if (tabs_->count() == 0)
+        frame_.bars()->addressBox()->setEditText(QString());
+
+    if ((wasActive || view->returnTab >= 0) && index >= 0) {
+        const int next = tabAfterClose(index, tabs_->count(), view->returnTab, s.activeNew, s.sequence);
+        if (next >= 0)
+            activate(tabs_->windowAt(next));
+    }
+}
+
+void PageWindowManager::closeTabWindow(int index)
+{
+    if (CChildFrame* w = tabs_->windowAt(index))
+        closeWindow(w);
+}
+
+void PageWindowManager::closeAllWindows(CChildFrame* except, bool ask, bool postClose)
+{
+    if (ask && !prompter_.askYesNo(QString::fromUtf8(kExitQuestion)))
+        return;
+    const QList<CChildFrame*> windows = windowsInTabOrder();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        CChildFrame* w = *it;
+        if (w->locked || w == except)
+            continue;
+        if (postClose) {
+            if (w->view()->closing)
+                continue;
+            closeWindow(w);
+        } else {
+            w->view()->closing = true;
+            w->close();
+        }
+    }
+}
+
+void PageWindowManager::undoClose(int slot)
+{
+    if (ring_.empty())
+        return;
+    const ClosedRing::Entry e = slot < 0 ? ring_.takeNewest() : ring_.take(slot);
+    if (!e.address.isEmpty())
+        openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, e.address, nullptr, false});
+    rebuildUndoMenu();
+}
+
+void PageWindowManager::rebuildUndoMenu()
+{
+    if (!undoMenu_)
+        return;
+    const QList<QAction*> actions = undoMenu_->actions();
+    for (int i = 2; i < actions.size(); ++i) {
+        undoMenu_->removeAction(actions[i]);
+        delete actions[i];
+    }
+    for (int slot : ring_.slotsNewestFirst()) {
+        QAction* a = undoMenu_->addAction(ring_.at(slot).title.left(40));
+        const int id = cmd::UndoCloseFirst + slot;
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });
+    }
+}
+
+// ---- tab actions -----------------------------------------------------------------------------
+
+void PageWindowManager::selectTab(int index)
+{
+    if (index >= 0 && index < tabs_->count())
+        tabs_->setCurrentIndex(index);
+}
+
+void PageWindowManager::toggleLock(CChildFrame* window)
+{
+    if (!window)
+        return;
+    window->locked = !window->locked;
+    page::CParavelView* view = window->view();
+    if (view->percent < 0) {
+        const int image = window->locked ? 4 : (window->isProtected ? 6 : -1);
+        view->tabImage = image;
+        tabImageChanged(window, image);
+    }
+    frame_.post(WM_TABS_RELAYOUT, 0);
+}
+
+void PageWindowManager::runClickAction(int index, int code)
+{
+    CChildFrame* w = tabs_->windowAt(index);
+    if (!w)
+        return;
+    switch (code) {
+    case 1: closeWindow(w); break;
+    case 2: w->view()->commands().find(cmd::SaveAs) ? w->view()->commands().find(cmd::SaveAs)->run() : void(); break;
+    case 5: toggleLock(w); break;
+    default: break;  // 3 Save HTML and 4 Auto Save belong to page saving
+    }
+}
+
+void PageWindowManager::relayoutTabs(bool width)
+{
+    const settings::Settings& s = settings();
+    if (!s.autoTab) {
+        tabs_->setStyleSheet(QString());
+        return;
+    }
+    if (width) {
+        const int barWidth = tabs_->parentWidget() ? tabs_->parentWidget()->width() : tabs_->width();
+        const int w = autoTabWidth(s.fbTab, barWidth, tabs_->count(), s.minTabWidth, s.maxTabWidth);
+        tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }").arg(w));
+    }
+}
+
+void PageWindowManager::showTabMenu(int index, QPoint at)
+{
+    menuTab_ = index;
+    CChildFrame* w = tabs_->windowAt(index);
+    if (!w)
+        return;
+    QMenu menu;
+    auto add = [&](const char* text, int id, bool checkable = false, bool checked = false) {
+        QAction* a = menu.addAction(QString::fromUtf8(text));
+        a->setCheckable(checkable);
+        a->setChecked(checked);
+        a->setEnabled(frame_.router().state(id).enabled);
+        connect(a, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });
+        return a;
+    };
+    add("Add to &Popup Filter\tCtrl+Q", 32816);
+    add("Add to Favorite", 32865);
+    menu.addMenu(QStringLiteral("&Add to Group"))->setEnabled(false);
+    add("Assign Shortcut...", 33030);
+    add("Assign Alias...", 33029);
+    menu.addSeparator();
+    add("Set Sticky Name", 32930);
+    add("Pr&otect this Tab", 32955, true, w->isProtected);
+    add("Tab &Locked\tAlt+X", 32815, true, w->locked);
+    add("Tile &Vertical\tCtrl+T", cmd::TileVertical);
+    menu.addSeparator();
+    add("Refresh\tF5", 32950);
+    add("Stop\tEsc", 32951);
+    add("Use Auto Refresh", 33006);
+    add("Set Refresh Frequency", 33007);
+    add("Auto Save", 33028);
+    menu.addSeparator();
+    add("Close All other Unlocked Window", 32864);
+    QAction* close = add("&Close\tCtrl+W", 32774);
+    if (settings().tabPos) {  // tabs at the top: "Close" first
+        menu.removeAction(close);
+        QAction* first = menu.actions().value(0);
+        menu.insertAction(first, close);
+        menu.insertSeparator(first);
+    }
+    menu.exec(at);
+}
+
+// ---- commands --------------------------------------------------------------------------------
+
+void PageWindowManager::toggleSetting(bool settings::Settings::*member)
+{
+    settings::Settings& s = store_.values();
+    s.*member = !(s.*member);
+    s.browseModes[0] = {s.addressInNewWindow, s.activeNew, s.linkInNewWindow, s.sequence};
+    store_.requestSave();
+}
+
+void PageWindowManager::registerCommands()
+{
+    using S = settings::Settings;
+    auto onTab = [this](auto action) { return [this, action] { if (CChildFrame* w = tabs_->windowAt(menuTab_)) action(w); }; };
+    auto check = [this](bool S::*m) { return [this, m] { return CommandState{true, settings().*m}; }; };
+    auto needsWindow = [this] { return CommandState{activeWindow() != nullptr, false}; };
+    auto needsTwo = [this] { return CommandState{tabs_->count() > 1, false}; };
+
+    std::vector<Command> table = {
+        {cmd::NewBlank, [this] { openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, {}, nullptr, true}); }, {}},
+        {cmd::NewHome, [this] { openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::HomePage, {}, nullptr, true}); }, {}},
+        {cmd::NewCurrent,
+         [this] {
+             if (CChildFrame* w = activeWindow())
+                 openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, addressOf(w), nullptr, true});
+         },
+         needsWindow},
+        {cmd::NewWindowButton, [this] { frame_.runCommand(cmd::NewBlank); }, {}},
+        {cmd::Close, [this] { if (CChildFrame* w = activeWindow()) closeWindow(w); }, needsWindow},
+        {cmd::CloseAll, [this] { closeAllWindows(nullptr, settings().confirmCloseAll, true); }, needsWindow},
+        {cmd::CloseAllKeepCurrent, [this] { closeAllWindows(activeWindow(), true, false); }, needsWindow},
+        {32864, onTab([this](CChildFrame* w) { closeAllWindows(w, true, false); }), {}},
+        {32774, onTab([this](CChildFrame* w) { closeWindow(w); }), {}},
+        {cmd::UndoClose, [this] { undoClose(); }, [this] { return CommandState{!ring_.empty(), false}; }},
+        {cmd::RefreshAll,
+         [this] {
+             const auto windows = windowsInTabOrder();
+             for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+                 (*it)->view()->browser()->refresh(page::CWebBrowser2::Refresh::Completely);
+         },
+         needsWindow},
+        {cmd::StopAll,
+         [this] {
+             const auto windows = windowsInTabOrder();
+             for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+                 (*it)->view()->browser()->stop();
+         },
+         needsWindow},
+        {cmd::PreviousWindow,
+         [this] { selectTab(tabs_->currentIndex() - 1 < 0 ? tabs_->count() - 1 : tabs_->currentIndex() - 1); },
+         needsTwo},
+        {cmd::NextWindow,
+         [this] { selectTab(tabs_->currentIndex() + 1 >= tabs_->count() ? 0 : tabs_->currentIndex() + 1); },
+         needsTwo},
+        {cmd::LockWindow, [this] { toggleLock(activeWindow()); },
+         [this] {
+             CChildFrame* w = activeWindow();
+             return CommandState{w != nullptr, w && w->locked};
+         }},
+        {32815, onTab([this](CChildFrame* w) { toggleLock(w); }), {}},
+        {32950, onTab([](CChildFrame* w) { w->view()->browser()->refresh(page::CWebBrowser2::Refresh::Normal); }), {}},
+        {32951, onTab([this](CChildFrame* w) {
+             w->view()->browser()->stop();
+             w->view()->percent = -10;
+             tabImageChanged(w, tabImage(-10, w->view()->active(), w->locked, w->isProtected));
+         }),
+         {}},
+        {32930, onTab([this](CChildFrame* w) {
+             if (const auto name = prompter_.askText(QStringLiteral("Input Sticky Name"), w->stickyName)) {
+                 w->stickyName = *name;
+                 windowTextChanged(w);
+             }
+         }),
+         {}},
+        {32955, onTab([this](CChildFrame* w) {
+             const auto input = prompter_.askPassword(QStringLiteral("Input Password"));
+             if (!input)
+                 return;
+             if (!w->isProtected) {
+                 if (input->isEmpty())
+                     return;
+                 w->password = *input;
+                 w->isProtected = true;
+                 ++protectedCount_;
+                 lastAcceptedProtected_ = w;
+                 if (w->view()->percent < 0)
+                     tabImageChanged(w, w->view()->tabImage = 6);
+             } else if (*input == w->password) {
+                 w->isProtected = false;
+                 --protectedCount_;
+                 if (w->view()->percent < 0)
+                     tabImageChanged(w, w->view()->tabImage = w->locked ? 4 : -1);
+             } else {
+                 prompter_.inform(QString::fromUtf8(kPasswordIncorrect));
+             }
+         }),
+         {}},
+        {cmd::MinimizeWindow,
+         [this] {
+             if (protectedCount_ > 0)
+                 prompter_.inform(QString::fromUtf8(kProtectedMinimize));
+             else if (CChildFrame* w = activeWindow())
+                 w->showMinimized();
+         },
+         needsWindow},
+        {cmd::RestoreWindow,
+         [this] {
+             if (protectedCount_ > 0)
+                 prompter_.inform(QString::fromUtf8(kProtectedMinimize));
+             else if (CChildFrame* w = activeWindow())
+                 w->showNormal();
+         },
+         needsWindow},
+        {cmd::NewAddresses, [this] { toggleSetting(&S::addressInNewWindow); }, check(&S::addressInNewWindow)},
+        {cmd::LinksInPages, [this] { toggleSetting(&S::linkInNewWindow); }, check(&S::linkInNewWindow)},
+        {cmd::FavoritesLinks, [this] { toggleSetting(&S::favInNewWindow); }, check(&S::favInNewWindow)},
+        {cmd::Histories, [this] { toggleSetting(&S::hisInNewWindow); }, check(&S::hisInNewWindow)},
+        {cmd::LocalFiles, [this] { toggleSetting(&S::fileInNewWindow); }, check(&S::fileInNewWindow)},
+        {cmd::ActivateNewWindow, [this] { toggleSetting(&S::activeNew); }, check(&S::activeNew)},
+        {cmd::NextTab, [this] { toggleSetting(&S::nextTab); }, check(&S::nextTab)},
+    };
+    for (int i = 0; i < 10; ++i)
+        table.push_back({32939 + i, [this, i] { selectTab(i); }, {}});
+    commands_.add(std::move(table));
+    commands_.addRange(cmd::UndoCloseFirst, cmd::UndoCloseFirst + ClosedRing::kSlots - 1,
+                       [this](int id) { undoClose(id - cmd::UndoCloseFirst); });
+}
+
+}  // namespace frame

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "frame/ClosedRing.h"
+#include "frame/CommandRouter.h"
+#include "frame/FrameEvents.h"
+#include "frame/PageWindows.h"
+#include "page/PageHost.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QMdiSubWindow;
+class QMenu;
+class QProgressBar;
+
+namespace page {
+class CWebBrowser2;
+}
+namespace settings {
+class SettingsStore;
+}
+namespace ui {
+class Prompter;
+}
+
+namespace frame {
+
+class CChildFrame;
+class CMainFrame;
+class CTabBarCtrl;
+
+// The page windows of the main frame: opening (with the reuse of blank windows), their tabs,
+// activation, closing with the recently-closed ring, and the window commands.
+class PageWindowManager : public QObject, public PageWindows, public page::PageHost {
+    Q_OBJECT
+public:
+    using BrowserFactory = std::function<page::CWebBrowser2*()>;
+    using Clock = std::function<double()>;
+
+    PageWindowManager(CMainFrame& frame, settings::SettingsStore& store, ui::Prompter& prompter,
+                      BrowserFactory browsers, Clock clock = {});
+    ~PageWindowManager() override;
+
+    // The open-a-page-window operation; returns the window, or nullptr.
+    CChildFrame* openWindow(const OpenRequest& request);
+
+    CTabBarCtrl* tabBar() const { return tabs_; }
+    CChildFrame* activeWindow() const;
+    QList<CChildFrame*> windowsInTabOrder() const;
+    const ClosedRing& closedRing() const { return ring_; }
+    int rightClickedTab() const { return menuTab_; }
+    QString homePage() const;
+
+    // Tab operations the commands and tests use.
+    void selectTab(int index);
+    void closeTabWindow(int index);  // closing flag set, close posted
+    void toggleLock(CChildFrame* window);
+    void runClickAction(int index, int code);
+    void closeAllWindows(CChildFrame* except, bool ask, bool postClose);
+    void undoClose(int slot = -1);
+    void relayoutTabs(bool width);
+
+    // PageWindows
+    void open(const OpenRequest& request) override { openWindow(request); }
+    bool loadInActive(const QString& address) override;
+    int count() const override;
+    bool hasActive() const override { return activeWindow() != nullptr; }
+    QStringList addressesInTabOrder() const override;
+    void setNextTabSuspended(bool suspended) override { nextTabSuspended_ = suspended; }
+    bool activeIsProtected() const override;
+    bool activePasswordMatches(const QString& password) const override;
+    bool activeIsMaximised() const override;
+    void setActiveMaximised(bool maximised) override;
+    bool anyLoading() const override;
+    void advanceIconAnimation() override;
+    void resetTabIcons() override;
+    void closeAll() override;
+    bool handleFrameMessage(int message, const QVariant& param) override;
+
+    // PageHost
+    const settings::Settings& settings() const override;
+    double now() const override { return clock_(); }
+    CChildFrame* windowShowing(const QString& url, const CChildFrame* except) const override;
+    void activate(CChildFrame* window) override;
+    CChildFrame* openFor(page::CParavelView* source) override;
+    void addTabFor(CChildFrame* window) override;
+    void closeWindow(CChildFrame* window) override;
+    bool blocksNavigation(page::CParavelView* view, const QString& url) override;
+    void showStatusText(const QString& text) override;
+    void showProgress(int percent) override;
+    void showAddress(const QString& address) override;
+    void showSecure(bool secure) override;
+    void windowTextChanged(CChildFrame* window) override;
+    void tabImageChanged(CChildFrame* window, int image) override;
+    void pagesChanged() override;
+
+private:
+    CChildFrame* reusableBlankWindow() const;
+    void showWindow(CChildFrame* window);
+    void onWindowClosing(CChildFrame* window);
+    void onSubWindowActivated(QMdiSubWindow* window);
+    void syncSelection();
+    bool passwordGateFor(CChildFrame* window);
+    void rebuildUndoMenu();
+    void showTabMenu(int index, QPoint at);
+    void registerCommands();
+    void toggleSetting(bool settings::Settings::*member);
+
+    CMainFrame& frame_;
+    settings::SettingsStore& store_;
+    ui::Prompter& prompter_;
+    BrowserFactory browsers_;
+    Clock clock_;
+    CTabBarCtrl* tabs_;
+    QProgressBar* progress_;
+    QMenu* undoMenu_ = nullptr;
+    CommandTable commands_;
+    ClosedRing ring_;
+    int tabsAdded_ = 0;
+    int protectedCount_ = 0;
+    int menuTab_ = -1;
+    int animationFrame_ = 0;
+    bool nextTabSuspended_ = false;
+    bool inTabSync_ = false;
+    bool shuttingDown_ = false;
+    QPointer<CChildFrame> lastAcceptedProtected_;
+    QString rememberedPassword_;
+};
+
+extern const char* const kProtectedMinimize;  // string 779
+
+}  // namespace frame

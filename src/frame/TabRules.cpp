@@ -1,0 +1,74 @@
+#include "frame/TabRules.h"
+
+#include <algorithm>
+
+namespace frame {
+
+int tabInsertPosition(bool nextTab, int selected, bool append, int hint, int tabsAdded, int count)
+{
+    int pos = append ? tabsAdded : hint + 1;
+    if (nextTab)
+        pos = selected + 1;
+    if (pos < 0)
+        pos = 0;
+    return std::min(pos, count);
+}
+
+int autoTabWidth(bool flatButtons, int barWidth, int count, int minWidth, int maxWidth)
+{
+    int width = maxWidth;
+    if (count > 0)
+        width = flatButtons ? barWidth / count - 11 : (barWidth - 5) / count;
+    width = std::min(width, maxWidth);
+    return std::max(width, minWidth);
+}
+
+int tabImage(int percent, bool active, bool locked, bool isProtected)
+{
+    if (percent >= 0)
+        return std::min(percent / 25, 3);
+    if (!active)
+        return 5;
+    if (locked)
+        return 4;
+    if (isProtected)
+        return 6;
+    return -1;
+}
+
+int tabImageOnActivation(int current, int percent, bool locked, bool isProtected)
+{
+    const bool loading = percent >= 0;
+    if (current == 5 || current == 7 || !loading)
+        return tabImage(-1, true, locked, isProtected);
+    return current;
+}
+
+int tabAfterClose(int closed, int count, int returnTab, bool activeNew, int sequence)
+{
+    if (count <= 0)
+        return -1;
+    if (returnTab >= 0 && activeNew)
+        return std::min(returnTab, count - 1);
+    if (sequence == 1)
+        return std::min(closed, count - 1);
+    if (sequence == 2)
+        return std::max(closed - 1, 0);
+    return -1;
+}
+
+QString windowText(const QString& stickyName, const QString& title)
+{
+    if (!stickyName.isEmpty())
+        return stickyName;
+    if (title == QLatin1String("about:blank"))
+        return QStringLiteral("Blank");
+    return title;
+}
+
+QString tabText(const QString& text, int tabSize)
+{
+    return tabSize >= 0 && text.size() > tabSize ? text.left(tabSize) : text;
+}
+
+}  // namespace frame

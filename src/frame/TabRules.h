@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace frame {
+
+// Where a new tab goes: after the tab `hint` (or, with `append`, at the position given by the
+// tabs-added counter); with NextTab right after the selected tab. Past the end appends.
+int tabInsertPosition(bool nextTab, int selected, bool append, int hint, int tabsAdded, int count);
+
+// The fixed tab width of AutoTab: (W - 5) / n for classic tabs, W / n - 11 for flat buttons,
+// MaxTabWidth without tabs; clamped to MaxTabWidth, then to at least MinTabWidth.
+int autoTabWidth(bool flatButtons, int barWidth, int count, int minWidth, int maxWidth);
+
+// The tab image of a page: a quarter of the percentage while loading (4 shown as 3); when
+// done, 5 for a window not looked at yet, else 4 locked, 6 protected, or -1 none.
+int tabImage(int percent, bool active, bool locked, bool isProtected);
+
+// The image of a window that becomes active: 5 and 7, and any image of a page that is not
+// loading, give way to the window's resting state.
+int tabImageOnActivation(int current, int percent, bool locked, bool isProtected);
+
+// The tab to select after the tab `closed` was removed (count tabs remain), or -1 to leave the
+// choice to the window manager: the return tab when there is one and ActiveNew is on, else by
+// Sequence: 1 the tab that took the closed one's place (the new last when the last closed),
+// 2 the tab left of it (0 at the left end).
+int tabAfterClose(int closed, int count, int returnTab, bool activeNew, int sequence);
+
+// The text of a tab and caption: the sticky name, else the title ("about:blank" shows as
+// "Blank"); a tab shows at most `tabSize` characters.
+QString windowText(const QString& stickyName, const QString& title);
+QString tabText(const QString& text, int tabSize);
+
+// A row count of tab bars: at least one.
+inline int tabRows(int reported) { return reported < 1 ? 1 : reported; }
+
+}  // namespace frame

@@ -1,0 +1,317 @@
+#include "page/CParavelView.h"
+
+#include "frame/CChildFrame.h"
+#include "frame/CommandIds.h"
+#include "frame/TabRules.h"
+#include "page/PageHost.h"
+#include "settings/Settings.h"
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+namespace page {
+
+const char* const CParavelView::kStartPage = "about:blank";
+
+CParavelView::CParavelView(CWebBrowser2* browser, PageHost& host, frame::CChildFrame* window)
+    : browser_(browser), host_(host), window_(window)
+{
+    browser_->setParent(this);
+    QWidget* w = browser_->widget();
+    w->setParent(this);
+    w->installEventFilter(this);
+    fontIndex = host_.settings().defFontSize;
+
+    connect(browser_, &CWebBrowser2::beforeNavigate, this, &CParavelView::onBeforeNavigate);
+    connect(browser_, &CWebBrowser2::navigateComplete, this, &CParavelView::onNavigateComplete);
+    connect(browser_, &CWebBrowser2::statusTextChange, this, &CParavelView::onStatusText);
+    connect(browser_, &CWebBrowser2::progressChange, this, &CParavelView::onProgress);
+    connect(browser_, &CWebBrowser2::commandStateChange, this, &CParavelView::onCommandState);
+    connect(browser_, &CWebBrowser2::titleChange, this, &CParavelView::onTitle);
+    connect(browser_, &CWebBrowser2::newWindow, this, &CParavelView::onNewWindow);
+    connect(browser_, &CWebBrowser2::documentComplete, this, &CParavelView::onDocumentComplete);
+    registerCommands();
+}
+
+CParavelView::~CParavelView() = default;
+
+void CParavelView::resizeEvent(QResizeEvent* e)
+{
+    // The control sits 2 pixels outside each edge, so that its own border is not seen.
+    browser_->widget()->setGeometry(-2, -2, e->size().width() + 4, e->size().height() + 4);
+}
+
+bool CParavelView::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::ChildAdded) {
+        // The engine draws into a child widget that gets the mouse; watch it too.
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
+            child->installEventFilter(this);
+    } else if (e->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        recordPress(me->button(), me->position().toPoint());
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void CParavelView::recordPress(Qt::MouseButton button, QPoint at)
+{
+    if (button == Qt::LeftButton) {
+        leftPressAt = host_.now();
+        leftPressPoint = at;
+        leftClick = true;
+        rightClick = false;
+    } else if (button == Qt::RightButton) {
+        rightPressAt = host_.now();
+        rightClick = true;
+        leftClick = false;
+    }
+}
+
+void CParavelView::initialNavigation(int mode, const QString& address)
+{
+    skipLinkCheck = true;
+    if (mode == 2 && !address.isEmpty())
+        browser_->navigate(address);
+    else if (mode == 0 || mode == 2)
+        browser_->navigate(QStringLiteral("about:blank"));
+    else
+        browser_->navigate(QString::fromUtf8(kStartPage));
+    window_->webProxy = host_.settings().defaultWebProxy;
+}
+
+void CParavelView::onBeforeNavigate(const QString& url, bool hasPostData, bool* cancel)
+{
+    if (closing)
+        return;
+    const settings::Settings& s = host_.settings();
+
+    // 1. Link handling: a navigation shortly after a left press in the page is a clicked link.
+    bool toNewWindow = false;
+    if (s.linkInNewWindow || window_->locked) {
+        const std::optional<double> since =
+            leftPressAt ? std::optional<double>(host_.now() - *leftPressAt) : std::nullopt;
+        switch (judgePress(since, hasPostData)) {
+        case PressVerdict::ClickedLink:
+            if (frame::CChildFrame* other = s.enableDupFilter ? host_.windowShowing(url, window_) : nullptr) {
+                *cancel = true;
+                if (s.activeNew)
+                    host_.activate(other);
+            } else {
+                toNewWindow = true;
+            }
+            break;
+        case PressVerdict::Forget: leftPressAt.reset(); break;
+        case PressVerdict::NoPress: break;
+        }
+    }
+
+    // 2. A link for a new window, unless it belongs in this page.
+    if (toNewWindow && !skipLinkCheck && !linkStaysInWindow(url, currentAddress)) {
+        if (frame::CChildFrame* target = host_.openFor(this)) {
+            CParavelView* view = target->view();
+            view->skipLinkCheck = true;
+            view->openedByPage = false;
+            view->percent = 0;
+            leftPressAt.reset();
+            view->browser()->navigate(url);
+            *cancel = true;
+        }
+    }
+    // 3.
+    skipLinkCheck = false;
+    if (*cancel)
+        return;
+
+    // 4. The pop-up filter's checks.
+    if (host_.blocksNavigation(this, url)) {
+        *cancel = true;
+        return;
+    }
+
+    // 5.
+    if (!url.startsWith(QLatin1String("https"))) {
+        secure = false;
+        if (active_)
+            host_.showSecure(false);
+    }
+
+    // 6. and 7.
+    const bool toFront = s.activeNew || window_->activateOnCreate;
+    if (bringToFront && toFront)
+        host_.activate(window_);
+    bringToFront = false;
+    if (!window_->tabAdded)
+        host_.addTabFor(window_);
+}
+
+void CParavelView::onNavigateComplete(const QString& url)
+{
+    if (closing)
+        return;
+    currentAddress = browser_->locationUrl().isEmpty() ? url : browser_->locationUrl();
+    host_.pagesChanged();
+    secure = currentAddress.startsWith(QLatin1String("https"));
+    if (active_) {
+        host_.showSecure(secure);
+        host_.showAddress(currentAddress);
+    }
+}
+
+void CParavelView::onStatusText(const QString& text)
+{
+    if (!active_ || closing)
+        return;
+    if (host_.settings().disScrollText && !text.isEmpty() && !isBrowserStatusText(text))
+        return;
+    if (statusGate_.pass(text))
+        host_.showStatusText(text);
+}
+
+void CParavelView::onProgress(int progress, int maximum)
+{
+    if (closing)
+        return;
+    percent = progressPercent(progress, maximum);
+    if (active_)
+        host_.showProgress(percent < 0 ? -1 : percent);
+    updateTabImage();
+}
+
+void CParavelView::updateTabImage()
+{
+    const int image = frame::tabImage(percent, active_, window_->locked, window_->isProtected);
+    if (image != tabImage) {
+        tabImage = image;
+        host_.tabImageChanged(window_, image);
+    }
+}
+
+void CParavelView::onCommandState(int command, bool enabled)
+{
+    if (command == CWebBrowser2::CommandBack)
+        backEnabled = enabled;
+    else if (command == CWebBrowser2::CommandForward)
+        forwardEnabled = enabled;
+}
+
+void CParavelView::onTitle(const QString& title)
+{
+    if (closing)
+        return;
+    window_->pageTitle = title;
+    const QString location = browser_->locationUrl();
+    const bool moved = !location.isEmpty() && location != currentAddress;
+    if (moved)
+        currentAddress = location;
+    host_.windowTextChanged(window_);
+    if (moved && active_)
+        host_.showAddress(currentAddress);
+}
+
+void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
+{
+    *cancel = true;
+    *browser = nullptr;
+    if (closing)
+        return;
+    frame::CChildFrame* target = host_.openFor(this);
+    if (!target)
+        return;
+    window_->openedLast = target;
+    window_->openedLastAt = host_.now();
+    CParavelView* view = target->view();
+    view->openedByPage = true;
+    view->blocked = false;
+    view->closing = false;
+    view->duplicateChecks = 1;
+    view->percent = 0;
+    view->autoFilter = autoFilter;
+    view->skipLinkCheck = true;
+    *browser = view->browser();
+    *cancel = false;
+}
+
+void CParavelView::onDocumentComplete(const QString& url)
+{
+    if (closing)
+        return;
+    const QString location = browser_->locationUrl().isEmpty() ? url : browser_->locationUrl();
+    percent = -10;
+    if (active_ && !location.isEmpty()) {
+        host_.showAddress(location);
+        host_.showProgress(-1);
+    }
+    if (!browser_->busy())
+        updateTabImage();
+}
+
+void CParavelView::setActive(bool active)
+{
+    const bool was = active_;
+    active_ = active;
+    if (!active)
+        return;
+    if (percent == -10)
+        percent = -1;
+    const int image = frame::tabImageOnActivation(tabImage, percent, window_->locked, window_->isProtected);
+    if (image != tabImage) {
+        tabImage = image;
+        host_.tabImageChanged(window_, image);
+    }
+    host_.showAddress(currentAddress);
+    host_.showSecure(secure);
+    if (!was) {
+        host_.showStatusText(QString());
+        host_.showProgress(percent < 0 ? -1 : percent);
+    }
+    browser_->widget()->setFocus();
+}
+
+void CParavelView::registerCommands()
+{
+    using frame::Command;
+    using frame::CommandState;
+    auto edit = [this](int id, CWebBrowser2::Edit e) -> Command { return {id, [this, e] { browser_->edit(e); }, {}}; };
+    std::vector<Command> table = {
+        edit(cmd::Copy, CWebBrowser2::Edit::Copy),
+        edit(cmd::Cut, CWebBrowser2::Edit::Cut),
+        edit(cmd::Paste, CWebBrowser2::Edit::Paste),
+        edit(cmd::SelectAll, CWebBrowser2::Edit::SelectAll),
+        {cmd::Find,
+         [this] {
+             bool ok = false;
+             const QString text = QInputDialog::getText(this, QStringLiteral("Find"), QStringLiteral("Find what:"),
+                                                        QLineEdit::Normal, QString(), &ok);
+             if (ok)
+                 browser_->find(text);
+         },
+         {}},
+        {cmd::Back, [this] { browser_->goBack(); }, [this] { return CommandState{backEnabled, false}; }},
+        {cmd::Forward, [this] { browser_->goForward(); }, [this] { return CommandState{forwardEnabled, false}; }},
+        {cmd::StartPage, [this] { browser_->navigate(QString::fromUtf8(kStartPage)); }, {}},
+        {cmd::Stop, [this] { browser_->stop(); }, {}},
+        {cmd::Refresh, [this] { browser_->refresh(CWebBrowser2::Refresh::Normal); }, {}},
+        {cmd::SaveAs,
+         [this] {
+             const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), window_->pageTitle + ".html");
+             if (!path.isEmpty())
+                 browser_->saveAs(path);
+         },
+         {}},
+    };
+    for (int i = 0; i < 5; ++i) {
+        table.push_back({cmd::FontLargest + i,
+                         [this, i] {
+                             fontIndex = i;
+                             browser_->setZoom(zoomForFontIndex(i));
+                         },
+                         [this, i] { return CommandState{true, fontIndex == i}; }});
+    }
+    commands_.add(std::move(table));
+}
+
+}  // namespace page

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "frame/CommandRouter.h"
+#include "page/CWebBrowser2.h"
+#include "page/ViewRules.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace frame {
+class CChildFrame;
+}
+
+namespace page {
+
+class PageHost;
+
+// The page view of one page window. It hosts the browser and is where its events arrive: it
+// turns them into the window caption and tab, the address bar and the status bar, and runs the
+// link handling and the checks of the pop-up filter.
+class CParavelView : public QWidget {
+    Q_OBJECT
+public:
+    CParavelView(CWebBrowser2* browser, PageHost& host, frame::CChildFrame* window);
+    ~CParavelView() override;
+
+    CWebBrowser2* browser() const { return browser_; }
+    frame::CChildFrame* window() const { return window_; }
+    const frame::CommandTable& commands() const { return commands_; }
+
+    // The creator's first navigation: 0 blank, 1 the start page, 2 the address (blank when
+    // empty).
+    void initialNavigation(int mode, const QString& address);
+
+    // A left or right button press inside the page, on the host's clock.
+    void recordPress(Qt::MouseButton button, QPoint at);
+
+    // The window became active (or stopped being so).
+    void setActive(bool active);
+    bool active() const { return active_; }
+
+    // Per-view state read by the frame side and the filters.
+    QString currentAddress;
+    int percent = -1;  // -1 idle, 0..100 loading, -10 finished and not looked at
+    bool closing = false;
+    bool blocked = false;
+    QString blockedAddress;
+    bool openedByPage = false;
+    int duplicateChecks = 0;
+    bool autoFilter = false;
+    bool skipLinkCheck = true;  // the initial navigation is never sent elsewhere
+    bool secure = false;
+    bool backEnabled = false;
+    bool forwardEnabled = false;
+    int fontIndex = 2;
+    bool bringToFront = false;
+    int tabImage = 0;
+    int returnTab = -1;  // the tab to activate when this window closes
+    bool leftClick = false, rightClick = false;
+    std::optional<double> leftPressAt, rightPressAt;
+    QPoint leftPressPoint;
+
+    static const char* const kStartPage;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void onBeforeNavigate(const QString& url, bool hasPostData, bool* cancel);
+    void onNavigateComplete(const QString& url);
+    void onStatusText(const QString& text);
+    void onProgress(int progress, int maximum);
+    void onCommandState(int command, bool enabled);
+    void onTitle(const QString& title);
+    void onNewWindow(CWebBrowser2** browser, bool* cancel);
+    void onDocumentComplete(const QString& url);
+    void updateTabImage();
+    void registerCommands();
+
+    CWebBrowser2* browser_;
+    PageHost& host_;
+    frame::CChildFrame* window_;
+    frame::CommandTable commands_;
+    StatusTextGate statusGate_;
+    bool active_ = false;
+};
+
+}  // namespace page

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QWidget;
+
+namespace page {
+
+// The one seam to the browser engine. It raises the control's events and carries the
+// commands the program uses; WebEngineBrowser is the real engine behind it, and tests play
+// pages through a scripted one.
+class CWebBrowser2 : public QObject {
+    Q_OBJECT
+public:
+    // Command ids of commandStateChange.
+    enum { CommandForward = 1, CommandBack = 2 };
+    enum class Edit { Copy, Cut, Paste, SelectAll };
+    enum class Refresh { Normal = 0, IfExpired = 1, Completely = 3 };
+
+    explicit CWebBrowser2(QObject* parent = nullptr) : QObject(parent) {}
+
+    virtual QWidget* widget() = 0;
+
+    virtual void navigate(const QString& url) = 0;
+    virtual void goBack() = 0;
+    virtual void goForward() = 0;
+    virtual void refresh(Refresh level) = 0;
+    virtual void stop() = 0;
+    virtual QString locationUrl() const = 0;
+    virtual QString locationName() const = 0;
+    virtual bool busy() const = 0;
+
+    virtual void edit(Edit command) = 0;
+    virtual void find(const QString& text) = 0;
+    virtual void setZoom(double factor) = 0;
+    virtual void saveAs(const QString& path) = 0;
+    // Runs a script on the document, apart from the page's own scripts; the result arrives
+    // later (an invalid value when there was none).
+    virtual void runScript(const QString& source, std::function<void(const QVariant&)> done) = 0;
+
+    // The travel history: titles of the entries behind and ahead, nearest first.
+    virtual QStringList backTitles() const = 0;
+    virtual QStringList forwardTitles() const = 0;
+    virtual void goBackOrForward(int steps) = 0;  // +n back, -n forward
+
+signals:
+    // Before a navigation of the page (not of its frames); setting *cancel stops it.
+    void beforeNavigate(const QString& url, bool hasPostData, bool* cancel);
+    void navigateComplete(const QString& url);
+    void documentComplete(const QString& url);
+    void progressChange(int progress, int maximum);
+    void statusTextChange(const QString& text);
+    void commandStateChange(int command, bool enabled);
+    void titleChange(const QString& title);
+    // The page asks for a new window. A handler that allows it sets *browser to the browser
+    // of a new, still hidden page window and clears *cancel.
+    void newWindow(CWebBrowser2** browser, bool* cancel);
+};
+
+}  // namespace page

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+namespace settings {
+struct Settings;
+}
+namespace frame {
+class CChildFrame;
+}
+
+namespace page {
+
+class CParavelView;
+
+// What a page view asks of the frame side: the settings, the clock, the other windows, the tab
+// bar and the status bar.
+class PageHost {
+public:
+    virtual ~PageHost() = default;
+
+    virtual const settings::Settings& settings() const = 0;
+    virtual double now() const = 0;  // seconds, steady
+
+    // Another window whose page is exactly at `url`, or nullptr.
+    virtual frame::CChildFrame* windowShowing(const QString& url, const frame::CChildFrame* except) const = 0;
+    virtual void activate(frame::CChildFrame* window) = 0;
+    // A new, hidden page window opened for `source` (a clicked link or a page's request).
+    virtual frame::CChildFrame* openFor(CParavelView* source) = 0;
+    // The first navigation of a window went ahead: show it and give it its tab.
+    virtual void addTabFor(frame::CChildFrame* window) = 0;
+    // A window the program itself closes (its closing flag is set first).
+    virtual void closeWindow(frame::CChildFrame* window) = 0;
+
+    // Checks of the pop-up filter at a navigation; true when the navigation is blocked.
+    virtual bool blocksNavigation(CParavelView* view, const QString& url) = 0;
+
+    virtual void showStatusText(const QString& text) = 0;
+    virtual void showProgress(int percent) = 0;
+    virtual void showAddress(const QString& address) = 0;
+    virtual void showSecure(bool secure) = 0;
+    virtual void windowTextChanged(frame::CChildFrame* window) = 0;
+    virtual void tabImageChanged(frame::CChildFrame* window, int image) = 0;
+    virtual void pagesChanged() = 0;
+};
+
+}  // namespace page

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "page/CWebBrowser2.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace page {
+
+// A browser without an engine: it records the commands it is given and raises the events a
+// test tells it to, in the order a real page would. Used by tests and benchmarks of the
+// window logic.
+class ScriptedBrowser : public CWebBrowser2 {
+    Q_OBJECT
+public:
+    explicit ScriptedBrowser(QObject* parent = nullptr);
+    ~ScriptedBrowser() override;
+
+    QWidget* widget() override { return widget_; }
+    void navigate(const QString& url) override;
+    void goBack() override { commands << "back"; }
+    void goForward() override { commands << "forward"; }
+    void refresh(Refresh level) override { commands << QStringLiteral("refresh %1").arg(int(level)); }
+    void stop() override { commands << "stop"; }
+    QString locationUrl() const override { return location; }
+    QString locationName() const override { return title; }
+    bool busy() const override { return isBusy; }
+    void edit(Edit command) override { commands << QStringLiteral("edit %1").arg(int(command)); }
+    void find(const QString& text) override { commands << "find " + text; }
+    void setZoom(double factor) override { zoom = factor; }
+    void saveAs(const QString& path) override { commands << "save " + path; }
+    void runScript(const QString& source, std::function<void(const QVariant&)> done) override;
+    QStringList backTitles() const override { return {}; }
+    QStringList forwardTitles() const override { return {}; }
+    void goBackOrForward(int steps) override { commands << QStringLiteral("travel %1").arg(steps); }
+
+    // Plays a whole page load the way the engine reports it: before navigate (which may be
+    // cancelled), navigate complete, progress, title, document complete. Returns false when
+    // the navigation was cancelled.
+    bool playLoad(const QString& url, const QString& pageTitle, bool hasPostData = false);
+    // Only the before-navigate event; true when it was not cancelled.
+    bool playBeforeNavigate(const QString& url, bool hasPostData = false);
+
+    QStringList navigations;  // addresses given to navigate()
+    QStringList commands;
+    QString location;
+    QString title;
+    bool isBusy = false;
+    double zoom = 1.0;
+    bool autoPlay = false;  // navigate() plays the load at once
+
+private:
+    QWidget* widget_;
+};
+
+}  // namespace page

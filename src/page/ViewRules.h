@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace page {
+
+// The load percentage of a progress report: -10 (finished) when the maximum is below 100
+// or either value is negative, else progress / (maximum / 100), at most 100.
+int progressPercent(int progress, int maximum);
+
+// With "Don't Display scroll text in Statusbar" on: whether a status text is a real message
+// of the browser (shown) rather than a page's scrolling text (dropped).
+bool isBrowserStatusText(const QString& text);
+
+// The status bar is not told about an empty text twice in a row.
+class StatusTextGate {
+public:
+    bool pass(const QString& text);
+
+private:
+    bool lastWasEmpty_ = false;
+};
+
+// A link that is to open in a new window stays in this window when it is an anchor of the
+// current page, or a "mailto:" or "javascript:" link.
+bool linkStaysInWindow(const QString& url, const QString& currentAddress);
+
+// Link handling at a navigation: a left press recorded `secondsSincePress` ago counts the
+// navigation as a clicked link when it came less than 0.6 s before; older presses are to be
+// forgotten.
+enum class PressVerdict { NoPress, ClickedLink, Forget };
+PressVerdict judgePress(std::optional<double> secondsSincePress, bool hasPostData);
+
+// The zoom factor of a font-size index (0 "Largest" … 4 "Smallest").
+double zoomForFontIndex(int index);
+
+}  // namespace page

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "page/CWebBrowser2.h"
+
+#include <QPointer>
+
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace page {
+
+class EnginePage;
+
+// Qt WebEngine behind the browser seam. The engine has no status messages of its own, so the
+// browser composes them from the load state and hovered links, in the words the status filter
+// knows ("Opening page …", "Done", the hovered address).
+class WebEngineBrowser : public CWebBrowser2 {
+    Q_OBJECT
+public:
+    explicit WebEngineBrowser(QWebEngineProfile* profile, QObject* parent = nullptr);
+    ~WebEngineBrowser() override;
+
+    QWidget* widget() override;
+    void navigate(const QString& url) override;
+    void goBack() override;
+    void goForward() override;
+    void refresh(Refresh level) override;
+    void stop() override;
+    QString locationUrl() const override;
+    QString locationName() const override;
+    bool busy() const override { return busy_; }
+    void edit(Edit command) override;
+    void find(const QString& text) override;
+    void setZoom(double factor) override;
+    void saveAs(const QString& path) override;
+    void runScript(const QString& source, std::function<void(const QVariant&)> done) override;
+    QStringList backTitles() const override;
+    QStringList forwardTitles() const override;
+    void goBackOrForward(int steps) override;
+
+    EnginePage* enginePage() const { return page_; }
+
+private:
+    friend class EnginePage;
+    void wire();
+
+    QWebEngineProfile* profile_;
+    QPointer<QWebEngineView> view_;
+    EnginePage* page_ = nullptr;
+    bool busy_ = false;
+};
+
+}  // namespace page
