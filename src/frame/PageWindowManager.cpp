@@ -173,7 +173,7 @@ CChildFrame* PageWindowManager::openWindow(const OpenRequest& request)
         target->hide();
         connect(target, &CChildFrame::closing, this, &PageWindowManager::onWindowClosing);
         if (request.activate)
-            showWindow(target);
+            showWindow(target, true);
     }
     page::CParavelView* view = target->view();
     target->navigationRequested = true;
@@ -209,23 +209,33 @@ CChildFrame* PageWindowManager::openFor(page::CParavelView* source)
     return openWindow({OpenRequest::CreateOrReuse, OpenRequest::Blank, QString(), source, false});
 }
 
-void PageWindowManager::showWindow(CChildFrame* window)
+void PageWindowManager::showWindow(CChildFrame* window, bool activate)
 {
     if (window->isVisible())
         return;
+    // Showing a window in the client area would make it the active one; a window opened in
+    // the background must leave the active window as it is.
+    QMdiSubWindow* before = frame_.mdiArea()->activeSubWindow();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     // Page windows fill the client area, as their neighbours do; a user who restored one to a
     // smaller size keeps new ones that way too.
     QMdiSubWindow* active = frame_.mdiArea()->activeSubWindow();
-    if (!active || active == window || active->isMaximized())
+    const bool maximise = !active || active == window || active->isMaximized();
+    backgroundShow_ = !activate && before;
+    if (maximise)
         window->showMaximized();
     else
         window->show();
+    backgroundShow_ = false;
+    if (!activate && before && frame_.mdiArea()->activeSubWindow() != before)
+        frame_.mdiArea()->setActiveSubWindow(before);
 }
 
 void PageWindowManager::addTabFor(CChildFrame* window)
 {
     const settings::Settings& s = settings();
-    showWindow(window);
+    const bool toFront = window->activateOnCreate || s.activeNew;
+    showWindow(window, toFront);
     window->tabAdded = true;
     const int selected = tabs_->currentIndex();
     const int position =
@@ -237,7 +247,6 @@ void PageWindowManager::addTabFor(CChildFrame* window)
     const int index = tabs_->insertWindowTab(position, window, tabText(text, s.tabSize));
     tabs_->setTabToolTip(index, text);
     window->view()->tabImage = 0;
-    const bool toFront = window->activateOnCreate || s.activeNew;
     if (!toFront && selected >= 0)
         tabs_->setCurrentIndex(selected >= position ? selected + 1 : selected);  // the selection stays put
     inTabSync_ = false;
@@ -375,7 +384,7 @@ void PageWindowManager::activate(CChildFrame* window)
 {
     if (!window)
         return;
-    showWindow(window);
+    showWindow(window, true);
     frame_.mdiArea()->setActiveSubWindow(window);
     const int index = tabs_->findWindow(window);
     if (index >= 0 && tabs_->currentIndex() != index) {
@@ -471,6 +480,8 @@ bool PageWindowManager::passwordGateFor(CChildFrame* window)
 
 void PageWindowManager::onSubWindowActivated(QMdiSubWindow* sub)
 {
+    if (backgroundShow_)
+        return;  // a background window being shown; the active one is put back at once
     auto* window = qobject_cast<CChildFrame*>(sub);
     for (CChildFrame* w : windowsInTabOrder()) {
         if (w != window && w->view()->active())
@@ -483,7 +494,10 @@ void PageWindowManager::onSubWindowActivated(QMdiSubWindow* sub)
         view->hide();
         const bool accepted = passwordGateFor(window);
         view->show();
-        lastAcceptedProtected_ = window;
+        // Only a right password marks the window as let in; a wrong one must not let the
+        // next attempt through without asking.
+        if (accepted)
+            lastAcceptedProtected_ = window;
         if (!accepted) {
             bool allProtected = true;
             for (CChildFrame* w : windowsInTabOrder())
@@ -776,7 +790,6 @@ void PageWindowManager::registerCommands()
                  w->password = *input;
                  w->isProtected = true;
                  ++protectedCount_;
-                 lastAcceptedProtected_ = w;
                  if (w->view()->percent < 0)
                      tabImageChanged(w, w->view()->tabImage = 6);
              } else if (*input == w->password) {

@@ -51,6 +51,7 @@ public:
     QList<CChildFrame*> windowsInTabOrder() const;
     const ClosedRing& closedRing() const { return ring_; }
     int rightClickedTab() const { return menuTab_; }
+    void setRightClickedTab(int index) { menuTab_ = index; }
     QString homePage() const;
 
     // Tab operations the commands and tests use.
@@ -98,7 +99,7 @@ public:
 
 private:
     CChildFrame* reusableBlankWindow() const;
-    void showWindow(CChildFrame* window);
+    void showWindow(CChildFrame* window, bool activate);
     void onWindowClosing(CChildFrame* window);
     void onSubWindowActivated(QMdiSubWindow* window);
     void syncSelection();
@@ -125,6 +126,7 @@ private:
     bool nextTabSuspended_ = false;
     bool inTabSync_ = false;
     bool shuttingDown_ = false;
+    bool backgroundShow_ = false;
     QPointer<CChildFrame> lastAcceptedProtected_;
     QString rememberedPassword_;
 };

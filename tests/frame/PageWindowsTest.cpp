@@ -1,0 +1,331 @@
+#include "frame/CChildFrame.h"
+#include "frame/CMainFrame.h"
+#include "frame/CTabBarCtrl.h"
+#include "frame/CommandIds.h"
+#include "frame/PageWindowManager.h"
+#include "page/CParavelView.h"
+#include "page/ScriptedBrowser.h"
+#include "platform/Shell.h"
+#include "platform/instance/HandoverBlock.h"
+#include "settings/SettingsStore.h"
+
+#include "ScriptedPrompter.h"
+#include "TestFiles.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QStatusBar>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace frame;
+
+namespace {
+
+// The frame with its page windows on scripted browsers that load a page as soon as they are
+// told to, and a clock the test moves by hand.
+class PageWindowsTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    platform::Registry registry{dir.filePath("registry.json")};
+    settings::SettingsStore store{folderOf(dir), registry};
+    ScriptedPrompter prompter;
+    platform::Shell shell;
+    platform::HandoverBlock handover{QStringLiteral("/paravel-pwtest-%1").arg(getpid())};
+    std::unique_ptr<CMainFrame> frame;
+    PageWindowManager* pages = nullptr;
+    double clock = 100.0;
+
+    void SetUp() override
+    {
+        store.initialise();
+        store.loadAll();
+        store.loadSecond();
+        frame = std::make_unique<CMainFrame>(CMainFrame::Services{store, prompter, shell, handover});
+        pages = new PageWindowManager(
+            *frame, store, prompter,
+            [] {
+                auto* b = new page::ScriptedBrowser;
+                b->autoPlay = true;
+                return b;
+            },
+            [this] { return clock; });
+        frame->resize(800, 600);
+        frame->show();
+    }
+
+    void TearDown() override
+    {
+        pages->closeAll();
+        frame.reset();
+    }
+
+    settings::Settings& s() { return store.values(); }
+
+    CChildFrame* open(const QString& url, bool activate = false)
+    {
+        return pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, url, nullptr, activate});
+    }
+
+    static page::ScriptedBrowser* browserOf(CChildFrame* w)
+    {
+        return static_cast<page::ScriptedBrowser*>(w->view()->browser());
+    }
+
+    QStringList tabAddresses() const { return pages->addressesInTabOrder(); }
+
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+TEST_F(PageWindowsTest, NewTabsGoAfterTheSelectedOneOrAtTheEnd)
+{
+    for (int i = 0; i < 5; ++i)
+        open(QString("http://t%1/").arg(i), true);
+    settle();
+    pages->selectTab(2);
+    settle();
+    ASSERT_EQ(pages->tabBar()->currentIndex(), 2);
+
+    open("http://new/");  // not activated
+    settle();
+    EXPECT_EQ(tabAddresses(), (QStringList{"http://t0/", "http://t1/", "http://t2/", "http://new/", "http://t3/",
+                                           "http://t4/"}));
+    EXPECT_EQ(pages->tabBar()->currentIndex(), 2) << "a background window keeps the selection";
+    EXPECT_EQ(pages->activeWindow(), pages->tabBar()->windowAt(2));
+
+    s().nextTab = false;
+    open("http://end/");
+    settle();
+    EXPECT_EQ(tabAddresses().last(), "http://end/");
+}
+
+TEST_F(PageWindowsTest, ClosingChoosesTheNextTabBySequence)
+{
+    for (int i = 0; i < 4; ++i)
+        open(QString("http://t%1/").arg(i), true);
+    settle();
+    s().sequence = 1;
+    pages->selectTab(3);
+    settle();
+    pages->tabBar()->windowAt(3)->close();
+    settle();
+    EXPECT_EQ(pages->activeWindow(), pages->tabBar()->windowAt(2)) << "closing the last: the new last";
+
+    s().sequence = 2;
+    pages->selectTab(0);
+    settle();
+    pages->tabBar()->windowAt(0)->close();
+    settle();
+    EXPECT_EQ(pages->tabBar()->currentIndex(), 0) << "closing the first: the new first";
+    EXPECT_EQ(tabAddresses(), (QStringList{"http://t1/", "http://t2/"}));
+}
+
+TEST_F(PageWindowsTest, TheRingKeepsFifteenAndUndoCloseReopens)
+{
+    open("about:blank", true);
+    for (int i = 0; i < 16; ++i)
+        open(QString("http://r%1/").arg(i), true);
+    settle();
+    while (pages->count() > 0) {
+        pages->tabBar()->windowAt(0)->close();
+        settle();
+    }
+    EXPECT_EQ(pages->closedRing().size(), 15);
+    for (int slot : pages->closedRing().slotsNewestFirst())
+        EXPECT_NE(pages->closedRing().at(slot).address, "about:blank");
+
+    frame->runCommand(cmd::UndoClose);
+    settle();
+    EXPECT_EQ(tabAddresses(), QStringList{"http://r15/"}) << "the newest comes back first";
+    EXPECT_EQ(pages->closedRing().size(), 14);
+}
+
+TEST_F(PageWindowsTest, CloseAllSparesLockedWindowsButCloseDoesNot)
+{
+    open("http://a/", true);
+    CChildFrame* locked = open("http://b/", true);
+    open("http://c/", true);
+    settle();
+    pages->toggleLock(locked);
+    EXPECT_EQ(pages->tabBar()->image(1), 4);
+    s().confirmCloseAll = false;
+    frame->runCommand(cmd::CloseAll);
+    settle();
+    EXPECT_EQ(tabAddresses(), QStringList{"http://b/"});
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    frame->runCommand(cmd::Close);
+    settle();
+    EXPECT_EQ(pages->count(), 0);
+}
+
+TEST_F(PageWindowsTest, IdleBlankWindowsAreReused)
+{
+    CChildFrame* blank = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, {}, nullptr, true});
+    settle();
+    ASSERT_EQ(pages->count(), 1);
+    CChildFrame* reused = pages->openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, "http://x/", nullptr, false});
+    settle();
+    EXPECT_EQ(reused, blank);
+    EXPECT_TRUE(blank->reused);
+    EXPECT_EQ(tabAddresses(), QStringList{"http://x/"});
+
+    // Mode 2 always makes a fresh window.
+    pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, {}, nullptr, true});
+    open("http://y/");
+    settle();
+    EXPECT_EQ(pages->count(), 3);
+}
+
+TEST_F(PageWindowsTest, FilteBlankHandsAPageItsLastWindowWithinAQuarterSecond)
+{
+    s().filteBlank = true;
+    CChildFrame* opener = open("http://opener/", true);
+    settle();
+    page::CWebBrowser2* first = nullptr;
+    bool cancel = true;
+    emit opener->view()->browser()->newWindow(&first, &cancel);
+    ASSERT_FALSE(cancel);
+    CChildFrame* firstWindow = opener->openedLast;
+    ASSERT_NE(firstWindow, nullptr);
+
+    clock += 0.1;  // no address yet, 0.1 s later: the same window again
+    page::CWebBrowser2* second = nullptr;
+    emit opener->view()->browser()->newWindow(&second, &cancel);
+    EXPECT_EQ(second, first);
+
+    clock += 0.5;  // too late: a window of its own
+    page::CWebBrowser2* third = nullptr;
+    emit opener->view()->browser()->newWindow(&third, &cancel);
+    EXPECT_NE(third, first);
+}
+
+TEST_F(PageWindowsTest, DraggingATabMovesItToTheDropPlace)
+{
+    for (int i = 0; i < 5; ++i)
+        open(QString("%1").arg(i), true);
+    settle();
+    pages->tabBar()->dropTab(4, 1);
+    EXPECT_EQ(tabAddresses(), (QStringList{"0", "4", "1", "2", "3"}));
+    pages->tabBar()->dropTab(1, 4);
+    EXPECT_EQ(tabAddresses(), (QStringList{"0", "1", "2", "3", "4"}));
+    pages->tabBar()->dropTab(2, 2);
+    EXPECT_EQ(tabAddresses(), (QStringList{"0", "1", "2", "3", "4"}));
+}
+
+TEST_F(PageWindowsTest, ABackgroundPageThatFinishedShowsItsIconUntilLookedAt)
+{
+    CChildFrame* front = open("http://front/", true);
+    CChildFrame* back = open("http://back/");
+    settle();
+    ASSERT_EQ(pages->activeWindow(), front);
+    EXPECT_EQ(pages->tabBar()->image(pages->tabBar()->findWindow(back)), 5);
+    pages->activate(back);
+    settle();
+    EXPECT_EQ(pages->tabBar()->image(pages->tabBar()->findWindow(back)), -1);
+}
+
+TEST_F(PageWindowsTest, LinksOpenInANewWindowOnlyRightAfterAClick)
+{
+    s().linkInNewWindow = true;
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    page::ScriptedBrowser* b = browserOf(w);
+
+    w->view()->recordPress(Qt::LeftButton, {10, 10});
+    clock += 0.3;
+    EXPECT_FALSE(b->playBeforeNavigate("http://link/")) << "the click goes to a new window";
+    settle();
+    EXPECT_EQ(tabAddresses(), (QStringList{"http://page/", "http://link/"}));
+
+    w->view()->recordPress(Qt::LeftButton, {10, 10});
+    clock += 1.0;
+    EXPECT_TRUE(b->playBeforeNavigate("http://redirect/")) << "a script's navigation a second later stays";
+
+    for (const char* stays : {"http://page/#anchor", "mailto:me@example.org", "javascript:void(0)"}) {
+        w->view()->recordPress(Qt::LeftButton, {10, 10});
+        clock += 0.1;
+        EXPECT_TRUE(b->playBeforeNavigate(stays)) << stays;
+    }
+    EXPECT_EQ(pages->count(), 2);
+}
+
+TEST_F(PageWindowsTest, ALockedWindowSendsItsLinksAway)
+{
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    pages->toggleLock(w);
+    w->view()->recordPress(Qt::LeftButton, {1, 1});
+    clock += 0.2;
+    EXPECT_FALSE(browserOf(w)->playBeforeNavigate("http://elsewhere/"));
+    EXPECT_EQ(pages->count(), 2);
+}
+
+TEST_F(PageWindowsTest, StatusTitlesAndTheBlankTitle)
+{
+    CChildFrame* w = open("about:blank", true);
+    settle();
+    EXPECT_EQ(pages->tabBar()->tabText(0), "Blank");
+
+    s().disScrollText = true;
+    emit w->view()->browser()->statusTextChange("Welcome to my page!!!");
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Done") << "a page's scroll text is dropped";
+    emit w->view()->browser()->statusTextChange("http://hovered.example/");
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "http://hovered.example/");
+
+    s().tabSize = 20;
+    w->pageTitle.clear();
+    emit w->view()->browser()->titleChange(QString(30, 't'));
+    EXPECT_EQ(pages->tabBar()->tabText(0), QString(20, 't'));
+    EXPECT_EQ(pages->tabBar()->tabToolTip(0), QString(30, 't'));
+
+    w->stickyName = "Sticky";
+    pages->windowTextChanged(w);
+    emit w->view()->browser()->titleChange("Another title");
+    EXPECT_EQ(pages->tabBar()->tabText(0), "Sticky");
+}
+
+TEST_F(PageWindowsTest, ThePagesOfTheTabsAreWhatTheCloseSaves)
+{
+    open("http://one/", true);
+    open("http://two/", true);
+    settle();
+    pages->tabBar()->dropTab(1, 0);
+    prompter.answers = {true};
+    frame->close();
+    EXPECT_EQ(store.readLastVisit(), (QStringList{"http://two/", "http://one/"}));
+}
+
+TEST_F(PageWindowsTest, ProtectedWindowsAskForTheirPassword)
+{
+    CChildFrame* a = open("http://a/", true);
+    CChildFrame* b = open("http://b/", true);
+    settle();
+    pages->setRightClickedTab(0);
+    prompter.inputs = {QString("pw")};
+    frame->runCommand(32955);  // "Protect this Tab"
+    ASSERT_TRUE(a->isProtected);
+    EXPECT_EQ(pages->tabBar()->image(0), 6);
+
+    prompter.inputs = {QString("wrong")};
+    pages->selectTab(0);
+    settle();
+    EXPECT_EQ(prompter.told, QStringList{kPasswordIncorrect});
+    EXPECT_EQ(pages->activeWindow(), b) << "a wrong password leaves the other window in front";
+
+    prompter.inputs = {QString("pw")};
+    pages->selectTab(0);
+    settle();
+    EXPECT_EQ(pages->activeWindow(), a);
+
+    frame->runCommand(cmd::MinimizeWindow);
+    EXPECT_EQ(prompter.told.last(), kProtectedMinimize);
+}

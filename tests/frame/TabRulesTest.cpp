@@ -1,0 +1,146 @@
+#include "frame/ClosedRing.h"
+#include "frame/TabRules.h"
+#include "page/ViewRules.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace frame;
+
+TEST(TabRules, InsertPosition)
+{
+    // nextTab, selected, append, hint, tabsAdded, count -> position
+    struct Case {
+        bool nextTab;
+        int selected, hint, tabsAdded, count, expected;
+        bool append;
+    } cases[] = {
+        {true, 2, 0, 5, 5, 3, true},    // after the selected tab
+        {false, 2, 0, 5, 5, 5, true},   // at the end
+        {false, 2, 1, 5, 5, 2, false},  // after the hint
+        {true, 4, 0, 5, 5, 5, true},    // after the last: appends
+        {false, -1, 0, 9, 3, 3, true},  // a counter past the end appends
+        {true, -1, 0, 0, 0, 0, true},   // the first tab
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tabInsertPosition(c.nextTab, c.selected, c.append, c.hint, c.tabsAdded, c.count), c.expected)
+            << c.selected << " " << c.count;
+}
+
+TEST(TabRules, AutoTabWidth)
+{
+    EXPECT_EQ(autoTabWidth(true, 500, 4, 5, 82), 82) << "500 / 4 - 11 = 114, clamped";
+    EXPECT_EQ(autoTabWidth(false, 500, 40, 5, 82), 12) << "(500 - 5) / 40";
+    EXPECT_EQ(autoTabWidth(true, 500, 100, 5, 82), 5) << "500 / 100 - 11 < 5";
+    EXPECT_EQ(autoTabWidth(true, 500, 0, 5, 82), 82) << "no tabs";
+}
+
+TEST(TabRules, ImagesFollowTheLoadState)
+{
+    EXPECT_EQ(tabImage(0, true, false, false), 0);
+    EXPECT_EQ(tabImage(49, true, false, false), 1);
+    EXPECT_EQ(tabImage(100, true, false, false), 3) << "4 shows as 3";
+    EXPECT_EQ(tabImage(-10, false, true, true), 5) << "finished in the background";
+    EXPECT_EQ(tabImage(-10, true, true, true), 4);
+    EXPECT_EQ(tabImage(-1, true, false, true), 6);
+    EXPECT_EQ(tabImage(-1, true, false, false), -1);
+
+    EXPECT_EQ(tabImageOnActivation(5, -10, false, false), -1) << "looked at now";
+    EXPECT_EQ(tabImageOnActivation(7, 50, true, false), 4);
+    EXPECT_EQ(tabImageOnActivation(2, 50, false, false), 2) << "still loading";
+}
+
+TEST(TabRules, TheTabAfterAClose)
+{
+    // closed, remaining, returnTab, activeNew, sequence -> next
+    EXPECT_EQ(tabAfterClose(4, 4, -1, false, 1), 3) << "last closed: the new last";
+    EXPECT_EQ(tabAfterClose(1, 4, -1, false, 1), 1) << "the tab that took its place";
+    EXPECT_EQ(tabAfterClose(0, 4, -1, false, 2), 0) << "first closed: the new first";
+    EXPECT_EQ(tabAfterClose(3, 4, -1, false, 2), 2);
+    EXPECT_EQ(tabAfterClose(2, 4, -1, false, 0), -1) << "the window manager chooses";
+    EXPECT_EQ(tabAfterClose(2, 4, 3, true, 2), 3) << "the return tab wins with ActiveNew";
+    EXPECT_EQ(tabAfterClose(2, 4, 3, false, 2), 1);
+    EXPECT_EQ(tabAfterClose(0, 0, -1, false, 1), -1);
+}
+
+TEST(TabRules, Texts)
+{
+    EXPECT_EQ(windowText("", "about:blank"), "Blank");
+    EXPECT_EQ(windowText("Mine", "Some page"), "Mine");
+    EXPECT_EQ(windowText("", "Some page"), "Some page");
+    EXPECT_EQ(tabText(QString(30, 'x'), 20), QString(20, 'x'));
+}
+
+TEST(ClosedRing, KeepsTheNewestFifteenAndNoBlankPages)
+{
+    ClosedRing ring;
+    ring.add("about:blank", "Blank");
+    EXPECT_TRUE(ring.empty());
+    for (int i = 0; i < 16; ++i)
+        ring.add(QString("http://p%1/").arg(i), QString("P%1").arg(i));
+    EXPECT_EQ(ring.size(), 15);
+    const auto order = ring.slotsNewestFirst();
+    EXPECT_EQ(ring.at(order.front()).address, "http://p15/");
+    EXPECT_EQ(ring.at(order.back()).address, "http://p1/") << "p0 was dropped";
+
+    // Taking one from the middle keeps the order of the rest.
+    const ClosedRing::Entry taken = ring.take(order[3]);
+    EXPECT_EQ(taken.address, "http://p12/");
+    QStringList rest;
+    for (int slot : ring.slotsNewestFirst())
+        rest << ring.at(slot).title;
+    EXPECT_EQ(rest.size(), 14);
+    EXPECT_EQ(rest.mid(0, 4), (QStringList{"P15", "P14", "P13", "P11"}));
+    EXPECT_EQ(ring.takeNewest().address, "http://p15/");
+}
+
+TEST(ViewRules, ProgressPercent)
+{
+    EXPECT_EQ(page::progressPercent(50, 200), 25);
+    EXPECT_EQ(page::progressPercent(50, 99), -10) << "a maximum under 100 means finished";
+    EXPECT_EQ(page::progressPercent(-1, 100), -10);
+    EXPECT_EQ(page::progressPercent(300, 200), 100);
+}
+
+TEST(ViewRules, ScrollTextFilter)
+{
+    struct Case {
+        const char* text;
+        bool shown;
+    } cases[] = {
+        {"Done", true},
+        {"http://a.example/page", true},
+        {"Opening page http://a.example/...", true},
+        {"Welcome to my lovely homepage!!!", false},
+        {"Visit us: http://a.example/", false},  // the address starts after the tenth character
+        {"about:blank", true},
+        {"mailto:me@example.org", true},
+        {"3 items remaining", true},
+        {"Shortcut to page", true},
+        {"正在打开网页", true},
+        {"Done.", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(page::isBrowserStatusText(QString::fromUtf8(c.text)), c.shown) << c.text;
+
+    page::StatusTextGate gate;
+    EXPECT_TRUE(gate.pass(""));
+    EXPECT_FALSE(gate.pass("")) << "two empty texts set the bar once";
+    EXPECT_TRUE(gate.pass("x"));
+    EXPECT_TRUE(gate.pass(""));
+}
+
+TEST(ViewRules, LinksThatStayAndTheClickWindow)
+{
+    EXPECT_TRUE(page::linkStaysInWindow("http://a/p.html#top", "http://a/p.html"));
+    EXPECT_FALSE(page::linkStaysInWindow("http://a/q.html#top", "http://a/p.html"));
+    EXPECT_TRUE(page::linkStaysInWindow("mailto:x@y", "http://a/"));
+    EXPECT_TRUE(page::linkStaysInWindow("javascript:void(0)", "http://a/"));
+
+    using page::PressVerdict;
+    EXPECT_EQ(page::judgePress(0.3, false), PressVerdict::ClickedLink);
+    EXPECT_EQ(page::judgePress(1.0, false), PressVerdict::Forget);
+    EXPECT_EQ(page::judgePress(0.3, true), PressVerdict::NoPress) << "a form post is no link";
+    EXPECT_EQ(page::judgePress(std::nullopt, false), PressVerdict::NoPress);
+}
