@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
+. scripts/engine-env.sh
 for b in "${PARAVEL_BUILD_DIR:-build}"/bench/bench_*; do
   [ -x "$b" ] && "$b" "$@"
 done

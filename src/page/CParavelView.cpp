@@ -23,6 +23,8 @@ CParavelView::CParavelView(CWebBrowser2* browser, PageHost& host, frame::CChildF
     QWidget* w = browser_->widget();
     w->setParent(this);
     w->installEventFilter(this);
+    for (QWidget* child : w->findChildren<QWidget*>())
+        child->installEventFilter(this);
     fontIndex = host_.settings().defFontSize;
 
     connect(browser_, &CWebBrowser2::beforeNavigate, this, &CParavelView::onBeforeNavigate);

@@ -1,0 +1,136 @@
+// Opening a group of 30 local pages through the pending-open list with the real engine: the
+// time until all 30 have finished loading, and the memory (PSS) of the whole process tree.
+//   scripts/bench.sh --benchmark_filter=Pages
+#include "frame/CChildFrame.h"
+#include "frame/CMainFrame.h"
+#include "frame/PageWindowManager.h"
+#include "page/CParavelView.h"
+#include "page/WebEngineBrowser.h"
+#include "platform/Shell.h"
+#include "platform/instance/HandoverBlock.h"
+#include "settings/SettingsStore.h"
+#include "ui/Prompter.h"
+
+#include "e2e/TestServer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWebEngineProfile>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+namespace {
+
+// PSS in kB of a process and all its descendants.
+double treePssKb(pid_t root)
+{
+    QHash<pid_t, pid_t> parent;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool ok = false;
+        const pid_t pid = entry.toInt(&ok);
+        if (!ok)
+            continue;
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        parent.insert(pid, fields.value(1).toInt());
+    }
+    double total = 0;
+    for (auto it = parent.begin(); it != parent.end(); ++it) {
+        pid_t p = it.key();
+        while (p > 1 && p != root)
+            p = parent.value(p, 0);
+        if (p != root)
+            continue;
+        QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(it.key()));
+        if (!rollup.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : rollup.readAll().split('\n')) {
+            if (line.startsWith("Pss:"))
+                total += line.mid(4).trimmed().split(' ').value(0).toDouble();
+        }
+    }
+    return total;
+}
+
+struct SilentPrompter : ui::Prompter {
+    bool askYesNo(const QString&) override { return true; }
+    void inform(const QString&) override {}
+    std::optional<QString> askPassword(const QString&) override { return std::nullopt; }
+    std::optional<QString> askText(const QString&, const QString&) override { return std::nullopt; }
+};
+
+void Pages_OpenGroupOf30(benchmark::State& state)
+{
+    TestServer server;
+    QStringList group;
+    for (int i = 0; i < 30; ++i) {
+        const QString path = QStringLiteral("/p%1.html").arg(i);
+        server.page(path, QStringLiteral("<html><head><title>Page %1</title></head><body><h1>Page %1</h1>"
+                                         "<p>Some text for the page to lay out.</p></body></html>")
+                              .arg(i)
+                              .toUtf8());
+        group << server.url(path);
+    }
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        platform::Registry registry(dir.filePath("registry.json"));
+        settings::SettingsStore store(dir.path(), registry);
+        store.initialise();
+        store.loadAll();
+        store.loadSecond();
+        SilentPrompter prompter;
+        platform::Shell shell;
+        platform::HandoverBlock handover(QStringLiteral("/paravel-bench-%1").arg(getpid()));
+        auto frame = std::make_unique<frame::CMainFrame>(frame::CMainFrame::Services{store, prompter, shell, handover});
+        auto* profile = new QWebEngineProfile(frame.get());
+        auto* pages = new frame::PageWindowManager(*frame, store, prompter,
+                                                   [profile] { return new page::WebEngineBrowser(profile); });
+        frame->resize(1000, 700);
+        frame->show();
+
+        QElapsedTimer t;
+        t.start();
+        // A group: the first page at once, the rest through the pending-open list.
+        frame->openPageWindow({frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, group.first(), nullptr, false});
+        frame->queueOpen(group.mid(1));
+        auto allLoaded = [&] {
+            if (pages->count() < 30)
+                return false;
+            for (frame::CChildFrame* w : pages->windowsInTabOrder()) {
+                if (w->view()->percent >= 0)
+                    return false;
+            }
+            return true;
+        };
+        while (!allLoaded() && t.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        state.SetIterationTime(static_cast<double>(t.nsecsElapsed()) / 1e9);
+        state.counters["pages"] = pages->count();
+        state.counters["tree_pss_MB"] = treePssKb(getpid()) / 1024.0;
+        pages->closeAll();
+        frame.reset();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(Pages_OpenGroupOf30)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,135 @@
+// The page windows with the real engine against pages served on 127.0.0.1.
+#include "frame/CChildFrame.h"
+#include "frame/CMainFrame.h"
+#include "frame/CTabBarCtrl.h"
+#include "frame/CommandIds.h"
+#include "frame/PageWindowManager.h"
+#include "page/CParavelView.h"
+#include "page/WebEngineBrowser.h"
+#include "platform/Shell.h"
+#include "platform/instance/HandoverBlock.h"
+#include "settings/SettingsStore.h"
+
+#include "ScriptedPrompter.h"
+#include "TestFiles.h"
+#include "e2e/TestServer.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace frame;
+
+namespace {
+
+class BrowserTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    platform::Registry registry{dir.filePath("registry.json")};
+    settings::SettingsStore store{folderOf(dir), registry};
+    ScriptedPrompter prompter;
+    platform::Shell shell;
+    platform::HandoverBlock handover{QStringLiteral("/paravel-e2e-%1").arg(getpid())};
+    TestServer server;
+    std::unique_ptr<CMainFrame> frame;
+    QWebEngineProfile* profile = nullptr;
+    PageWindowManager* pages = nullptr;
+
+    void SetUp() override
+    {
+        server.page("/a.html", "<html><head><title>Page A</title></head><body style='margin:0'>"
+                               "<a id='l' href='/b.html' style='display:block;width:300px;height:100px'>to B</a>"
+                               "</body></html>");
+        server.page("/b.html", "<html><head><title>Page B</title></head><body>B</body></html>");
+        server.page("/c.html", "<html><head><title>Page C</title></head><body>C</body></html>");
+        store.initialise();
+        store.loadAll();
+        store.loadSecond();
+        frame = std::make_unique<CMainFrame>(CMainFrame::Services{store, prompter, shell, handover});
+        profile = new QWebEngineProfile(frame.get());  // off the record
+        pages = new PageWindowManager(*frame, store, prompter, [this] { return new page::WebEngineBrowser(profile); });
+        frame->resize(900, 700);
+        frame->show();
+    }
+
+    void TearDown() override
+    {
+        pages->closeAll();
+        frame.reset();
+    }
+
+    bool waitFor(const std::function<bool()>& done, int ms = 20000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > ms)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+
+    QStringList tabTexts() const
+    {
+        QStringList out;
+        for (int i = 0; i < pages->tabBar()->count(); ++i)
+            out << pages->tabBar()->tabText(i);
+        return out;
+    }
+
+    bool loaded(CChildFrame* w) { return w->view()->percent == -10 || w->view()->percent == -1; }
+};
+
+}  // namespace
+
+TEST_F(BrowserTest, PagesOpenInTabsTitledByTheirPages)
+{
+    frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/a.html"), nullptr, true});
+    frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/b.html"), nullptr, false});
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A", "Page B"}; })) << tabTexts().join(",").toStdString();
+    EXPECT_EQ(pages->addressesInTabOrder(), (QStringList{server.url("/a.html"), server.url("/b.html")}));
+    EXPECT_EQ(pages->activeWindow(), pages->tabBar()->windowAt(0));
+}
+
+TEST_F(BrowserTest, AClickedLinkOpensInANewWindowWithLinkInNewWindow)
+{
+    store.values().linkInNewWindow = true;
+    CChildFrame* a = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/a.html"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A"} && loaded(a); }));
+
+    // One script round trip first: a click right after the load can be lost.
+    bool ready = false;
+    a->view()->browser()->runScript("document.getElementById('l').getBoundingClientRect().top", [&](const QVariant&) { ready = true; });
+    ASSERT_TRUE(waitFor([&] { return ready; }));
+    QWidget* target = static_cast<QWebEngineView*>(a->view()->browser()->widget())->focusProxy();
+    ASSERT_NE(target, nullptr);
+    QTest::mouseMove(target, QPoint(50, 30));
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(50, 30));
+
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A", "Page B"}; })) << tabTexts().join(",").toStdString();
+    EXPECT_EQ(a->view()->browser()->locationUrl(), server.url("/a.html")) << "the page with the link stays";
+}
+
+TEST_F(BrowserTest, CloseAndUndoCloseAndTheClosingSave)
+{
+    for (const char* p : {"/a.html", "/b.html", "/c.html"})
+        frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url(p), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A", "Page B", "Page C"}; })) << tabTexts().join(",").toStdString();
+
+    pages->tabBar()->windowAt(1)->close();
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A", "Page C"}; }));
+    frame->runCommand(cmd::UndoClose);
+    ASSERT_TRUE(waitFor([&] { return tabTexts().contains("Page B"); })) << tabTexts().join(",").toStdString();
+
+    const QStringList open = pages->addressesInTabOrder();
+    ASSERT_EQ(open.size(), 3);
+    prompter.answers = {true};
+    frame->close();
+    EXPECT_EQ(store.readLastVisit(), open);
+}

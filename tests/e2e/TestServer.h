@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+// A small HTTP server on 127.0.0.1 for end-to-end tests: it serves the pages it is given and
+// remembers every path it was asked for.
+class TestServer : public QTcpServer {
+public:
+    TestServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] { answer(s); });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+    }
+
+    void page(const QString& path, const QByteArray& body, const QByteArray& type = "text/html")
+    {
+        pages_.insert(path, {type, body});
+    }
+    QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
+    QStringList requested;
+
+private:
+    void answer(QTcpSocket* s)
+    {
+        QByteArray& buffer = buffers_[s];
+        buffer += s->readAll();
+        while (true) {
+            const qsizetype end = buffer.indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            const QByteArray head = buffer.left(end);
+            buffer.remove(0, end + 4);
+            const QString path = QString::fromLatin1(head.split(' ').value(1));
+            requested << path;
+            const auto it = pages_.constFind(path);
+            QByteArray reply;
+            if (it == pages_.constEnd()) {
+                reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+            } else {
+                reply = "HTTP/1.1 200 OK\r\nContent-Type: " + it->first + "\r\nContent-Length: " +
+                        QByteArray::number(it->second.size()) + "\r\nCache-Control: no-store\r\n\r\n" + it->second;
+            }
+            s->write(reply);
+        }
+    }
+
+    QHash<QString, QPair<QByteArray, QByteArray>> pages_;
+    QHash<QTcpSocket*, QByteArray> buffers_;
+};
