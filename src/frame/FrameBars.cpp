@@ -106,7 +106,7 @@ void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, cons
 
     QToolBar* tabs = makeBand(cmd::TabBand, QStringLiteral("Tab Bar"));
     tabs->setVisible(values.secondRowVisible);
-    placeTabBand(values.tabPos);
+    placeTabBand(!values.tabPos);  // TabPos 0: at the bottom, 1: a line of its own at the top
 
     frame_->statusBar()->setVisible(values.statusBarVisible);
 

@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace frame {
 
@@ -96,6 +97,8 @@ PageWindowManager::PageWindowManager(CMainFrame& frame, settings::SettingsStore&
     });
     frame_.addAction(newWindow);
 
+    applyTabStyle();
+    attachHistoryMenus();
     registerCommands();
     frame_.setActiveTables([this] {
         std::vector<const CommandTable*> tables{&commands_};
@@ -451,6 +454,81 @@ void PageWindowManager::tabImageChanged(CChildFrame* window, int image)
 void PageWindowManager::pagesChanged()
 {
     frame_.markPagesChanged();
+}
+
+void PageWindowManager::fontSizeChosen(int index)
+{
+    store_.values().defFontSize = index;
+}
+
+void PageWindowManager::externalCall(page::CParavelView*, const QString& method, const QStringList&)
+{
+    // Favorites and the proxy list are not part of this build yet: say so rather than pretend.
+    if (method.compare(QLatin1String("addFavorite"), Qt::CaseInsensitive) == 0)
+        prompter_.inform(QStringLiteral("Adding a favorite from a page is not available yet."));
+    else if (method == QLatin1String("addProxy"))
+        prompter_.inform(QStringLiteral("Adding a proxy from a page is not available yet."));
+}
+
+void PageWindowManager::inform(const QString& text)
+{
+    prompter_.inform(text);
+}
+
+void PageWindowManager::openBatch(const QStringList& addresses, bool capped)
+{
+    const int cap = settings().maxWins;
+    QStringList batch = addresses;
+    if (capped && cap > 0 && batch.size() > cap)
+        batch = batch.mid(0, cap);
+    if (batch.isEmpty())
+        return;
+    openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, batch.first(), nullptr, false});
+    frame_.queueOpen(batch.mid(1));
+}
+
+void PageWindowManager::applyTabStyle()
+{
+    const settings::Settings& s = settings();
+    // Flat buttons, or classic tabs whose selected tab is set in a heavier font.
+    tabs_->setDocumentMode(s.fbTab);
+    tabs_->setShape(s.tabPos ? QTabBar::RoundedNorth : QTabBar::RoundedSouth);
+    QFont font = tabs_->font();
+    font.setWeight(s.fbTab ? QFont::Normal : QFont::DemiBold);
+    tabs_->setFont(font);
+    frame_.post(WM_TABS_RELAYOUT, 1);
+}
+
+void PageWindowManager::attachHistoryMenus()
+{
+    // The drop-downs of the Back and Forward buttons list the active page's travel history.
+    QToolBar* bar = frame_.bars()->band(cmd::ToolBar);
+    for (QAction* a : bar->actions()) {
+        const int id = a->data().toInt();
+        if (id != cmd::Back && id != cmd::Forward)
+            continue;
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+        if (!button)
+            continue;
+        auto* menu = new QMenu(button);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, id] {
+            menu->clear();
+            CChildFrame* w = activeWindow();
+            if (!w)
+                return;
+            page::CWebBrowser2* b = w->view()->browser();
+            const QStringList titles = id == cmd::Back ? b->backTitles() : b->forwardTitles();
+            for (int i = 0; i < titles.size(); ++i) {
+                const int steps = id == cmd::Back ? i + 1 : -(i + 1);
+                menu->addAction(titles[i], this, [this, steps] {
+                    if (CChildFrame* active = activeWindow())
+                        active->view()->browser()->goBackOrForward(steps);
+                });
+            }
+        });
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
 }
 
 // ---- activation and selection ----------------------------------------------------------------

@@ -96,6 +96,13 @@ public:
     void windowTextChanged(CChildFrame* window) override;
     void tabImageChanged(CChildFrame* window, int image) override;
     void pagesChanged() override;
+    void fontSizeChosen(int index) override;
+    void externalCall(page::CParavelView* view, const QString& method, const QStringList& arguments) override;
+    void inform(const QString& text) override;
+
+    // A batch of addresses (a favorites folder or a group): the first opens at once, the rest
+    // through the pending-open list; `capped` batches stop at MaxWins addresses (0: no cap).
+    void openBatch(const QStringList& addresses, bool capped);
 
 private:
     CChildFrame* reusableBlankWindow() const;
@@ -108,6 +115,8 @@ private:
     void showTabMenu(int index, QPoint at);
     void registerCommands();
     void toggleSetting(bool settings::Settings::*member);
+    void applyTabStyle();
+    void attachHistoryMenus();
 
     CMainFrame& frame_;
     settings::SettingsStore& store_;

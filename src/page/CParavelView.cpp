@@ -6,58 +6,53 @@
 #include "page/PageHost.h"
 #include "settings/Settings.h"
 
-#include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QMouseEvent>
-#include <QResizeEvent>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace page {
 
 const char* const CParavelView::kStartPage = "about:blank";
 
 CParavelView::CParavelView(CWebBrowser2* browser, PageHost& host, frame::CChildFrame* window)
-    : browser_(browser), host_(host), window_(window)
+    : CFixedHtmlView(browser), browser_(browser), host_(host), window_(window)
 {
-    browser_->setParent(this);
-    QWidget* w = browser_->widget();
-    w->setParent(this);
-    w->installEventFilter(this);
-    for (QWidget* child : w->findChildren<QWidget*>())
-        child->installEventFilter(this);
     fontIndex = host_.settings().defFontSize;
-
-    connect(browser_, &CWebBrowser2::beforeNavigate, this, &CParavelView::onBeforeNavigate);
-    connect(browser_, &CWebBrowser2::navigateComplete, this, &CParavelView::onNavigateComplete);
-    connect(browser_, &CWebBrowser2::statusTextChange, this, &CParavelView::onStatusText);
-    connect(browser_, &CWebBrowser2::progressChange, this, &CParavelView::onProgress);
-    connect(browser_, &CWebBrowser2::commandStateChange, this, &CParavelView::onCommandState);
-    connect(browser_, &CWebBrowser2::titleChange, this, &CParavelView::onTitle);
-    connect(browser_, &CWebBrowser2::newWindow, this, &CParavelView::onNewWindow);
-    connect(browser_, &CWebBrowser2::documentComplete, this, &CParavelView::onDocumentComplete);
+    connect(browser_, &CWebBrowser2::scriptError, this, [this] {
+        // With Silent on, a script error is no dialog, only a word in the status bar.
+        if (host_.settings().silent && active_)
+            host_.showStatusText(QStringLiteral("Script Error!"));
+    });
+    connect(browser_, &CWebBrowser2::externalCall, this,
+            [this](const QString& method, const QStringList& args) { host_.externalCall(this, method, args); });
     registerCommands();
 }
 
-CParavelView::~CParavelView() = default;
+namespace {
 
-void CParavelView::resizeEvent(QResizeEvent* e)
+// One printer for the whole program, so that the page setup holds for later prints.
+QPrinter& sharedPrinter()
 {
-    // The control sits 2 pixels outside each edge, so that its own border is not seen.
-    browser_->widget()->setGeometry(-2, -2, e->size().width() + 4, e->size().height() + 4);
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
 }
 
-bool CParavelView::eventFilter(QObject* watched, QEvent* e)
+// A file name made of a page title: no path separators or characters shells dislike.
+QString fileNameFor(const QString& title)
 {
-    if (e->type() == QEvent::ChildAdded) {
-        // The engine draws into a child widget that gets the mouse; watch it too.
-        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
-            child->installEventFilter(this);
-    } else if (e->type() == QEvent::MouseButtonPress) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        recordPress(me->button(), me->position().toPoint());
+    QString name = title.trimmed();
+    for (QChar& c : name) {
+        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
+            c = '_';
     }
-    return QWidget::eventFilter(watched, e);
+    return name.isEmpty() ? QStringLiteral("page") : name.left(100);
 }
+
+}  // namespace
+
+CParavelView::~CParavelView() = default;
 
 void CParavelView::recordPress(Qt::MouseButton button, QPoint at)
 {
@@ -297,6 +292,29 @@ void CParavelView::registerCommands()
         {cmd::StartPage, [this] { browser_->navigate(QString::fromUtf8(kStartPage)); }, {}},
         {cmd::Stop, [this] { browser_->stop(); }, {}},
         {cmd::Refresh, [this] { browser_->refresh(CWebBrowser2::Refresh::Normal); }, {}},
+        {cmd::SaveHtml,
+         [this] {
+             // Without asking: into the save folder, named after the page.
+             QString path = host_.settings().defaultDir + fileNameFor(window_->pageTitle) + QStringLiteral(".htm");
+             browser_->saveAs(path);
+             host_.showStatusText(QStringLiteral("Saved to %1").arg(path));
+         },
+         {}},
+        {cmd::PageSetup, [this] { QPageSetupDialog(&sharedPrinter(), this).exec(); }, {}},
+        {cmd::Print,
+         [this] {
+             QPrintDialog dialog(&sharedPrinter(), this);
+             if (dialog.exec() == QDialog::Accepted)
+                 browser_->print(&sharedPrinter());
+         },
+         {}},
+        {cmd::Properties,
+         [this] {
+             host_.inform(QStringLiteral("Title: %1\nAddress: %2\nConnection: %3")
+                              .arg(window_->pageTitle, currentAddress,
+                                   secure ? QStringLiteral("encrypted (https)") : QStringLiteral("not encrypted")));
+         },
+         {}},
         {cmd::SaveAs,
          [this] {
              const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), window_->pageTitle + ".html");
@@ -310,6 +328,7 @@ void CParavelView::registerCommands()
                          [this, i] {
                              fontIndex = i;
                              browser_->setZoom(zoomForFontIndex(i));
+                             host_.fontSizeChosen(i);
                          },
                          [this, i] { return CommandState{true, fontIndex == i}; }});
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/CommandRouter.h"
-#include "page/CWebBrowser2.h"
+#include "page/CFixedHtmlView.h"
 #include "page/ViewRules.h"
 
 #include <QWidget>
@@ -19,13 +19,12 @@ class PageHost;
 // The page view of one page window. It hosts the browser and is where its events arrive: it
 // turns them into the window caption and tab, the address bar and the status bar, and runs the
 // link handling and the checks of the pop-up filter.
-class CParavelView : public QWidget {
+class CParavelView : public CFixedHtmlView {
     Q_OBJECT
 public:
     CParavelView(CWebBrowser2* browser, PageHost& host, frame::CChildFrame* window);
     ~CParavelView() override;
 
-    CWebBrowser2* browser() const { return browser_; }
     frame::CChildFrame* window() const { return window_; }
     const frame::CommandTable& commands() const { return commands_; }
 
@@ -64,22 +63,21 @@ public:
     static const char* const kStartPage;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    void onBeforeNavigate(const QString& url, bool hasPostData, bool* cancel) override;
+    void onNavigateComplete(const QString& url) override;
+    void onStatusText(const QString& text) override;
+    void onProgress(int progress, int maximum) override;
+    void onCommandState(int command, bool enabled) override;
+    void onTitle(const QString& title) override;
+    void onNewWindow(CWebBrowser2** browser, bool* cancel) override;
+    void onDocumentComplete(const QString& url) override;
+    void onPagePress(Qt::MouseButton button, QPoint at) override { recordPress(button, at); }
 
 private:
-    void onBeforeNavigate(const QString& url, bool hasPostData, bool* cancel);
-    void onNavigateComplete(const QString& url);
-    void onStatusText(const QString& text);
-    void onProgress(int progress, int maximum);
-    void onCommandState(int command, bool enabled);
-    void onTitle(const QString& title);
-    void onNewWindow(CWebBrowser2** browser, bool* cancel);
-    void onDocumentComplete(const QString& url);
     void updateTabImage();
     void registerCommands();
 
-    CWebBrowser2* browser_;
+    CWebBrowser2* browser_;  // the same as browser(), kept for brevity
     PageHost& host_;
     frame::CChildFrame* window_;
     frame::CommandTable commands_;

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace page {
@@ -38,6 +39,8 @@ public:
     virtual void find(const QString& text) = 0;
     virtual void setZoom(double factor) = 0;
     virtual void saveAs(const QString& path) = 0;
+    // Prints the page; the printer must live until the engine is done with it.
+    virtual void print(QPrinter* printer) = 0;
     // Runs a script on the document, apart from the page's own scripts; the result arrives
     // later (an invalid value when there was none).
     virtual void runScript(const QString& source, std::function<void(const QVariant&)> done) = 0;
@@ -59,6 +62,10 @@ signals:
     // The page asks for a new window. A handler that allows it sets *browser to the browser
     // of a new, still hidden page window and clears *cancel.
     void newWindow(CWebBrowser2** browser, bool* cancel);
+    // A script of the page failed.
+    void scriptError(const QString& message);
+    // A page script called a method of the external object (addFavorite, addProxy).
+    void externalCall(const QString& method, const QStringList& arguments);
 };
 
 }  // namespace page

@@ -42,6 +42,12 @@ public:
     virtual void windowTextChanged(frame::CChildFrame* window) = 0;
     virtual void tabImageChanged(frame::CChildFrame* window, int image) = 0;
     virtual void pagesChanged() = 0;
+
+    // The font size the user chose becomes the one of new pages.
+    virtual void fontSizeChosen(int index) = 0;
+    // A page script called the external object.
+    virtual void externalCall(CParavelView* view, const QString& method, const QStringList& arguments) = 0;
+    virtual void inform(const QString& text) = 0;
 };
 
 }  // namespace page

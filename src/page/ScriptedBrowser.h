@@ -29,6 +29,7 @@ public:
     void find(const QString& text) override { commands << "find " + text; }
     void setZoom(double factor) override { zoom = factor; }
     void saveAs(const QString& path) override { commands << "save " + path; }
+    void print(QPrinter*) override { commands << "print"; }
     void runScript(const QString& source, std::function<void(const QVariant&)> done) override;
     QStringList backTitles() const override { return {}; }
     QStringList forwardTitles() const override { return {}; }

@@ -1,6 +1,9 @@
 #include "page/WebEngineBrowser.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QWebEngineHistory>
+#include <QWebEngineScriptCollection>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -33,9 +36,54 @@ protected:
         return cancel || !engine ? nullptr : engine->page_;
     }
 
+    // Calls of the external object arrive as console messages with a mark of their own (the
+    // injected script below writes them); script errors are reported as such.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int,
+                                  const QString&) override
+    {
+        static const QString mark = QStringLiteral("\x01paravel-external\x01");
+        if (message.startsWith(mark)) {
+            const QJsonArray call = QJsonDocument::fromJson(message.mid(mark.size()).toUtf8()).array();
+            QStringList args;
+            for (qsizetype i = 1; i < call.size(); ++i)
+                args << call.at(i).toVariant().toString();
+            emit owner_->externalCall(call.at(0).toString(), args);
+            return;
+        }
+        if (level == ErrorMessageLevel)
+            emit owner_->scriptError(message);
+    }
+
 private:
     WebEngineBrowser* owner_;
 };
+
+namespace {
+
+// The page's external object: window.external with the two methods pages may call.
+QWebEngineScript externalObjectScript()
+{
+    QWebEngineScript script;
+    script.setName(QStringLiteral("paravel-external"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(QStringLiteral(R"JS(
+(function () {
+  var mark = "\u0001paravel-external\u0001";
+  function call(name, args) { console.log(mark + JSON.stringify([name].concat(Array.prototype.slice.call(args)))); }
+  var external = {
+    addFavorite: function () { call("addFavorite", arguments); },
+    addProxy: function () { call("addProxy", arguments); }
+  };
+  external.AddFavorite = external.addFavorite;
+  try { Object.defineProperty(window, "external", { value: external, configurable: true }); } catch (e) {}
+})();
+)JS"));
+    return script;
+}
+
+}  // namespace
 
 WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QObject* parent)
     : CWebBrowser2(parent), profile_(profile)
@@ -43,6 +91,7 @@ WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QObject* parent)
     view_ = new QWebEngineView;
     page_ = new EnginePage(profile_, this);
     page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    page_->scripts().insert(externalObjectScript());
     view_->setPage(page_);
     wire();
 }
@@ -142,6 +191,11 @@ void WebEngineBrowser::setZoom(double factor)
 void WebEngineBrowser::saveAs(const QString& path)
 {
     page_->save(path, QWebEngineDownloadRequest::SingleHtmlSaveFormat);
+}
+
+void WebEngineBrowser::print(QPrinter* printer)
+{
+    view_->print(printer);
 }
 
 void WebEngineBrowser::runScript(const QString& source, std::function<void(const QVariant&)> done)

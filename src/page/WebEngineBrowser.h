@@ -33,6 +33,7 @@ public:
     void find(const QString& text) override;
     void setZoom(double factor) override;
     void saveAs(const QString& path) override;
+    void print(QPrinter* printer) override;
     void runScript(const QString& source, std::function<void(const QVariant&)> done) override;
     QStringList backTitles() const override;
     QStringList forwardTitles() const override;

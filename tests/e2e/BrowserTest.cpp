@@ -109,9 +109,16 @@ TEST_F(BrowserTest, AClickedLinkOpensInANewWindowWithLinkInNewWindow)
     ASSERT_TRUE(waitFor([&] { return ready; }));
     QWidget* target = static_cast<QWebEngineView*>(a->view()->browser()->widget())->focusProxy();
     ASSERT_NE(target, nullptr);
-    QTest::mouseMove(target, QPoint(50, 30));
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(50, 30));
-
+    // The engine sometimes drops a click that comes right after a load. A lost click changes
+    // nothing at all, so clicking again is safe; a click that navigates in place (the rule
+    // not applied) shows in the checks below.
+    bool opened = false;
+    for (int attempt = 0; attempt < 5 && !opened; ++attempt) {
+        QTest::mouseMove(target, QPoint(50, 30));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(50, 30));
+        opened = waitFor([&] { return pages->count() == 2; }, 2000);
+    }
+    ASSERT_TRUE(opened);
     ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A", "Page B"}; })) << tabTexts().join(",").toStdString();
     EXPECT_EQ(a->view()->browser()->locationUrl(), server.url("/a.html")) << "the page with the link stays";
 }
@@ -132,4 +139,13 @@ TEST_F(BrowserTest, CloseAndUndoCloseAndTheClosingSave)
     prompter.answers = {true};
     frame->close();
     EXPECT_EQ(store.readLastVisit(), open);
+}
+
+TEST_F(BrowserTest, APageCallingTheExternalObjectIsToldItIsNotAvailable)
+{
+    server.page("/fav.html", "<html><head><title>Fav</title></head><body>"
+                             "<script>window.external.addFavorite(location.href, 'Fav');</script></body></html>");
+    frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/fav.html"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return !prompter.told.isEmpty(); }));
+    EXPECT_TRUE(prompter.told.first().contains("not available"));
 }

@@ -13,6 +13,7 @@
 #include "TestFiles.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QStatusBar>
 
@@ -40,6 +41,10 @@ protected:
 
     void SetUp() override
     {
+        if (frame) {
+            pages->closeAll();
+            frame.reset();
+        }
         store.initialise();
         store.loadAll();
         store.loadSecond();
@@ -328,4 +333,65 @@ TEST_F(PageWindowsTest, ProtectedWindowsAskForTheirPassword)
 
     frame->runCommand(cmd::MinimizeWindow);
     EXPECT_EQ(prompter.told.last(), kProtectedMinimize);
+}
+
+TEST_F(PageWindowsTest, FolderBatchesStopAtMaxWinsAndGroupsDoNot)
+{
+    QStringList twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty << QString("http://f%1/").arg(i);
+    auto openAndWait = [&](const QStringList& batch, bool capped) {
+        pages->openBatch(batch, capped);
+        QElapsedTimer t;
+        t.start();
+        while (frame->pendingOpenCount() > 0 && t.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        settle();
+    };
+    s().maxWins = 10;
+    openAndWait(twenty, true);
+    EXPECT_EQ(pages->count(), 10);
+    EXPECT_EQ(tabAddresses().first(), "http://f0/");
+    pages->closeAll();
+    settle();
+
+    SetUp();  // a fresh frame
+    s().maxWins = 0;
+    openAndWait(twenty, true);
+    EXPECT_EQ(pages->count(), 20);
+
+    SetUp();
+    s().maxWins = 10;
+    openAndWait(twenty + twenty.mid(0, 10), false);
+    EXPECT_EQ(pages->count(), 30) << "a group is not capped";
+}
+
+TEST_F(PageWindowsTest, TheReturnTabWinsOverSequenceWithActiveNew)
+{
+    for (int i = 0; i < 6; ++i)
+        open(QString("http://t%1/").arg(i), true);
+    settle();
+    s().activeNew = true;
+    s().sequence = 2;
+    CChildFrame* duplicate = pages->tabBar()->windowAt(5);
+    duplicate->view()->returnTab = 4;
+    pages->tabBar()->windowAt(1)->close();  // a tab left of it closes meanwhile
+    settle();
+    pages->activate(duplicate);
+    settle();
+    duplicate->close();
+    settle();
+    EXPECT_EQ(pages->activeWindow()->view()->currentAddress, "http://t4/") << "now at index 3";
+}
+
+TEST_F(PageWindowsTest, ScriptErrorsAndTheExternalObject)
+{
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    emit w->view()->browser()->scriptError("ReferenceError: x is not defined");
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Script Error!");
+    emit w->view()->browser()->externalCall("addFavorite", {"http://fav/", "Fav"});
+    emit w->view()->browser()->externalCall("addProxy", {"P", "1.2.3.4:80", "3", "0"});
+    EXPECT_EQ(prompter.told.size(), 2);
+    EXPECT_TRUE(prompter.told[0].contains("not available"));
 }
