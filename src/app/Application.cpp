@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "address/AddressBar.h"
 #include "app/IdleHook.h"
 #include "app/StartupPlan.h"
 #include "app/TerminationWatcher.h"
@@ -88,6 +89,7 @@ bool Application::start(const CommandLine& line)
         browsers_ = [this] { return new page::WebEngineBrowser(profile_); };
     }
     pages_ = new frame::PageWindowManager(*frame_, *store_, *prompter_, browsers_);
+    new address::AddressBar(*frame_, *pages_, *store_, *prompter_, registry_);
 
     // The mark of the running copy. A second full copy (OneInstance off) leaves the mark to
     // the first, which keeps receiving what later copies hand over.

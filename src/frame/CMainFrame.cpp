@@ -427,6 +427,7 @@ bool CMainFrame::closeSequence(bool ask)
         !prompter_.askYesNo(QString::fromUtf8(kExitQuestion)))
         return false;
     closed_ = true;
+    emit closingDown();
     uiTimer_.stop();
     animationTimer_.stop();
     openTimer_.stop();

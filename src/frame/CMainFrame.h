@@ -58,6 +58,7 @@ public:
     const CommandRouter& router() const { return router_; }
     // The tables after the frame's own: the page windows' and the active view's.
     void setActiveTables(CommandRouter::ActiveTables tables) { router_.setActiveTables(std::move(tables)); }
+    void addCommandTable(const CommandTable* table) { router_.addTable(table); }
     bool runCommand(int id) { return router_.run(id); }
     FrameMenus* menus() const { return menus_; }
     FrameBars* bars() const { return bars_; }
@@ -104,6 +105,9 @@ public:
 
 signals:
     void startupFinishedSignal();
+    // The close sequence goes ahead (the question, if any, was answered Yes): controllers
+    // write what they keep before the settings are saved.
+    void closingDown();
 
 protected:
     bool event(QEvent* e) override;

@@ -53,6 +53,10 @@ const Command* CommandRouter::find(int id) const
 {
     if (const Command* c = frame_.find(id))
         return c;
+    for (const CommandTable* table : extra_) {
+        if (const Command* c = table->find(id))
+            return c;
+    }
     if (active_) {
         for (const CommandTable* table : active_()) {
             if (const Command* c = table ? table->find(id) : nullptr)

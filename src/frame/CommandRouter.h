@@ -48,6 +48,8 @@ public:
 
     explicit CommandRouter(const CommandTable& frameTable) : frame_(frameTable) {}
     void setActiveTables(ActiveTables tables) { active_ = std::move(tables); }
+    // Tables of frame-wide controllers, asked after the frame's own and before the active window's.
+    void addTable(const CommandTable* table) { extra_.push_back(table); }
 
     bool run(int id) const;
     CommandState state(int id) const;
@@ -57,6 +59,7 @@ private:
     const Command* find(int id) const;
 
     const CommandTable& frame_;
+    std::vector<const CommandTable*> extra_;
     ActiveTables active_;
 };
 

@@ -35,7 +35,7 @@ void FrameMenus::fill(QMenu* menu, const std::vector<MenuEntry>& entries, QWidge
         a->setCheckable(e.checkable);
         if (e.shortcut) {
             a->setShortcut(QKeySequence(QString::fromUtf8(e.shortcut)));
-            a->setShortcutContext(Qt::ApplicationShortcut);
+            a->setShortcutContext(Qt::WindowShortcut);
             shortcutOwner->addAction(a);  // keys work while the menu bar is hidden too
         }
         const int id = e.id;

@@ -122,8 +122,7 @@ const settings::Settings& PageWindowManager::settings() const
 
 QString PageWindowManager::homePage() const
 {
-    platform::Registry registry(platform::Registry::defaultPath());
-    const auto page = registry.readString(platform::Registry::Root::CurrentUser, settings::kBrowserMainKey,
+    const auto page = store_.registry().readString(platform::Registry::Root::CurrentUser, settings::kBrowserMainKey,
                                           QStringLiteral("Start Page"));
     return page && !page->isEmpty() ? *page : QStringLiteral("about:blank");
 }

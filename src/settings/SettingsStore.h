@@ -80,6 +80,7 @@ public:
     Settings& values() { return values_; }
     const Settings& values() const { return values_; }
     const SettingsPaths& paths() const { return paths_; }
+    platform::Registry& registry() const { return registry_; }
     bool listsLoaded() const { return listsLoaded_; }
 
 private:

@@ -281,6 +281,6 @@ TEST_F(FrameTest, BarsFollowTheStoredBandsAndTheirMenuChecks)
     EXPECT_TRUE(store->saveRequested());
 
     // Every shortcut of the menus is bound on the frame.
-    ASSERT_NE(frame->menus()->action(cmd::FullScreen), nullptr);
-    EXPECT_EQ(frame->menus()->action(cmd::FullScreen)->shortcut(), QKeySequence(Qt::Key_F11));
+    ASSERT_NE(frame->menus()->action(cmd::Close), nullptr);
+    EXPECT_EQ(frame->menus()->action(cmd::Close)->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
 }

@@ -1,0 +1,315 @@
+#include "address/AddressBar.h"
+
+#include "address/AddressResolver.h"
+#include "address/EditorDialogs.h"
+#include "frame/CChildFrame.h"
+#include "frame/CMainFrame.h"
+#include "frame/CTabBarCtrl.h"
+#include "frame/CommandIds.h"
+#include "frame/FrameBars.h"
+#include "frame/PageWindowManager.h"
+#include "page/CParavelView.h"
+#include "settings/SettingsStore.h"
+#include "ui/Prompter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QToolBar>
+
+namespace address {
+
+namespace {
+
+Modifiers currentModifiers()
+{
+    const Qt::KeyboardModifiers m = QApplication::keyboardModifiers();
+    return {bool(m & Qt::ControlModifier), bool(m & Qt::ShiftModifier), bool(m & Qt::AltModifier)};
+}
+
+// The text of a drop: plain text, else the path of the first file (at most 1024 characters).
+QString droppedText(const QMimeData* data, bool textOnly)
+{
+    if (data->hasText() && !data->text().isEmpty())
+        return data->text();
+    if (!textOnly && data->hasUrls() && !data->urls().isEmpty()) {
+        const QUrl url = data->urls().first();
+        return (url.isLocalFile() ? url.toLocalFile() : url.toString()).left(1024);
+    }
+    return QString();
+}
+
+}  // namespace
+
+AddressBar::AddressBar(frame::CMainFrame& frame, frame::PageWindowManager& pages, settings::SettingsStore& store,
+                       ui::Prompter& prompter, platform::Registry& registry)
+    : QObject(&frame),
+      frame_(frame),
+      pages_(pages),
+      store_(store),
+      prompter_(prompter),
+      history_(registry),
+      box_(frame.bars()->addressBox())
+{
+    box_->setInsertPolicy(QComboBox::NoInsert);
+    box_->addItems(history_.load());
+    box_->setCurrentIndex(-1);
+    box_->lineEdit()->installEventFilter(this);
+    box_->lineEdit()->setAcceptDrops(true);
+    connect(box_, &QComboBox::activated, this, &AddressBar::pick);
+
+    frame::CTabBarCtrl* tabs = pages_.tabBar();
+    tabs->setAcceptDrops(true);
+    tabs->installEventFilter(this);
+
+    // The "Go" button of the address bar.
+    for (QAction* a : frame.bars()->band(cmd::AddressBar)->actions()) {
+        if (a->text() == QLatin1String("Go"))
+            connect(a, &QAction::triggered, this, &AddressBar::enter);
+    }
+    connect(&frame, &frame::CMainFrame::closingDown, this, [this] { history_.save(items()); });
+
+    registerCommands();
+    frame_.addCommandTable(&commands_);
+}
+
+QStringList AddressBar::items() const
+{
+    QStringList out;
+    for (int i = 0; i < box_->count(); ++i)
+        out << box_->itemText(i);
+    return out;
+}
+
+frame::CChildFrame* AddressBar::windowFor(bool newWindow)
+{
+    if (!newWindow) {
+        if (frame::CChildFrame* w = pages_.activeWindow())
+            return w;
+    }
+    return pages_.openWindow({frame::OpenRequest::CreateOrReuse, frame::OpenRequest::Blank, QString(), nullptr, true});
+}
+
+void AddressBar::navigate(frame::CChildFrame* window, const QString& address)
+{
+    if (window && window->view())
+        window->view()->browser()->navigate(address);
+}
+
+void AddressBar::enter()
+{
+    box_->setFocus();
+    const EnterResult r = resolveEnter(box_->currentText(), store_.values(), currentModifiers(), pages_.hasActive());
+    if (r.refused)
+        return;
+    if (!r.writeBack.isEmpty())
+        box_->setEditText(r.writeBack);
+    navigate(windowFor(r.newWindow), r.target);
+    if (!listHasEntry(items(), r.listEntry))
+        box_->insertItem(0, r.listEntry);
+}
+
+void AddressBar::pick(int index)
+{
+    if (index < 0)
+        return;
+    const PickResult r = resolvePick(box_->itemText(index), store_.values(), currentModifiers(), pages_.hasActive());
+    if (!r.refused)
+        navigate(windowFor(r.newWindow), r.target);
+}
+
+bool AddressBar::dropOnBox(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    const DropResult r = resolveDrop(text, store_.values());
+    if (r.refused)
+        return false;
+    navigate(windowFor(true), r.target);
+    return true;
+}
+
+bool AddressBar::dropOnTab(int tabIndex, const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    const DropResult r = resolveDrop(text, store_.values());
+    if (r.refused)
+        return false;
+    frame::CChildFrame* w = pages_.tabBar()->windowAt(tabIndex);
+    navigate(w ? w : windowFor(true), r.target);
+    return true;
+}
+
+void AddressBar::functionKey(int key)
+{
+    const settings::Settings& s = store_.values();
+    const QString url = key >= 2 && key <= 12 ? s.shortcuts[static_cast<size_t>(key - 2)] : QString();
+    if (!s.useSC || url.isEmpty()) {
+        switch (key) {  // the keys' own actions
+        case 2: frame_.runCommand(cmd::PreviousWindow); break;
+        case 3: frame_.runCommand(cmd::NextWindow); break;
+        case 4: box_->view()->isVisible() ? box_->hidePopup() : box_->showPopup(); break;
+        case 5: frame_.runCommand(cmd::Refresh); break;
+        case 11: frame_.runCommand(cmd::FullScreen); break;
+        default: break;
+        }
+        return;
+    }
+    const bool ctrl = QApplication::keyboardModifiers() & Qt::ControlModifier;
+    navigate(windowFor(!pages_.hasActive() || s.addressInNewWindow || ctrl), url);
+}
+
+bool AddressBar::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == box_->lineEdit()) {
+        if (e->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                enter();
+                return true;
+            }
+        } else if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(e);
+            if (!droppedText(drag->mimeData(), false).isEmpty()) {
+                drag->setDropAction(Qt::CopyAction);
+                drag->accept();
+                return true;
+            }
+        } else if (e->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(e);
+            if (dropOnBox(droppedText(drop->mimeData(), false))) {
+                drop->setDropAction(Qt::CopyAction);
+                drop->accept();
+            }
+            return true;
+        }
+    } else if (watched == pages_.tabBar()) {
+        if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(e);
+            if (drag->mimeData()->hasText()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (e->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(e);
+            const int index = pages_.tabBar()->tabAt(drop->position().toPoint());
+            if (dropOnTab(index, droppedText(drop->mimeData(), true)))
+                drop->acceptProposedAction();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+void AddressBar::assignAlias()
+{
+    frame::CChildFrame* w = pages_.tabBar()->windowAt(pages_.rightClickedTab());
+    if (!w)
+        return;
+    InputAliasDialog dialog(w->pageTitle, w->view()->browser()->locationUrl(), &frame_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const auto row = aliasFromInput(dialog.name(), dialog.url())) {
+        store_.values().aliases[row->name] = row->url;
+        store_.requestSave();
+    }
+}
+
+void AddressBar::assignShortcut()
+{
+    frame::CChildFrame* w = pages_.tabBar()->windowAt(pages_.rightClickedTab());
+    ShortcutsDialog dialog(store_.values().shortcuts, w ? w->view()->browser()->locationUrl() : QString(), &frame_);
+    if (dialog.exec() == QDialog::Accepted) {
+        store_.values().shortcuts = dialog.urls();
+        store_.requestSave();
+    }
+}
+
+void AddressBar::registerCommands()
+{
+    using S = settings::Settings;
+    using frame::Command;
+    using frame::CommandState;
+    auto toggle = [this](int id, bool S::*m) -> Command {
+        return {id,
+                [this, m] {
+                    store_.values().*m = !(store_.values().*m);
+                    store_.requestSave();
+                },
+                [this, m] { return CommandState{true, store_.values().*m}; }};
+    };
+    std::vector<Command> table = {
+        toggle(cmd::UseAlias, &S::useAlias),
+        toggle(cmd::UseShortcuts, &S::useSC),
+        toggle(cmd::Use3721, &S::use3721),
+        {cmd::FromClipboard,
+         [this] {
+             const QString text = QGuiApplication::clipboard()->text();
+             pages_.openWindow({frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address,
+                                text.isEmpty() ? QStringLiteral("about:blank") : text, nullptr, true});
+             box_->setFocus();
+         },
+         {}},
+        {cmd::Open,
+         [this] {
+             OpenAddressDialog dialog(history_.load(), &frame_);
+             if (dialog.exec() == QDialog::Accepted && !dialog.text().isEmpty())
+                 navigate(windowFor(!pages_.hasActive() || store_.values().addressInNewWindow), dialog.text());
+         },
+         {}},
+        {cmd::EditAlias,
+         [this] {
+             AliasDialog dialog(store_.values().aliases, &frame_);
+             if (dialog.exec() == QDialog::Accepted) {
+                 store_.values().aliases = dialog.table();
+                 store_.requestSave();
+             }
+         },
+         {}},
+        {cmd::EditShortcuts,
+         [this] {
+             ShortcutsDialog dialog(store_.values().shortcuts, QString(), &frame_);
+             if (dialog.exec() == QDialog::Accepted) {
+                 store_.values().shortcuts = dialog.urls();
+                 store_.requestSave();
+             }
+         },
+         {}},
+        {cmd::EditQuickSearch,
+         [this] {
+             QuickSearchDialog dialog(store_.values().quickSearch, prompter_, &frame_);
+             if (dialog.exec() == QDialog::Accepted)
+                 store_.saveQuickSearch(dialog.rows());
+         },
+         {}},
+        {33029, [this] { assignAlias(); }, {}},
+        {33030, [this] { assignShortcut(); }, {}},
+    };
+    commands_.add(std::move(table));
+    commands_.addRange(kFirstKeyCommand, kFirstKeyCommand + 10,
+                       [this](int id) { functionKey(id - kFirstKeyCommand + 2); });
+
+    // The keys: F2 … F12, and Ctrl+L for the Open dialog.
+    for (int key = 2; key <= 12; ++key) {
+        auto* a = new QAction(&frame_);
+        a->setShortcut(QKeySequence(QStringLiteral("F%1").arg(key)));
+        a->setShortcutContext(Qt::WindowShortcut);
+        const int id = kFirstKeyCommand + key - 2;
+        connect(a, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });
+        frame_.addAction(a);
+    }
+    auto* open = new QAction(&frame_);
+    open->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    open->setShortcutContext(Qt::WindowShortcut);
+    connect(open, &QAction::triggered, this, [this] { frame_.runCommand(cmd::Open); });
+    frame_.addAction(open);
+}
+
+}  // namespace address

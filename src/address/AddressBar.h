@@ -1,0 +1,65 @@
+#pragma once
+
+#include "address/TypedUrlHistory.h"
+#include "frame/CommandRouter.h"
+
+#include <QObject>
+
+class QComboBox;
+
+namespace frame {
+class CChildFrame;
+class CMainFrame;
+class PageWindowManager;
+}
+namespace settings {
+class SettingsStore;
+}
+namespace ui {
+class Prompter;
+}
+
+namespace address {
+
+// The address box and every other road by which typed or dropped text becomes an address:
+// Enter, a pick from the list, drops on the box and on tabs, the clipboard, the Open dialog
+// and the function keys; the list of typed addresses; the alias, shortcut and quick-search
+// editors. The rules themselves are AddressResolver's.
+class AddressBar : public QObject {
+    Q_OBJECT
+public:
+    AddressBar(frame::CMainFrame& frame, frame::PageWindowManager& pages, settings::SettingsStore& store,
+               ui::Prompter& prompter, platform::Registry& registry);
+
+    QComboBox* box() const { return box_; }
+    QStringList items() const;
+
+    // The roads, callable directly (tests and the key and drop handlers use them).
+    void enter();
+    void pick(int index);
+    bool dropOnBox(const QString& text);
+    bool dropOnTab(int tabIndex, const QString& text);
+    void functionKey(int key);  // 2 .. 12
+
+    static constexpr int kFirstKeyCommand = 32913;  // F2; F12 is 32923
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    frame::CChildFrame* windowFor(bool newWindow);
+    void navigate(frame::CChildFrame* window, const QString& address);
+    void registerCommands();
+    void assignAlias();
+    void assignShortcut();
+
+    frame::CMainFrame& frame_;
+    frame::PageWindowManager& pages_;
+    settings::SettingsStore& store_;
+    ui::Prompter& prompter_;
+    TypedUrlHistory history_;
+    QComboBox* box_;
+    frame::CommandTable commands_;
+};
+
+}  // namespace address

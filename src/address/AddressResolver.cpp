@@ -1,0 +1,143 @@
+#include "address/AddressResolver.h"
+
+namespace address {
+
+const char* const kKeywordServiceAddress = "http://keyword.example.org/";
+
+QString keywordEnterForm(const QString& keyword)
+{
+    return QLatin1String(kKeywordServiceAddress) + QLatin1String("cns.dll?type=cns&fa=1&name=") + keyword;
+}
+
+QString keywordPickForm(const QString& keyword)
+{
+    return QLatin1String(kKeywordServiceAddress) + QLatin1String("cns.dll?platform=pc&fl=1&fd=1&name=") + keyword;
+}
+
+namespace {
+
+bool isBareWord(const QString& text)
+{
+    return !text.contains(':') && !text.contains('.');
+}
+
+QString leftTrimmed(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    return text.mid(i);
+}
+
+}  // namespace
+
+bool refusedAsLocalFile(const QString& text, bool secure)
+{
+    if (!secure)
+        return false;
+    const qsizetype colon = text.indexOf(':');
+    const QString scheme = colon < 0 ? QString() : text.left(colon).toLower();
+    return colon == 1 || scheme == QLatin1String("file");
+}
+
+EnterResult resolveEnter(const QString& typed, const settings::Settings& s, Modifiers keys, bool hasActiveWindow)
+{
+    EnterResult r;
+    QString text = typed.trimmed();
+    if (refusedAsLocalFile(text, s.secure)) {
+        r.refused = true;
+        return r;
+    }
+    bool ruleApplied = false;
+    if (!keys.ctrl && !keys.shift) {
+        if (s.useAlias && s.aliases.count(text)) {
+            text = s.aliases.at(text);
+            ruleApplied = true;
+        } else if (text.indexOf(' ') >= 1) {
+            const qsizetype space = text.indexOf(' ');
+            const QString name = text.left(space).trimmed();
+            auto it = s.quickSearch.find(name);
+            if (it != s.quickSearch.end()) {
+                QString url = it->second;
+                text = url.replace(QLatin1String("%s"), leftTrimmed(text.mid(space + 1)));
+                ruleApplied = true;
+            }
+        }
+    }
+    QString keyword;
+    if (s.use3721 && !keys.ctrl && !keys.shift && !ruleApplied && isBareWord(text)) {
+        keyword = text;
+        text = keywordEnterForm(keyword);
+    }
+    r.target = text;
+
+    const qsizetype colon = text.indexOf(':');
+    if (colon >= 2) {
+        text.replace('\\', '/');  // the list entry only
+    } else if (colon < 0) {
+        QString completed;
+        if (keys.alt || (!keys.ctrl && !keys.shift))
+            completed = QLatin1String("http://") + text;
+        else if (keys.ctrl && keys.shift)
+            completed = s.ctrlShiftPrefix + text + s.ctrlShiftSuffix;
+        else if (keys.ctrl)
+            completed = s.ctrlPrefix + text + s.ctrlSuffix;
+        else
+            completed = s.shiftPrefix + text + s.shiftSuffix;
+        if (keys.ctrl || keys.shift || keys.alt) {
+            r.target = completed;
+            r.writeBack = completed;
+        }
+        text = completed;
+    }
+    r.listEntry = keyword.isEmpty() ? text : keyword;
+    r.newWindow = !hasActiveWindow || s.addressInNewWindow || keys.alt;
+    return r;
+}
+
+PickResult resolvePick(const QString& item, const settings::Settings& s, Modifiers keys, bool hasActiveWindow)
+{
+    PickResult r;
+    QString text = item.left(259);
+    if (refusedAsLocalFile(text, s.secure)) {
+        r.refused = true;
+        return r;
+    }
+    if (s.use3721 && !keys.ctrl && !keys.shift && isBareWord(text))
+        text = keywordPickForm(text);
+    r.target = text;
+    r.newWindow = !hasActiveWindow || s.addressInNewWindow;
+    return r;
+}
+
+DropResult resolveDrop(const QString& text, const settings::Settings& s)
+{
+    DropResult r;
+    if (text.startsWith(QLatin1String("javascript:"))) {
+        r.refused = true;
+        return r;
+    }
+    if (s.useAlias && s.aliases.count(text))
+        r.target = s.aliases.at(text);
+    else if (s.use3721 && isBareWord(text))
+        r.target = keywordPickForm(text);
+    else
+        r.target = text;
+    return r;
+}
+
+bool listHasEntry(const QStringList& items, const QString& entry)
+{
+    const QString twin = entry.endsWith('/') ? entry.left(entry.size() - 1) : entry + '/';
+    for (const QString& item : items) {
+        if (item.compare(entry, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    for (const QString& item : items) {
+        if (item.compare(twin, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace address

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "settings/Settings.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace address {
+
+// The keyword-resolution service. Its host is this program's choice; both query forms use it.
+extern const char* const kKeywordServiceAddress;       // "http://<host>/"
+QString keywordEnterForm(const QString& keyword);       // … "cns.dll?type=cns&fa=1&name=" + keyword
+QString keywordPickForm(const QString& keyword);        // … "cns.dll?platform=pc&fl=1&fd=1&name=" + keyword
+
+struct Modifiers {
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+};
+
+// With Secure on: a drive letter and colon, or a "file" address in any case, opens nothing.
+bool refusedAsLocalFile(const QString& text, bool secure);
+
+// What Enter in the address box does with its text.
+struct EnterResult {
+    bool refused = false;   // nothing opens, the list is unchanged
+    QString target;         // the address to navigate to
+    QString writeBack;      // text to put back into the address box; empty: leave it
+    QString listEntry;      // what the drop-down list keeps
+    bool newWindow = false; // a new page window rather than the active one
+};
+EnterResult resolveEnter(const QString& typed, const settings::Settings& s, Modifiers keys, bool hasActiveWindow);
+
+// A pick from the drop-down list: only the keyword service applies.
+struct PickResult {
+    bool refused = false;
+    QString target;
+    bool newWindow = false;
+};
+PickResult resolvePick(const QString& item, const settings::Settings& s, Modifiers keys, bool hasActiveWindow);
+
+// A drop of text on the address box or a tab: "javascript:" (exactly so) is refused; an alias
+// or the keyword service may apply; nothing is trimmed.
+struct DropResult {
+    bool refused = false;
+    QString target;
+};
+DropResult resolveDrop(const QString& text, const settings::Settings& s);
+
+// The list keeps an entry once: an item equal to it without regard to case, or equal to its
+// twin (the entry without its final "/", or with one added), counts as present.
+bool listHasEntry(const QStringList& items, const QString& entry);
+
+}  // namespace address

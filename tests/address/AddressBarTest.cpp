@@ -1,0 +1,124 @@
+#include "address/AddressBar.h"
+#include "frame/CChildFrame.h"
+#include "frame/CMainFrame.h"
+#include "frame/CTabBarCtrl.h"
+#include "frame/PageWindowManager.h"
+#include "page/CParavelView.h"
+#include "page/ScriptedBrowser.h"
+#include "platform/Shell.h"
+#include "platform/instance/HandoverBlock.h"
+#include "settings/SettingsStore.h"
+
+#include "ScriptedPrompter.h"
+#include "TestFiles.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace frame;
+
+namespace {
+
+class AddressBarTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    platform::Registry registry{dir.filePath("registry.json")};
+    settings::SettingsStore store{folderOf(dir), registry};
+    ScriptedPrompter prompter;
+    platform::Shell shell;
+    platform::HandoverBlock handover{QStringLiteral("/paravel-abtest-%1").arg(getpid())};
+    std::unique_ptr<CMainFrame> frame;
+    PageWindowManager* pages = nullptr;
+    address::AddressBar* bar = nullptr;
+
+    void SetUp() override
+    {
+        store.initialise();
+        store.loadAll();
+        store.loadSecond();
+        frame = std::make_unique<CMainFrame>(CMainFrame::Services{store, prompter, shell, handover});
+        pages = new PageWindowManager(*frame, store, prompter, [] {
+            auto* b = new page::ScriptedBrowser;
+            b->autoPlay = true;
+            return b;
+        });
+        bar = new address::AddressBar(*frame, *pages, store, prompter, registry);
+        frame->show();
+    }
+    void TearDown() override
+    {
+        pages->closeAll();
+        frame.reset();
+    }
+    void type(const QString& text)
+    {
+        bar->box()->setEditText(text);
+        bar->enter();
+        QCoreApplication::processEvents();
+    }
+    static page::ScriptedBrowser* browserOf(CChildFrame* w) { return static_cast<page::ScriptedBrowser*>(w->view()->browser()); }
+};
+
+}  // namespace
+
+TEST_F(AddressBarTest, EnterOpensInTheActiveWindowOrANewOne)
+{
+    type("http://first.example/");
+    ASSERT_EQ(pages->count(), 1) << "no window yet: a new one";
+    CChildFrame* first = pages->activeWindow();
+    type("http://second.example/");
+    EXPECT_EQ(pages->count(), 1);
+    EXPECT_EQ(browserOf(first)->navigations.last(), "http://second.example/");
+
+    store.values().addressInNewWindow = true;
+    type("http://third.example/");
+    EXPECT_EQ(pages->count(), 2);
+    EXPECT_EQ(bar->items(), (QStringList{"http://third.example/", "http://second.example/", "http://first.example/"}));
+
+    type("HTTP://SECOND.EXAMPLE");
+    EXPECT_EQ(bar->items().size(), 3) << "a twin in other letters is not listed again";
+}
+
+TEST_F(AddressBarTest, FunctionKeysOpenShortcutsOrKeepTheirOwnAction)
+{
+    type("http://page.example/");
+    CChildFrame* w = pages->activeWindow();
+    store.values().useSC = true;
+    bar->functionKey(5);
+    EXPECT_TRUE(browserOf(w)->commands.contains("refresh 0")) << "F5 with an empty entry refreshes";
+
+    store.values().shortcuts[0] = "http://f2.example/";
+    bar->functionKey(2);
+    EXPECT_EQ(browserOf(w)->navigations.last(), "http://f2.example/");
+
+    store.values().useSC = false;
+    bar->functionKey(2);
+    EXPECT_EQ(browserOf(w)->navigations.last(), "http://f2.example/") << "off: F2 is the previous window again";
+}
+
+TEST_F(AddressBarTest, DropsOnTabsAndTheBox)
+{
+    type("http://a.example/");
+    CChildFrame* a = pages->activeWindow();
+    EXPECT_FALSE(bar->dropOnTab(0, "javascript:alert(1)"));
+    EXPECT_TRUE(bar->dropOnTab(0, "http://dropped.example/"));
+    EXPECT_EQ(browserOf(a)->navigations.last(), "http://dropped.example/");
+    EXPECT_TRUE(bar->dropOnTab(-1, "http://elsewhere.example/"));
+    EXPECT_EQ(pages->count(), 2) << "beside the tabs: a new window";
+    EXPECT_TRUE(bar->dropOnBox("http://box.example/"));
+    EXPECT_EQ(pages->count(), 3) << "a drop on the box always opens a new window";
+    EXPECT_EQ(bar->items(), QStringList{"http://a.example/"}) << "drops leave the list alone";
+}
+
+TEST_F(AddressBarTest, TheListIsTheTypedHistoryAcrossRuns)
+{
+    type("http://kept.example/");
+    prompter.answers = {true};
+    frame->close();
+    address::TypedUrlHistory history(registry);
+    EXPECT_EQ(history.load(), QStringList{"http://kept.example/"});
+}

@@ -1,0 +1,129 @@
+#include "address/AddressResolver.h"
+
+#include <gtest/gtest.h>
+
+using namespace address;
+
+namespace {
+
+settings::Settings defaults()
+{
+    settings::Settings s;
+    s.aliases = {{"home", "http://home.example/"}};
+    s.quickSearch = {{"g", "http://search.example/?q=%s"}};
+    return s;
+}
+
+struct EnterCase {
+    const char* name;
+    const char* typed;
+    Modifiers keys;
+    bool use3721;
+    bool activeWindow;
+    QString target, writeBack, listEntry;
+    bool newWindow;
+};
+
+class EnterRoad : public testing::TestWithParam<EnterCase> {};
+
+TEST_P(EnterRoad, ResolvesAsTheRulesSay)
+{
+    const EnterCase& c = GetParam();
+    settings::Settings s = defaults();
+    s.use3721 = c.use3721;
+    const EnterResult r = resolveEnter(QString::fromUtf8(c.typed), s, c.keys, c.activeWindow);
+    EXPECT_FALSE(r.refused);
+    EXPECT_EQ(r.target, c.target);
+    EXPECT_EQ(r.writeBack, c.writeBack);
+    EXPECT_EQ(r.listEntry, c.listEntry);
+    EXPECT_EQ(r.newWindow, c.newWindow);
+}
+
+const QString kw = keywordEnterForm("n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnterRoad,
+    testing::Values(
+        EnterCase{"CtrlCompletesWithCom", "n", {true, false, false}, true, true, "http://www.n.com", "http://www.n.com",
+                  "http://www.n.com", false},
+        EnterCase{"ShiftCompletesWithNet", "n", {false, true, false}, true, true, "http://www.n.net", "http://www.n.net",
+                  "http://www.n.net", false},
+        EnterCase{"CtrlShiftCompletesWithComCn", "n", {true, true, false}, true, true, "http://www.n.com.cn",
+                  "http://www.n.com.cn", "http://www.n.com.cn", false},
+        EnterCase{"AltWithoutKeywordsOpensHttpInANewWindow", "n", {false, false, true}, false, true, "http://n",
+                  "http://n", "http://n", true},
+        EnterCase{"AltWithKeywordsSendsTheWordToTheServiceInANewWindow", "n", {false, false, true}, true, true, kw, "",
+                  "n", true},
+        EnterCase{"BareNameGoesToTheKeywordService", "n", {}, true, true, kw, "", "n", false},
+        EnterCase{"BareNameWithoutKeywordsStaysAndIsListedWithHttp", "n", {}, false, true, "n", "", "http://n", false},
+        EnterCase{"DottedNameIsNeverAKeyword", "example.org", {}, true, true, "example.org", "", "http://example.org",
+                  false},
+        EnterCase{"QuickSearchKeepsTheSpaces", "g hello world", {}, true, true, "http://search.example/?q=hello world", "",
+                  "http://search.example/?q=hello world", false},
+        EnterCase{"QuickSearchNameIsTrimmed", "  g   two words ", {}, true, true, "http://search.example/?q=two words",
+                  "", "http://search.example/?q=two words", false},
+        EnterCase{"CtrlSkipsQuickSearchAndCompletesTheWholeText", "g hello world", {true, false, false}, true, true,
+                  "http://www.g hello world.com", "http://www.g hello world.com", "http://www.g hello world.com", false},
+        EnterCase{"UnknownQuickSearchNameFallsToTheKeyword", "x y", {}, true, true, keywordEnterForm("x y"), "", "x y",
+                  false},
+        EnterCase{"AliasIsReplaced", "home", {}, true, true, "http://home.example/", "", "http://home.example/", false},
+        EnterCase{"AliasUnderShiftIsNot", "home", {false, true, false}, true, true, "http://www.home.net",
+                  "http://www.home.net", "http://www.home.net", false},
+        EnterCase{"BackslashesTurnIntoSlashesInTheListOnly", "http://a.example\\b", {}, true, true, "http://a.example\\b",
+                  "", "http://a.example/b", false},
+        EnterCase{"NoActiveWindowMeansANewOne", "http://a.example/", {}, true, false, "http://a.example/", "",
+                  "http://a.example/", true}),
+    [](const testing::TestParamInfo<EnterCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+TEST(EnterRoadSecure, LocalFilesAreRefusedOnlyWhenSecure)
+{
+    settings::Settings s = defaults();
+    s.secure = true;
+    for (const char* refused : {"C:\\secret.txt", "c:/x", "file:///etc/passwd", "FILE:///etc/passwd", "File://x"})
+        EXPECT_TRUE(resolveEnter(refused, s, {}, true).refused) << refused;
+    EXPECT_FALSE(resolveEnter("http://a.example/", s, {}, true).refused);
+    s.secure = false;
+    EXPECT_FALSE(resolveEnter("file:///etc/passwd", s, {}, true).refused);
+}
+
+TEST(EnterRoadSettings, AddressInNewWindow)
+{
+    settings::Settings s = defaults();
+    s.addressInNewWindow = true;
+    EXPECT_TRUE(resolveEnter("http://a/", s, {}, true).newWindow);
+}
+
+TEST(PickRoad, OnlyTheKeywordServiceApplies)
+{
+    settings::Settings s = defaults();
+    EXPECT_EQ(resolvePick("n", s, {}, true).target, keywordPickForm("n"));
+    EXPECT_EQ(resolvePick("n", s, {true, false, false}, true).target, "n");
+    EXPECT_EQ(resolvePick("home", s, {}, true).target, keywordPickForm("home")) << "no alias on this road";
+    EXPECT_EQ(resolvePick("http://a.example/", s, {}, true).target, "http://a.example/");
+    EXPECT_EQ(resolvePick("http://" + QString(300, 'a'), s, {}, true).target.size(), 259) << "at most 259 characters are read";
+    s.secure = true;
+    EXPECT_TRUE(resolvePick("file:///x", s, {}, true).refused);
+    s.addressInNewWindow = true;
+    EXPECT_TRUE(resolvePick("http://a/", s, {}, true).newWindow);
+}
+
+TEST(DropRoad, ScriptsAreRefusedCaseSensitivelyAndNothingIsTrimmed)
+{
+    settings::Settings s = defaults();
+    EXPECT_TRUE(resolveDrop("javascript:alert(1)", s).refused);
+    EXPECT_FALSE(resolveDrop("JavaScript:alert(1)", s).refused);
+    EXPECT_EQ(resolveDrop("home", s).target, "http://home.example/");
+    EXPECT_EQ(resolveDrop("n", s).target, keywordPickForm("n"));
+    EXPECT_EQ(resolveDrop(" http://a.example/ ", s).target, " http://a.example/ ");
+}
+
+TEST(AddressList, TwinsAndCaseAreOneEntry)
+{
+    const QStringList items = {"http://A.example/", "http://b.example"};
+    EXPECT_TRUE(listHasEntry(items, "http://a.example/"));
+    EXPECT_TRUE(listHasEntry(items, "http://a.example"));
+    EXPECT_TRUE(listHasEntry(items, "HTTP://B.EXAMPLE/"));
+    EXPECT_FALSE(listHasEntry(items, "http://c.example/"));
+}
