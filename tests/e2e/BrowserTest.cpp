@@ -1,4 +1,5 @@
 // The page windows with the real engine against pages served on 127.0.0.1.
+#include "address/AddressBar.h"
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
@@ -14,6 +15,7 @@
 #include "TestFiles.h"
 #include "e2e/TestServer.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QWebEngineProfile>
@@ -148,4 +150,27 @@ TEST_F(BrowserTest, APageCallingTheExternalObjectIsToldItIsNotAvailable)
     frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/fav.html"), nullptr, true});
     ASSERT_TRUE(waitFor([&] { return !prompter.told.isEmpty(); }));
     EXPECT_TRUE(prompter.told.first().contains("not available"));
+}
+
+TEST_F(BrowserTest, TypingAnAddressOpensItWhereTheSettingsSay)
+{
+    auto* bar = new address::AddressBar(*frame, *pages, store, prompter, registry);
+    bar->box()->setEditText(server.url("/a.html"));
+    bar->enter();
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A"}; })) << tabTexts().join(",").toStdString();
+
+    bar->box()->setEditText(server.url("/b.html"));
+    bar->enter();
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page B"}; })) << "the active window goes there";
+
+    store.values().addressInNewWindow = true;
+    bar->box()->setEditText(server.url("/c.html"));
+    bar->enter();
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page B", "Page C"}; })) << tabTexts().join(",").toStdString();
+
+    // F5 with shortcuts on and no address for it: the page is loaded again.
+    store.values().useSC = true;
+    const auto before = server.requested.count("/c.html");
+    bar->functionKey(5);
+    ASSERT_TRUE(waitFor([&] { return server.requested.count("/c.html") > before; }));
 }
