@@ -1,0 +1,40 @@
+#pragma once
+
+#include "page/PatternIndex.h"
+
+#include <QStringList>
+
+#include <string>
+#include <unordered_set>
+
+namespace page {
+
+// The pop-up list, compiled: exact addresses (case-sensitive) and star patterns whose end is
+// free. A pattern that is a single star matches nothing.
+class PopupMatcher {
+public:
+    void compile(const QStringList& entries);
+    bool listed(const QString& address) const;
+    bool listed(std::string_view address) const;
+
+private:
+    std::unordered_set<std::string> exact_;
+    PatternIndex patterns_;
+};
+
+// The content filter's list, compiled: both sides are lower-cased (ASCII letters; other bytes
+// stay as they are), entries trimmed; star patterns are anchored at both ends unless they
+// begin or end with a star.
+class ContentMatcher {
+public:
+    void compile(const QStringList& entries);
+    bool filtered(const QString& address) const;
+    bool filtered(std::string_view lowerAddress) const;
+    static std::string lowered(std::string_view text);
+
+private:
+    std::unordered_set<std::string> exact_;
+    PatternIndex patterns_;
+};
+
+}  // namespace page
