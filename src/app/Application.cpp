@@ -6,7 +6,9 @@
 #include "app/TerminationWatcher.h"
 #include "frame/CMainFrame.h"
 #include "frame/CommandIds.h"
+#include "frame/FilterCommands.h"
 #include "frame/PageWindowManager.h"
+#include "page/ContentFilter.h"
 #include "page/WebEngineBrowser.h"
 #include "platform/instance/InstanceChannel.h"
 #include "platform/instance/RuntimeDir.h"
@@ -90,6 +92,8 @@ bool Application::start(const CommandLine& line)
     }
     pages_ = new frame::PageWindowManager(*frame_, *store_, *prompter_, browsers_);
     new address::AddressBar(*frame_, *pages_, *store_, *prompter_, registry_);
+    contentFilter_ = new page::ContentFilter(frame_.get());
+    new frame::FilterCommands(*frame_, *pages_, *store_, *prompter_, *contentFilter_, profile_);
 
     // The mark of the running copy. A second full copy (OneInstance off) leaves the mark to
     // the first, which keeps receiving what later copies hand over.

@@ -19,6 +19,7 @@ class CMainFrame;
 class PageWindowManager;
 }
 namespace page {
+class ContentFilter;
 class CWebBrowser2;
 }
 class QWebEngineProfile;
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<settings::SettingsStore> store_;
     BrowserFactory browsers_;
     QWebEngineProfile* profile_ = nullptr;
+    page::ContentFilter* contentFilter_ = nullptr;  // owned by the frame
     std::unique_ptr<frame::CMainFrame> frame_;
     frame::PageWindowManager* pages_ = nullptr;  // owned by the frame
     std::unique_ptr<platform::InstanceChannel> channel_;

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "page/BlockedContent.h"
 #include "settings/SettingsPaths.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     }
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // Qt WebEngine asks for it
+    page::BlockedContent::registerScheme();                       // before the application object
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Paravel"));
     QApplication::setApplicationVersion(QStringLiteral("3.6.1"));

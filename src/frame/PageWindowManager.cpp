@@ -99,6 +99,7 @@ PageWindowManager::PageWindowManager(CMainFrame& frame, settings::SettingsStore&
 
     applyTabStyle();
     attachHistoryMenus();
+    reloadPopupList();
     registerCommands();
     frame_.setActiveTables([this] {
         std::vector<const CommandTable*> tables{&commands_};
@@ -402,9 +403,58 @@ void PageWindowManager::closeWindow(CChildFrame* window)
     QTimer::singleShot(0, window, &QWidget::close);
 }
 
-bool PageWindowManager::blocksNavigation(page::CParavelView*, const QString&)
+void PageWindowManager::reloadPopupList()
 {
-    return false;  // the pop-up filter's checks hook in here
+    popups_.compile(settings().popups);
+}
+
+bool PageWindowManager::popupListed(const QString& url) const
+{
+    return settings().enablePop && !url.isEmpty() && url != QLatin1String("about:blank") && popups_.listed(url);
+}
+
+void PageWindowManager::autoFilterDeciding(bool deciding)
+{
+    store_.values().inAutoFilter = deciding;
+    store_.writeKey("InAutoFilter");
+}
+
+bool PageWindowManager::blocksNavigation(page::CParavelView* view, const QString& url)
+{
+    const settings::Settings& s = settings();
+    if (url.isEmpty() || url == QLatin1String("about:blank"))
+        return false;
+    // The pop-up list, for every navigation of every window.
+    if (s.enablePop) {
+        if (popups_.listed(url)) {
+            view->blocked = true;
+            view->blockedAddress = url;
+            view->percent = -1;
+            return true;
+        }
+        view->percent = 0;
+    }
+    // The duplicate filter, for the first navigation of a window a page opened.
+    if (s.enableDupFilter && view->duplicateChecks > 0 && !view->blocked && view->openedByPage) {
+        --view->duplicateChecks;
+        const QList<CChildFrame*> windows = windowsInTabOrder();
+        for (int i = 0; i < windows.size(); ++i) {
+            if (windows[i] == view->window() || windows[i]->view()->browser()->locationUrl() != url)
+                continue;
+            view->blocked = true;
+            view->blockedAddress = url;
+            view->returnTab = i;
+            view->percent = -1;
+            view->duplicateChecks = 0;
+            if (view->bringToFront && (s.activeNew || view->window()->activateOnCreate)) {
+                activate(windows[i]);
+                view->returnTab = -1;
+            }
+            return true;
+        }
+        view->percent = 0;
+    }
+    return false;
 }
 
 void PageWindowManager::showStatusText(const QString& text)

@@ -4,6 +4,7 @@
 #include "frame/CommandRouter.h"
 #include "frame/FrameEvents.h"
 #include "frame/PageWindows.h"
+#include "page/AddressLists.h"
 #include "page/PageHost.h"
 
 #include <QObject>
@@ -89,6 +90,10 @@ public:
     void addTabFor(CChildFrame* window) override;
     void closeWindow(CChildFrame* window) override;
     bool blocksNavigation(page::CParavelView* view, const QString& url) override;
+    bool popupListed(const QString& url) const override;
+    void autoFilterDeciding(bool deciding) override;
+    // The pop-up list changed: compile it again.
+    void reloadPopupList();
     void showStatusText(const QString& text) override;
     void showProgress(int percent) override;
     void showAddress(const QString& address) override;
@@ -128,6 +133,7 @@ private:
     QMenu* undoMenu_ = nullptr;
     CommandTable commands_;
     ClosedRing ring_;
+    page::PopupMatcher popups_;
     int tabsAdded_ = 0;
     int protectedCount_ = 0;
     int menuTab_ = -1;

@@ -4,6 +4,7 @@
 #include "frame/CommandIds.h"
 #include "frame/TabRules.h"
 #include "page/PageHost.h"
+#include "page/PopupRules.h"
 #include "settings/Settings.h"
 
 #include <QFileDialog>
@@ -20,6 +21,7 @@ CParavelView::CParavelView(CWebBrowser2* browser, PageHost& host, frame::CChildF
     : CFixedHtmlView(browser), browser_(browser), host_(host), window_(window)
 {
     fontIndex = host_.settings().defFontSize;
+    autoFilter = host_.settings().enableAutoFilter;
     connect(browser_, &CWebBrowser2::scriptError, this, [this] {
         // With Silent on, a script error is no dialog, only a word in the status bar.
         if (host_.settings().silent && active_)
@@ -61,6 +63,13 @@ void CParavelView::recordPress(Qt::MouseButton button, QPoint at)
         leftPressPoint = at;
         leftClick = true;
         rightClick = false;
+        // The element under the press, asked now so that the answer is there when a page
+        // asks for a window a moment later.
+        pressTag.clear();
+        browser_->runScript(QStringLiteral("(function(){var e=document.elementFromPoint(%1,%2);return e?e.tagName:'';})()")
+                                .arg(at.x())
+                                .arg(at.y()),
+                            [this](const QVariant& tag) { pressTag = tag.toString(); });
     } else if (button == Qt::RightButton) {
         rightPressAt = host_.now();
         rightClick = true;
@@ -123,9 +132,12 @@ void CParavelView::onBeforeNavigate(const QString& url, bool hasPostData, bool* 
     if (*cancel)
         return;
 
-    // 4. The pop-up filter's checks.
+    // 4. The pop-up filter's checks. A blocked window that never got its tab is closed
+    // unseen (the engine does not always report the cancelled navigation as complete).
     if (host_.blocksNavigation(this, url)) {
         *cancel = true;
+        if (!window_->tabAdded && !closing)
+            host_.closeWindow(window_);
         return;
     }
 
@@ -149,7 +161,17 @@ void CParavelView::onNavigateComplete(const QString& url)
 {
     if (closing)
         return;
-    currentAddress = browser_->locationUrl().isEmpty() ? url : browser_->locationUrl();
+    const QString location = browser_->locationUrl().isEmpty() ? url : browser_->locationUrl();
+    // A window whose blocked navigation ended here is closed without being shown.
+    if (blocked && !location.isEmpty() && (openedByPage || !window_->tabAdded)) {
+        const bool hiddenInVisibleFrame = !window_->tabAdded && window_->window()->isVisible();
+        if (hiddenInVisibleFrame || showsCancelledNavigation(location, blockedAddress)) {
+            blocked = false;
+            host_.closeWindow(window_);
+            return;
+        }
+    }
+    currentAddress = location;
     host_.pagesChanged();
     secure = currentAddress.startsWith(QLatin1String("https"));
     if (active_) {
@@ -215,6 +237,27 @@ void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
     *browser = nullptr;
     if (closing)
         return;
+    if (autoFilter) {
+        host_.autoFilterDeciding(true);
+        AutoFilterInput in;
+        in.leftClick = leftClick;
+        in.rightClick = rightClick;
+        if (leftPressAt)
+            in.sinceLeft = host_.now() - *leftPressAt;
+        if (rightPressAt)
+            in.sinceRight = host_.now() - *rightPressAt;
+        in.tagUnderLeftPress = pressTag;
+        in.percent = percent;
+        in.busy = browser_->busy();
+        const AutoFilterVerdict verdict = autoFilterDecision(in);
+        if (verdict.startedLoading)
+            percent = 0;
+        if (verdict.clearLeftClick)
+            leftClick = false;
+        host_.autoFilterDeciding(false);
+        if (!verdict.allowed)
+            return;
+    }
     frame::CChildFrame* target = host_.openFor(this);
     if (!target)
         return;
@@ -237,6 +280,12 @@ void CParavelView::onDocumentComplete(const QString& url)
     if (closing)
         return;
     const QString location = browser_->locationUrl().isEmpty() ? url : browser_->locationUrl();
+    if (!blocked && host_.popupListed(location)) {
+        blocked = true;
+        percent = -10;
+        host_.closeWindow(window_);
+        return;
+    }
     percent = -10;
     if (active_ && !location.isEmpty()) {
         host_.showAddress(location);
@@ -323,6 +372,12 @@ void CParavelView::registerCommands()
          },
          {}},
     };
+    table.push_back({cmd::AutoPopupFilter, [this] { autoFilter = !autoFilter; },
+                     [this] {
+                         if (percent == -10)
+                             percent = -1;  // the idle update of this command counts as looking at the page
+                         return frame::CommandState{true, autoFilter};
+                     }});
     for (int i = 0; i < 5; ++i) {
         table.push_back({cmd::FontLargest + i,
                          [this, i] {

@@ -59,6 +59,7 @@ public:
     bool leftClick = false, rightClick = false;
     std::optional<double> leftPressAt, rightPressAt;
     QPoint leftPressPoint;
+    QString pressTag;  // tag name of the element under the last left press
 
     static const char* const kStartPage;
 

@@ -34,6 +34,11 @@ public:
 
     // Checks of the pop-up filter at a navigation; true when the navigation is blocked.
     virtual bool blocksNavigation(CParavelView* view, const QString& url) = 0;
+    // The pop-up list says the address may not be shown (with the list switched on).
+    virtual bool popupListed(const QString& url) const = 0;
+    // An automatic pop-up decision begins (true) or ends (false); kept in the settings file so
+    // that a run that dies in the middle starts the next one without the automatic filter.
+    virtual void autoFilterDeciding(bool deciding) = 0;
 
     virtual void showStatusText(const QString& text) = 0;
     virtual void showProgress(int percent) = 0;

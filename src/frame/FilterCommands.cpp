@@ -1,0 +1,103 @@
+#include "frame/FilterCommands.h"
+
+#include "frame/CChildFrame.h"
+#include "frame/CMainFrame.h"
+#include "frame/CTabBarCtrl.h"
+#include "frame/CommandIds.h"
+#include "frame/PageWindowManager.h"
+#include "page/CParavelView.h"
+#include "page/ContentFilter.h"
+#include "settings/SettingsStore.h"
+#include "ui/Prompter.h"
+
+namespace frame {
+
+const char* const FilterCommands::kAddQuestion = "\r\nAre you really want to add this URL to Popup Filter?";
+
+FilterCommands::FilterCommands(CMainFrame& frame, PageWindowManager& pages, settings::SettingsStore& store,
+                               ui::Prompter& prompter, page::ContentFilter& filter, QWebEngineProfile* profile)
+    : QObject(&frame), frame_(frame), pages_(pages), store_(store), prompter_(prompter), filter_(filter), profile_(profile)
+{
+    commands_.add({
+        {cmd::AddToPopupFilter, [this] { addToPopupList(pages_.activeWindow()); },
+         [this] { return CommandState{pages_.activeWindow() != nullptr, false}; }},
+        {32816, [this] { addToPopupList(pages_.tabBar()->windowAt(pages_.rightClickedTab())); }, {}},
+        {cmd::EnablePopupList,
+         [this] {
+             store_.values().enablePop = !store_.values().enablePop;
+             store_.requestSave();
+         },
+         [this] { return CommandState{true, store_.values().enablePop}; }},
+        {cmd::EditFilterList,
+         [this] {
+             const settings::Settings& s = store_.values();
+             page::FilterSheet sheet({s.enablePop, s.enableDupFilter, s.enableAutoFilter, s.useUrlFilter, s.popups,
+                                      s.urlFilter},
+                                     &frame_);
+             if (sheet.exec() == QDialog::Accepted)
+                 applySheet(sheet.values());
+         },
+         {}},
+        {cmd::ContentFilter, [this] { toggleContentFilter(); },
+         [this] { return CommandState{true, store_.values().useUrlFilter}; }},
+    });
+    frame_.addCommandTable(&commands_);
+
+    connect(&frame_, &CMainFrame::startupFinishedSignal, this, [this] {
+        filter_.setList(store_.values().urlFilter);
+        if (store_.values().useUrlFilter)
+            filter_.registerOn(profile_);
+    });
+    connect(&frame_, &CMainFrame::closingDown, this, [this] { filter_.unregister(); });
+}
+
+void FilterCommands::addToPopupList(CChildFrame* window)
+{
+    if (!window)
+        return;
+    page::CParavelView* view = window->view();
+    QString address = view->browser()->locationUrl();
+    if (address.isEmpty())
+        address = view->currentAddress;
+    if (!prompter_.askYesNo(address + QString::fromUtf8(kAddQuestion)))
+        return;
+    settings::Settings& s = store_.values();
+    if (!s.popups.contains(address)) {
+        s.popups << address;
+        pages_.reloadPopupList();
+    }
+    pages_.closeWindow(window);
+    store_.requestSave();
+}
+
+void FilterCommands::setContentFilter(bool on)
+{
+    store_.values().useUrlFilter = on;
+    if (on)
+        filter_.registerOn(profile_);
+    else
+        filter_.unregister();
+}
+
+void FilterCommands::toggleContentFilter()
+{
+    setContentFilter(!store_.values().useUrlFilter);
+    store_.requestSave();
+}
+
+void FilterCommands::applySheet(const page::FilterSheet::Values& v)
+{
+    settings::Settings& s = store_.values();
+    s.popups = v.popups;
+    s.enablePop = v.enablePop;
+    s.enableDupFilter = v.enableDupFilter;
+    s.enableAutoFilter = v.enableAutoFilter;  // windows made from now on
+    pages_.reloadPopupList();
+    if (v.useUrlFilter != s.useUrlFilter)
+        setContentFilter(v.useUrlFilter);
+    s.urlFilter = v.urlFilter;
+    filter_.setList(s.urlFilter);
+    store_.requestSave();
+}
+
+}  // namespace frame

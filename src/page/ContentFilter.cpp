@@ -1,0 +1,64 @@
+#include "page/ContentFilter.h"
+
+#include "page/BlockedContent.h"
+
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInfo>
+
+namespace page {
+
+ContentFilter::ContentFilter(QObject* parent)
+    : QWebEngineUrlRequestInterceptor(parent), matcher_(std::make_shared<ContentMatcher>())
+{
+}
+
+ContentFilter::~ContentFilter()
+{
+    unregister();
+}
+
+void ContentFilter::setList(const QStringList& entries)
+{
+    stale_ = true;
+    auto compiled = std::make_shared<ContentMatcher>();
+    compiled->compile(entries);
+    matcher_ = std::move(compiled);
+    stale_ = false;
+}
+
+void ContentFilter::registerOn(QWebEngineProfile* profile)
+{
+    if (!profile || profile_ == profile)
+        return;
+    unregister();
+    profile_ = profile;
+    profile_->setUrlRequestInterceptor(this);
+    if (!profile_->urlSchemeHandler(BlockedContent::kScheme))
+        profile_->installUrlSchemeHandler(BlockedContent::kScheme, new BlockedContent(profile_));
+}
+
+void ContentFilter::unregister()
+{
+    if (!profile_)
+        return;
+    profile_->setUrlRequestInterceptor(nullptr);
+    profile_ = nullptr;
+}
+
+bool ContentFilter::refuses(const QUrl& url) const
+{
+    if (stale_)
+        return false;
+    const QString scheme = url.scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return false;
+    return matcher_->filtered(url.toString());
+}
+
+void ContentFilter::interceptRequest(QWebEngineUrlRequestInfo& info)
+{
+    if (refuses(info.requestUrl()))
+        info.redirect(QUrl(QStringLiteral("%1:gif").arg(QLatin1String(BlockedContent::kScheme))));
+}
+
+}  // namespace page

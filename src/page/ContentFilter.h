@@ -1,0 +1,45 @@
+#pragma once
+
+#include "page/AddressLists.h"
+
+#include <QWebEngineUrlRequestInterceptor>
+
+#include <memory>
+
+class QWebEngineProfile;
+
+namespace page {
+
+class BlockedContent;
+
+// The content filter: every http and https request of every page is checked against the list;
+// a listed one is answered with the transparent image instead. While the list is being
+// compiled the filter lets everything through, so that no request is judged by a mix of old
+// and new entries.
+class ContentFilter : public QWebEngineUrlRequestInterceptor {
+    Q_OBJECT
+public:
+    explicit ContentFilter(QObject* parent = nullptr);
+    ~ContentFilter() override;
+
+    // Takes a new list: marked stale, compiled, then used.
+    void setList(const QStringList& entries);
+    bool stale() const { return stale_; }
+
+    // Puts the filter on the profile's requests or takes it off (nothing happens twice).
+    void registerOn(QWebEngineProfile* profile);
+    void unregister();
+    bool registered() const { return profile_ != nullptr; }
+
+    // The decision for one address: true when it is to be refused.
+    bool refuses(const QUrl& url) const;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override;
+
+private:
+    std::shared_ptr<const ContentMatcher> matcher_;
+    bool stale_ = false;
+    QWebEngineProfile* profile_ = nullptr;
+};
+
+}  // namespace page
