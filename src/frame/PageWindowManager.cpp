@@ -172,8 +172,15 @@ CChildFrame* PageWindowManager::openWindow(const OpenRequest& request)
         auto* view = new page::CParavelView(browser, *this, target);
         target->setView(view);
         browser->setZoom(page::zoomForFontIndex(s.defFontSize));
+        // Adding a window to the client area can make it the active one; a window that is
+        // not shown yet must leave the active window as it is.
+        QMdiSubWindow* before = frame_.mdiArea()->activeSubWindow();
+        backgroundShow_ = true;
         frame_.mdiArea()->addSubWindow(target);
         target->hide();
+        if (before && frame_.mdiArea()->activeSubWindow() != before)
+            frame_.mdiArea()->setActiveSubWindow(before);
+        backgroundShow_ = false;
         connect(target, &CChildFrame::closing, this, &PageWindowManager::onWindowClosing);
         if (request.activate)
             showWindow(target, true);
@@ -654,6 +661,18 @@ void PageWindowManager::onWindowClosing(CChildFrame* window)
 {
     if (shuttingDown_)
         return;
+    if (!window->tabAdded) {
+        // A window that was never shown closes without a trace: the client area would
+        // otherwise hand the activation to another window as it goes.
+        QPointer<QMdiSubWindow> keep = frame_.mdiArea()->activeSubWindow();
+        backgroundShow_ = true;
+        QTimer::singleShot(0, this, [this, keep] {
+            backgroundShow_ = false;
+            if (keep && frame_.mdiArea()->activeSubWindow() != keep)
+                frame_.mdiArea()->setActiveSubWindow(keep);
+        });
+        return;
+    }
     const settings::Settings& s = settings();
     page::CParavelView* view = window->view();
     const bool wasActive = activeWindow() == window;

@@ -35,7 +35,7 @@ void BlockedContent::requestStarted(QWebEngineUrlRequestJob* job)
 
 BlockedImageDevice::BlockedImageDevice(QObject* parent) : QIODevice(parent)
 {
-    open(QIODevice::ReadOnly);
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);  // each read reaches readData with its own room
 }
 
 qint64 BlockedImageDevice::bytesAvailable() const

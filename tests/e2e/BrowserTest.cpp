@@ -6,6 +6,7 @@
 #include "frame/CommandIds.h"
 #include "frame/PageWindowManager.h"
 #include "page/CParavelView.h"
+#include "page/ContentFilter.h"
 #include "page/WebEngineBrowser.h"
 #include "platform/Shell.h"
 #include "platform/instance/HandoverBlock.h"
@@ -16,6 +17,7 @@
 #include "e2e/TestServer.h"
 
 #include <QComboBox>
+#include <QMdiArea>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QWebEngineProfile>
@@ -173,4 +175,68 @@ TEST_F(BrowserTest, TypingAnAddressOpensItWhereTheSettingsSay)
     const auto before = server.requested.count("/c.html");
     bar->functionKey(5);
     ASSERT_TRUE(waitFor([&] { return server.requested.count("/c.html") > before; }));
+}
+
+TEST_F(BrowserTest, APopUpOnTheListGetsNoTabAndClosesUnseen)
+{
+    server.page("/opener.html", "<html><head><title>Opener</title></head><body>"
+                                "<script>window.open('/ad.html');</script></body></html>");
+    server.page("/ad.html", "<html><head><title>Ad</title></head><body>ad</body></html>");
+    store.values().popups = {server.url("/ad*")};
+    pages->reloadPopupList();
+    frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/opener.html"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Opener"} && server.requested.contains("/opener.html"); }));
+    // Give the page's request time to arrive and be dealt with.
+    waitFor([&] { return false; }, 1500);
+    EXPECT_EQ(tabTexts(), QStringList{"Opener"});
+    EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1) << "the list's window was closed";
+    EXPECT_FALSE(server.requested.contains("/ad.html"));
+
+    // The same page with the list switched off does get its window: the check above was real.
+    store.values().enablePop = false;
+    pages->activeWindow()->view()->browser()->refresh(page::CWebBrowser2::Refresh::Normal);
+    ASSERT_TRUE(waitFor([&] { return tabTexts().contains("Ad"); })) << tabTexts().join(",").toStdString();
+}
+
+TEST_F(BrowserTest, APopUpOfAPageAlreadyShownClosesWithTheDuplicateFilter)
+{
+    server.page("/opener.html", "<html><head><title>Opener</title></head><body>"
+                                "<script>setTimeout(function(){window.open('/b.html');}, 300);</script></body></html>");
+    store.values().enableDupFilter = true;
+    frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/b.html"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page B"}; }));
+    frame->openPageWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/opener.html"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page B", "Opener"}; }));
+    waitFor([&] { return false; }, 1500);
+    EXPECT_EQ(tabTexts(), (QStringList{"Page B", "Opener"}));
+    EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 2);
+
+    EXPECT_EQ(pages->activeWindow()->pageTitle, "Opener") << "closing the unseen window left the active one alone";
+    store.values().enableDupFilter = false;
+    pages->activeWindow()->view()->browser()->refresh(page::CWebBrowser2::Refresh::Normal);
+    ASSERT_TRUE(waitFor([&] { return pages->count() == 3; }, 5000)) << "without the filter the window opens: "
+        << tabTexts().join(",").toStdString() << " windows " << frame->mdiArea()->subWindowList().size() << " requests "
+        << server.requested.join(",").toStdString();
+}
+
+TEST_F(BrowserTest, AnImageOnTheContentListLoadsTheTransparentImageInstead)
+{
+    server.page("/img.html", "<html><head><title>Img</title></head><body>"
+                             "<img id='ad' src='/banner.png'><img id='ok' src='/logo.png'></body></html>");
+    server.page("/logo.png", QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEklEQVR4nGP4z8DAwMDAxMDAAAANBwEBtQu7fgAAAABJRU5ErkJggg=="),
+                "image/png");
+    page::ContentFilter filter;
+    filter.setList({"*/banner.png"});
+    filter.registerOn(profile);
+    CChildFrame* w = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/img.html"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Img"} && loaded(w); }));
+    QVariant widths;
+    w->view()->browser()->runScript(
+        "[document.getElementById('ad').naturalWidth, document.getElementById('ok').naturalWidth].join(',')",
+        [&](const QVariant& v) { widths = v; });
+    ASSERT_TRUE(waitFor([&] { return widths.isValid(); }));
+    EXPECT_EQ(widths.toString(), "1,2");
+    EXPECT_FALSE(server.requested.contains("/banner.png")) << "the refused request never left";
+    EXPECT_TRUE(server.requested.contains("/logo.png"));
+    filter.unregister();
 }

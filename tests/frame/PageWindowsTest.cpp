@@ -2,6 +2,9 @@
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
 #include "frame/CommandIds.h"
+#include "frame/FilterCommands.h"
+#include "page/ContentFilter.h"
+#include "platform/PrivateProfile.h"
 #include "frame/PageWindowManager.h"
 #include "page/CParavelView.h"
 #include "page/ScriptedBrowser.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -37,6 +41,7 @@ protected:
     platform::HandoverBlock handover{QStringLiteral("/paravel-pwtest-%1").arg(getpid())};
     std::unique_ptr<CMainFrame> frame;
     PageWindowManager* pages = nullptr;
+    page::ContentFilter* contentFilter = nullptr;
     double clock = 100.0;
 
     void SetUp() override
@@ -57,6 +62,8 @@ protected:
                 return b;
             },
             [this] { return clock; });
+        contentFilter = new page::ContentFilter(frame.get());
+        new FilterCommands(*frame, *pages, store, prompter, *contentFilter, nullptr);
         frame->resize(800, 600);
         frame->show();
     }
@@ -394,4 +401,104 @@ TEST_F(PageWindowsTest, ScriptErrorsAndTheExternalObject)
     emit w->view()->browser()->externalCall("addProxy", {"P", "1.2.3.4:80", "3", "0"});
     EXPECT_EQ(prompter.told.size(), 2);
     EXPECT_TRUE(prompter.told[0].contains("not available"));
+}
+
+namespace {
+
+// A page of `opener` asks for a window; the new window's page then goes to `url`. Returns
+// the browser the page got, or nullptr when the request was refused.
+page::ScriptedBrowser* pageOpens(CChildFrame* opener, const QString& url)
+{
+    page::CWebBrowser2* browser = nullptr;
+    bool cancel = true;
+    emit opener->view()->browser()->newWindow(&browser, &cancel);
+    if (cancel)
+        return nullptr;
+    auto* b = static_cast<page::ScriptedBrowser*>(browser);
+    b->playLoad(url, url);
+    return b;
+}
+
+}  // namespace
+
+TEST_F(PageWindowsTest, AListedPopUpIsClosedWithoutATab)
+{
+    s().popups = {"http://ads.example/*"};
+    pages->reloadPopupList();
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    ASSERT_NE(pageOpens(w, "http://ads.example/popup.html"), nullptr);
+    settle();
+    EXPECT_EQ(tabAddresses(), QStringList{"http://page/"});
+    EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1) << "the hidden window is gone";
+
+    pageOpens(w, "about:blank");
+    settle();
+    EXPECT_EQ(pages->count(), 2) << "about:blank is never blocked";
+
+    s().enablePop = false;
+    pageOpens(w, "http://ads.example/other.html");
+    settle();
+    EXPECT_EQ(tabAddresses(), (QStringList{"http://page/", "http://ads.example/other.html"}))
+        << "with the list off it opens (in the idle blank window, which is reused)";
+}
+
+TEST_F(PageWindowsTest, TheDuplicateFilterChecksOnlyTheFirstNavigation)
+{
+    s().enableDupFilter = true;
+    CChildFrame* shown = open("http://shown/", true);
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    pageOpens(w, "http://shown/");
+    settle();
+    EXPECT_EQ(pages->count(), 2) << "a window for a page already shown closes unseen";
+
+    page::ScriptedBrowser* fresh = pageOpens(w, "http://new/");
+    settle();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(pages->count(), 3);
+    EXPECT_TRUE(fresh->playLoad("http://shown/", "again")) << "a second navigation is never checked";
+    Q_UNUSED(shown);
+}
+
+TEST_F(PageWindowsTest, TheListIsCheckedAgainWhenThePageHasFinished)
+{
+    CChildFrame* w = open("http://start/", true);
+    settle();
+    s().popups = {"http://redirected/*"};
+    pages->reloadPopupList();
+    browserOf(w)->location = "http://redirected/end";
+    emit w->view()->browser()->documentComplete("http://redirected/end");
+    settle();
+    EXPECT_EQ(pages->count(), 0);
+}
+
+TEST_F(PageWindowsTest, TheAutomaticFilterAllowsOneWindowPerClick)
+{
+    s().enableAutoFilter = true;
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    ASSERT_TRUE(w->view()->autoFilter);
+    w->view()->percent = 10;  // still loading
+    EXPECT_EQ(pageOpens(w, "http://a/"), nullptr) << "no click, loading: refused";
+
+    w->view()->recordPress(Qt::LeftButton, {5, 5});
+    clock += 0.4;
+    EXPECT_NE(pageOpens(w, "http://b/"), nullptr);
+    w->view()->percent = 10;
+    EXPECT_EQ(pageOpens(w, "http://c/"), nullptr) << "the click was used up";
+    EXPECT_EQ(platform::PrivateProfile(store.paths().ini).readInt("Settings", "InAutoFilter", -1), 0);
+}
+
+TEST_F(PageWindowsTest, AddingAWindowToThePopUpListClosesIt)
+{
+    CChildFrame* w = open("http://annoying/", true);
+    settle();
+    prompter.answers = {true};
+    frame->runCommand(cmd::AddToPopupFilter);
+    settle();
+    EXPECT_EQ(s().popups, QStringList{"http://annoying/"});
+    EXPECT_EQ(prompter.asked.last(), QString("http://annoying/") + frame::FilterCommands::kAddQuestion);
+    EXPECT_EQ(pages->count(), 0);
+    Q_UNUSED(w);
 }

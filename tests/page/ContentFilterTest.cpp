@@ -1,0 +1,41 @@
+#include "page/BlockedContent.h"
+#include "page/ContentFilter.h"
+
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+using namespace page;
+
+TEST(BlockedContent, TheImageAndItsReads)
+{
+    const QByteArray& gif = BlockedContent::image();
+    ASSERT_EQ(gif.size(), 42);
+    EXPECT_TRUE(gif.startsWith("GIF89a"));
+    EXPECT_EQ(static_cast<unsigned char>(gif.back()), 0x3B);
+
+    BlockedImageDevice small;
+    char buffer[64];
+    EXPECT_EQ(small.read(buffer, 41), 0) << "a buffer under 42 bytes gets nothing";
+    BlockedImageDevice device;
+    EXPECT_EQ(device.read(buffer, 64), 42);
+    EXPECT_EQ(QByteArray(buffer, 42), gif);
+    EXPECT_EQ(device.read(buffer, 64), -1) << "then the data is complete";
+}
+
+TEST(ContentFilter, OnlyWebRequestsAndAlwaysTheWholeNewList)
+{
+    ContentFilter filter;
+    EXPECT_FALSE(filter.refuses(QUrl("http://ads.example/banner.gif")));
+    filter.setList({"http://ADS.example/*"});
+    EXPECT_FALSE(filter.stale());
+    EXPECT_TRUE(filter.refuses(QUrl("http://ads.example/banner.gif")));
+    EXPECT_TRUE(filter.refuses(QUrl("HTTP://ADS.EXAMPLE/Banner.gif")));
+    EXPECT_FALSE(filter.refuses(QUrl("ftp://ads.example/banner.gif")));
+    EXPECT_FALSE(filter.refuses(QUrl("http://content.example/page.html")));
+
+    filter.setList({"*tracker*"});
+    EXPECT_FALSE(filter.refuses(QUrl("http://ads.example/banner.gif"))) << "the old list is gone at once";
+    EXPECT_TRUE(filter.refuses(QUrl("https://x.example/tracker.js")));
+    EXPECT_FALSE(filter.registered());
+}
