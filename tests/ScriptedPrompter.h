@@ -24,6 +24,15 @@ struct ScriptedPrompter : ui::Prompter {
     void inform(const QString& text) override { told << text; }
     std::optional<QString> askPassword(const QString& title) override { return next(title); }
     std::optional<QString> askText(const QString& title, const QString&) override { return next(title); }
+    std::optional<int> askNumber(const QString& title, const QString&, int, int min, int max) override
+    {
+        const auto text = next(title);
+        if (!text)
+            return std::nullopt;
+        bool ok = false;
+        const int n = text->toInt(&ok);
+        return ok && n >= min && n <= max ? std::optional<int>(n) : std::nullopt;
+    }
 
 private:
     std::optional<QString> next(const QString& title)

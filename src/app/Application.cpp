@@ -7,6 +7,7 @@
 #include "frame/CMainFrame.h"
 #include "frame/CommandIds.h"
 #include "frame/FilterCommands.h"
+#include "frame/PageControlCommands.h"
 #include "frame/PageWindowManager.h"
 #include "page/ContentFilter.h"
 #include "page/WebEngineBrowser.h"
@@ -94,6 +95,7 @@ bool Application::start(const CommandLine& line)
     new address::AddressBar(*frame_, *pages_, *store_, *prompter_, registry_);
     contentFilter_ = new page::ContentFilter(frame_.get());
     new frame::FilterCommands(*frame_, *pages_, *store_, *prompter_, *contentFilter_, profile_);
+    new frame::PageControlCommands(*frame_, *pages_, *store_, *prompter_);
 
     // The mark of the running copy. A second full copy (OneInstance off) leaves the mark to
     // the first, which keeps receiving what later copies hand over.

@@ -531,6 +531,28 @@ void PageWindowManager::inform(const QString& text)
     prompter_.inform(text);
 }
 
+void PageWindowManager::postCommand(int id)
+{
+    QTimer::singleShot(0, &frame_, [this, id] { frame_.runCommand(id); });
+}
+
+void PageWindowManager::storeScrollChoice(bool autoScroll, bool afterDownload)
+{
+    store_.values().useAutoScroll = autoScroll;
+    store_.values().autoScrollAfterDL = afterDownload;
+    store_.requestSave();
+}
+
+std::optional<int> PageWindowManager::askRefreshInterval(int current)
+{
+    const auto seconds = prompter_.askNumber(QStringLiteral("Set Refresh Frequency"),
+                                             QStringLiteral("Refresh every (seconds):\nNote: Don't set too short refresh interval."),
+                                             current, 1, 10000);
+    if (seconds)
+        store_.values().autoRefresh = *seconds;
+    return seconds;
+}
+
 void PageWindowManager::openBatch(const QStringList& addresses, bool capped)
 {
     const int cap = settings().maxWins;

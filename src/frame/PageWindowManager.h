@@ -104,6 +104,11 @@ public:
     void fontSizeChosen(int index) override;
     void externalCall(page::CParavelView* view, const QString& method, const QStringList& arguments) override;
     void inform(const QString& text) override;
+    bool allWindowsAutoScroll() const override { return allWindowsScroll_; }
+    void setAllWindowsAutoScroll(bool on) { allWindowsScroll_ = on; }
+    void postCommand(int id) override;
+    void storeScrollChoice(bool autoScroll, bool afterDownload) override;
+    std::optional<int> askRefreshInterval(int current) override;
 
     // A batch of addresses (a favorites folder or a group): the first opens at once, the rest
     // through the pending-open list; `capped` batches stop at MaxWins addresses (0: no cap).
@@ -142,6 +147,7 @@ private:
     bool inTabSync_ = false;
     bool shuttingDown_ = false;
     bool backgroundShow_ = false;
+    bool allWindowsScroll_ = false;
     QPointer<CChildFrame> lastAcceptedProtected_;
     QString rememberedPassword_;
 };

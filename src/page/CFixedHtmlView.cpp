@@ -39,9 +39,10 @@ bool CFixedHtmlView::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::ChildAdded) {
         if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
             child->installEventFilter(this);
-    } else if (e->type() == QEvent::MouseButtonPress) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        onPagePress(me->button(), me->position().toPoint());
+    } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+               e->type() == QEvent::MouseMove) {
+        if (onPageMouse(static_cast<QMouseEvent*>(e), qobject_cast<QWidget*>(watched)))
+            return true;
     }
     return QWidget::eventFilter(watched, e);
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QMouseEvent;
+
 namespace page {
 
 // The program's own HTML view: it hosts the browser control, keeps it 2 pixels outside each
@@ -26,8 +28,8 @@ protected:
     virtual void onTitle(const QString& title) = 0;
     virtual void onNewWindow(CWebBrowser2** browser, bool* cancel) = 0;
     virtual void onDocumentComplete(const QString& url) = 0;
-    // A mouse button went down inside the page.
-    virtual void onPagePress(Qt::MouseButton button, QPoint at) = 0;
+    // A mouse event inside the page, before the page sees it; true keeps it from the page.
+    virtual bool onPageMouse(QMouseEvent* event, QWidget* target) = 0;
 
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -4,10 +4,13 @@
 #include "frame/CommandIds.h"
 #include "frame/TabRules.h"
 #include "page/PageHost.h"
+#include "page/PageControls.h"
 #include "page/PopupRules.h"
 #include "settings/Settings.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QMouseEvent>
 #include <QInputDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -18,8 +21,9 @@ namespace page {
 const char* const CParavelView::kStartPage = "about:blank";
 
 CParavelView::CParavelView(CWebBrowser2* browser, PageHost& host, frame::CChildFrame* window)
-    : CFixedHtmlView(browser), browser_(browser), host_(host), window_(window)
+    : CFixedHtmlView(browser), browser_(browser), host_(host), window_(window), controls_(new PageControls(*this, host))
 {
+    controls_->apply();
     fontIndex = host_.settings().defFontSize;
     autoFilter = host_.settings().enableAutoFilter;
     connect(browser_, &CWebBrowser2::scriptError, this, [this] {
@@ -55,6 +59,77 @@ QString fileNameFor(const QString& title)
 }  // namespace
 
 CParavelView::~CParavelView() = default;
+
+void CParavelView::inheritFrom(const CParavelView& opener)
+{
+    controls_->setFlags(opener.controls_->flags());
+    controls_->setSpeed(opener.controls_->speed());
+    controls_->setAfterDownload(opener.controls_->afterDownload());
+    if (opener.controls_->autoScroll())
+        controls_->setAutoScroll(true);
+}
+
+bool CParavelView::onPageMouse(QMouseEvent* e, QWidget* target)
+{
+    if (replaying_)
+        return false;
+    const QPoint at = e->position().toPoint();
+    if (e->type() == QEvent::MouseButtonPress) {
+        recordPress(e->button(), at);
+        if (e->button() == Qt::RightButton && host_.settings().mouseGestures) {
+            tracking_ = true;
+            gestures_.start(at.x(), at.y());
+            return true;  // the page sees it only if no gesture comes of it
+        }
+        return false;
+    }
+    if (!tracking_)
+        return false;
+    if (e->type() == QEvent::MouseMove) {
+        if (e->buttons() == Qt::RightButton && e->modifiers() == Qt::NoModifier)
+            gestures_.move(at.x(), at.y());
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease && e->button() == Qt::RightButton) {
+        tracking_ = false;
+        const QString gesture = gestures_.finish();
+        if (gesture.isEmpty() && target) {
+            // A plain right click: the page gets its click, so that its own menu appears.
+            replaying_ = true;
+            QMouseEvent press(QEvent::MouseButtonPress, e->position(), e->globalPosition(), Qt::RightButton,
+                              Qt::RightButton, e->modifiers());
+            QCoreApplication::sendEvent(target, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, e->position(), e->globalPosition(), Qt::RightButton,
+                                Qt::NoButton, e->modifiers());
+            QCoreApplication::sendEvent(target, &release);
+            replaying_ = false;
+        } else {
+            runGesture(gesture);
+        }
+        return true;
+    }
+    return false;
+}
+
+void CParavelView::runGesture(const QString& gesture)
+{
+    switch (gestureAction(gesture)) {
+    case GestureAction::NewWindow: {
+        const int choice = host_.settings().newWindow2;
+        const int ids[] = {cmd::NewBlank, cmd::NewHome, cmd::NewCurrent};
+        if (choice >= 0 && choice <= 2)
+            host_.postCommand(ids[choice]);
+        break;
+    }
+    case GestureAction::Back: browser_->goBack(); break;
+    case GestureAction::Forward: browser_->goForward(); break;
+    case GestureAction::RefreshCompletely: browser_->refresh(CWebBrowser2::Refresh::Completely); break;
+    case GestureAction::Close: host_.postCommand(cmd::Close); break;
+    case GestureAction::PreviousWindow: host_.postCommand(cmd::PreviousWindow); break;
+    case GestureAction::NextWindow: host_.postCommand(cmd::NextWindow); break;
+    case GestureAction::None: break;
+    }
+}
 
 void CParavelView::recordPress(Qt::MouseButton button, QPoint at)
 {
@@ -119,6 +194,7 @@ void CParavelView::onBeforeNavigate(const QString& url, bool hasPostData, bool* 
     if (toNewWindow && !skipLinkCheck && !linkStaysInWindow(url, currentAddress)) {
         if (frame::CChildFrame* target = host_.openFor(this)) {
             CParavelView* view = target->view();
+            view->inheritFrom(*this);
             view->skipLinkCheck = true;
             view->openedByPage = false;
             view->percent = 0;
@@ -195,8 +271,10 @@ void CParavelView::onProgress(int progress, int maximum)
     if (closing)
         return;
     percent = progressPercent(progress, maximum);
-    if (active_)
+    if (active_) {
         host_.showProgress(percent < 0 ? -1 : percent);
+        controls_->progressed(percent);
+    }
     updateTabImage();
 }
 
@@ -264,6 +342,7 @@ void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
     window_->openedLast = target;
     window_->openedLastAt = host_.now();
     CParavelView* view = target->view();
+    view->inheritFrom(*this);
     view->openedByPage = true;
     view->blocked = false;
     view->closing = false;
@@ -291,8 +370,12 @@ void CParavelView::onDocumentComplete(const QString& url)
         host_.showAddress(location);
         host_.showProgress(-1);
     }
-    if (!browser_->busy())
+    if (!browser_->busy()) {
         updateTabImage();
+        controls_->tryStartScrolling();
+    }
+    if (host_.settings().autoSetBG)
+        controls_->applyBackground(host_.settings().bgColor);
 }
 
 void CParavelView::setActive(bool active)
@@ -372,6 +455,38 @@ void CParavelView::registerCommands()
          },
          {}},
     };
+    auto flag = [this](int id, unsigned bit, bool checkedWhenSet) -> frame::Command {
+        return {id, [this, bit] { controls_->toggle(bit); },
+                [this, bit, checkedWhenSet] {
+                    return frame::CommandState{true, bool(controls_->flags() & bit) == checkedWhenSet};
+                }};
+    };
+    table.push_back(flag(cmd::LoadImages, DlImages, true));
+    table.push_back(flag(cmd::LoadVideos, DlVideos, true));
+    table.push_back(flag(cmd::LoadSounds, DlSounds, true));
+    table.push_back(flag(cmd::AllowScripts, DlNoScripts, false));
+    table.push_back(flag(cmd::AllowJava, DlNoJava, false));
+    table.push_back(flag(cmd::AllowActiveX, DlNoActiveX, false));
+    table.push_back({cmd::AutoRefresh, [this] { controls_->toggleAutoRefresh(); },
+                     [this] { return frame::CommandState{true, controls_->autoRefresh()}; }});
+    table.push_back({cmd::RefreshFrequency,
+                     [this] {
+                         if (const auto seconds = host_.askRefreshInterval(controls_->refreshInterval()))
+                             controls_->setRefreshInterval(*seconds);
+                     },
+                     {}});
+    table.push_back({cmd::AutoScroll,
+                     [this] {
+                         controls_->setAutoScroll(!controls_->autoScroll());
+                         host_.storeScrollChoice(controls_->autoScroll(), controls_->afterDownload());
+                     },
+                     [this] { return frame::CommandState{true, controls_->autoScroll()}; }});
+    table.push_back({cmd::AutoScrollAfterDownload,
+                     [this] {
+                         controls_->setAfterDownload(!controls_->afterDownload());
+                         host_.storeScrollChoice(controls_->autoScroll(), controls_->afterDownload());
+                     },
+                     [this] { return frame::CommandState{true, controls_->afterDownload()}; }});
     table.push_back({cmd::AutoPopupFilter, [this] { autoFilter = !autoFilter; },
                      [this] {
                          if (percent == -10)

@@ -2,6 +2,7 @@
 
 #include "frame/CommandRouter.h"
 #include "page/CFixedHtmlView.h"
+#include "page/PageControlRules.h"
 #include "page/ViewRules.h"
 
 #include <QWidget>
@@ -14,6 +15,7 @@ class CChildFrame;
 
 namespace page {
 
+class PageControls;
 class PageHost;
 
 // The page view of one page window. It hosts the browser and is where its events arrive: it
@@ -27,6 +29,9 @@ public:
 
     frame::CChildFrame* window() const { return window_; }
     const frame::CommandTable& commands() const { return commands_; }
+    PageControls* controls() const { return controls_; }
+    // Takes the download flags and scrolling of the window this one was opened from.
+    void inheritFrom(const CParavelView& opener);
 
     // The creator's first navigation: 0 blank, 1 the start page, 2 the address (blank when
     // empty).
@@ -72,10 +77,11 @@ protected:
     void onTitle(const QString& title) override;
     void onNewWindow(CWebBrowser2** browser, bool* cancel) override;
     void onDocumentComplete(const QString& url) override;
-    void onPagePress(Qt::MouseButton button, QPoint at) override { recordPress(button, at); }
+    bool onPageMouse(QMouseEvent* event, QWidget* target) override;
 
 private:
     void updateTabImage();
+    void runGesture(const QString& gesture);
     void registerCommands();
 
     CWebBrowser2* browser_;  // the same as browser(), kept for brevity
@@ -83,6 +89,10 @@ private:
     frame::CChildFrame* window_;
     frame::CommandTable commands_;
     StatusTextGate statusGate_;
+    PageControls* controls_;
+    GestureRecognizer gestures_;
+    bool tracking_ = false;
+    bool replaying_ = false;
     bool active_ = false;
 };
 

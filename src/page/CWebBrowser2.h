@@ -38,6 +38,11 @@ public:
     virtual void edit(Edit command) = 0;
     virtual void find(const QString& text) = 0;
     virtual void setZoom(double factor) = 0;
+    // Which kinds of content the page loads: images, scripts, plug-ins, sound.
+    struct ContentSwitches {
+        bool images = true, scripts = true, plugins = true, sounds = true;
+    };
+    virtual void setContentSwitches(const ContentSwitches& switches) = 0;
     virtual void saveAs(const QString& path) = 0;
     // Prints the page; the printer must live until the engine is done with it.
     virtual void print(QPrinter* printer) = 0;

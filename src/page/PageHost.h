@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace settings {
 struct Settings;
 }
@@ -53,6 +55,15 @@ public:
     // A page script called the external object.
     virtual void externalCall(CParavelView* view, const QString& method, const QStringList& arguments) = 0;
     virtual void inform(const QString& text) = 0;
+    // "All Windows Use Auto Scrolling".
+    virtual bool allWindowsAutoScroll() const = 0;
+    // A gesture's command, posted to the main frame.
+    virtual void postCommand(int id) = 0;
+    // The window's own auto scroll and its after-downloading flag were switched: the choice
+    // becomes the default (UseAutoScroll, AutoScrollAfterDL).
+    virtual void storeScrollChoice(bool autoScroll, bool afterDownload) = 0;
+    // "Set Refresh Frequency": a whole number of seconds from 1 to 10000, or nothing.
+    virtual std::optional<int> askRefreshInterval(int current) = 0;
 };
 
 }  // namespace page

@@ -17,8 +17,9 @@ void ScriptedBrowser::navigate(const QString& url)
         playLoad(url, url);
 }
 
-void ScriptedBrowser::runScript(const QString&, std::function<void(const QVariant&)> done)
+void ScriptedBrowser::runScript(const QString& source, std::function<void(const QVariant&)> done)
 {
+    scripts << source;
     if (done)
         done(QVariant());
 }

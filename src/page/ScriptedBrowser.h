@@ -28,6 +28,9 @@ public:
     void edit(Edit command) override { commands << QStringLiteral("edit %1").arg(int(command)); }
     void find(const QString& text) override { commands << "find " + text; }
     void setZoom(double factor) override { zoom = factor; }
+    void setContentSwitches(const ContentSwitches& s) override { switches = s; }
+    ContentSwitches switches;
+    QStringList scripts;  // sources given to runScript
     void saveAs(const QString& path) override { commands << "save " + path; }
     void print(QPrinter*) override { commands << "print"; }
     void runScript(const QString& source, std::function<void(const QVariant&)> done) override;

@@ -188,6 +188,15 @@ void WebEngineBrowser::setZoom(double factor)
     page_->setZoomFactor(factor);
 }
 
+void WebEngineBrowser::setContentSwitches(const ContentSwitches& s)
+{
+    QWebEngineSettings* settings = page_->settings();
+    settings->setAttribute(QWebEngineSettings::AutoLoadImages, s.images);
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, s.scripts);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, s.plugins);
+    page_->setAudioMuted(!s.sounds);
+}
+
 void WebEngineBrowser::saveAs(const QString& path)
 {
     page_->save(path, QWebEngineDownloadRequest::SingleHtmlSaveFormat);

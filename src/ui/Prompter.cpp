@@ -38,3 +38,14 @@ std::optional<QString> DialogPrompter::askText(const QString& title, const QStri
 }
 
 }  // namespace ui
+
+namespace ui {
+
+std::optional<int> DialogPrompter::askNumber(const QString& title, const QString& label, int value, int min, int max)
+{
+    bool ok = false;
+    const int n = QInputDialog::getInt(parent_, title, label, value, min, max, 1, &ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+}  // namespace ui

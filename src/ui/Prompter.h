@@ -18,6 +18,8 @@ public:
     // The text entered, or nothing when the dialog was cancelled.
     virtual std::optional<QString> askPassword(const QString& title) = 0;
     virtual std::optional<QString> askText(const QString& title, const QString& initial) = 0;
+    // A whole number from `min` to `max`; other input is refused by the dialog itself.
+    virtual std::optional<int> askNumber(const QString& title, const QString& label, int value, int min, int max) = 0;
 };
 
 // Modal Qt dialogs over a parent window.
@@ -29,6 +31,7 @@ public:
     void inform(const QString& text) override;
     std::optional<QString> askPassword(const QString& title) override;
     std::optional<QString> askText(const QString& title, const QString& initial) override;
+    std::optional<int> askNumber(const QString& title, const QString& label, int value, int min, int max) override;
 
 private:
     QWidget* parent_;

@@ -3,6 +3,8 @@
 #include "frame/CTabBarCtrl.h"
 #include "frame/CommandIds.h"
 #include "frame/FilterCommands.h"
+#include "frame/PageControlCommands.h"
+#include "page/PageControls.h"
 #include "page/ContentFilter.h"
 #include "platform/PrivateProfile.h"
 #include "frame/PageWindowManager.h"
@@ -19,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -64,6 +67,7 @@ protected:
             [this] { return clock; });
         contentFilter = new page::ContentFilter(frame.get());
         new FilterCommands(*frame, *pages, store, prompter, *contentFilter, nullptr);
+        new PageControlCommands(*frame, *pages, store, prompter);
         frame->resize(800, 600);
         frame->show();
     }
@@ -501,4 +505,107 @@ TEST_F(PageWindowsTest, AddingAWindowToThePopUpListClosesIt)
     EXPECT_EQ(prompter.asked.last(), QString("http://annoying/") + frame::FilterCommands::kAddQuestion);
     EXPECT_EQ(pages->count(), 0);
     Q_UNUSED(w);
+}
+
+TEST_F(PageWindowsTest, AutoRefreshSkipsTheWindowInFrontAndResumesBehindIt)
+{
+    CChildFrame* a = open("http://a/", true);
+    CChildFrame* b = open("http://b/");
+    settle();
+    ASSERT_EQ(pages->activeWindow(), a);
+    pages->setRightClickedTab(0);
+    frame->runCommand(33006);  // "Use Auto Refresh" of the tab menu
+    ASSERT_TRUE(a->view()->controls()->autoRefresh());
+    a->view()->controls()->refreshTick();
+    EXPECT_FALSE(browserOf(a)->commands.contains("refresh 3")) << "never the window in front";
+    pages->activate(b);
+    settle();
+    a->view()->controls()->refreshTick();
+    EXPECT_TRUE(browserOf(a)->commands.contains("refresh 3"));
+
+    prompter.inputs = {QString("0"), QString("30")};
+    frame->runCommand(33007);
+    EXPECT_EQ(a->view()->controls()->refreshInterval(), 60) << "0 is refused";
+    frame->runCommand(33007);
+    EXPECT_EQ(a->view()->controls()->refreshInterval(), 30);
+    EXPECT_EQ(s().autoRefresh, 30);
+}
+
+TEST_F(PageWindowsTest, ScrollingAfterDownloadingWaitsForThePage)
+{
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    page::PageControls* c = w->view()->controls();
+    c->setAfterDownload(true);
+    w->view()->percent = 40;
+    c->setAutoScroll(true);
+    EXPECT_FALSE(c->scrolling());
+    w->view()->percent = 100;
+    emit w->view()->browser()->documentComplete("http://page/");
+    EXPECT_TRUE(c->scrolling());
+    EXPECT_EQ(c->currentInterval(), 126);
+    frame->runCommand(cmd::ScrollSlow + 2);
+    EXPECT_EQ(c->currentInterval(), 42);
+    c->scrollTick();
+    EXPECT_EQ(browserOf(w)->scripts.last(), "window.scrollBy(0,1)");
+}
+
+TEST_F(PageWindowsTest, DownloadControlSwitchesTheEngineAndReloads)
+{
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    page::ScriptedBrowser* b = browserOf(w);
+    EXPECT_TRUE(b->switches.images);
+    frame->runCommand(cmd::LoadImages);
+    EXPECT_FALSE(b->switches.images);
+    EXPECT_FALSE(frame->router().state(cmd::LoadImages).checked);
+    EXPECT_TRUE(b->commands.contains("refresh 0"));
+    b->commands.clear();
+    frame->runCommand(cmd::AllowJava);
+    EXPECT_TRUE(b->commands.isEmpty()) << "Java takes effect at the next load";
+    EXPECT_FALSE(frame->router().state(cmd::AllowJava).checked);
+
+    // A window opened from this one starts with its flags.
+    page::CWebBrowser2* child = nullptr;
+    bool cancel = true;
+    emit b->newWindow(&child, &cancel);
+    ASSERT_FALSE(cancel);
+    EXPECT_FALSE(static_cast<page::ScriptedBrowser*>(child)->switches.images);
+}
+
+TEST_F(PageWindowsTest, GesturesOnThePage)
+{
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    QWidget* surface = w->view()->browser()->widget();
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, surface->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &e);
+    };
+    send(QEvent::MouseButtonPress, {200, 100}, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, {150, 102}, Qt::NoButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, {150, 102}, Qt::RightButton, Qt::NoButton);
+    EXPECT_TRUE(browserOf(w)->commands.contains("back")) << "L goes back";
+
+    browserOf(w)->commands.clear();
+    send(QEvent::MouseButtonPress, {200, 100}, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, {200, 100}, Qt::RightButton, Qt::NoButton);
+    EXPECT_TRUE(browserOf(w)->commands.isEmpty()) << "a plain right click is the page's";
+}
+
+TEST_F(PageWindowsTest, ColoursAndBrowseModes)
+{
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    auto* commands = frame->findChild<PageControlCommands*>();
+    ASSERT_NE(commands, nullptr);
+    commands->colorChosen(QColor(10, 0, 255));
+    EXPECT_EQ(s().bgColor, "#0a00ff");
+    EXPECT_TRUE(browserOf(w)->scripts.last().contains("#0a00ff"));
+
+    frame->runCommand(cmd::BrowseModeNews);
+    EXPECT_TRUE(s().addressInNewWindow);
+    EXPECT_TRUE(s().linkInNewWindow);
+    EXPECT_TRUE(frame->router().state(cmd::BrowseModeNews).checked);
+    EXPECT_FALSE(frame->router().state(cmd::BrowseModeStandard).checked);
 }

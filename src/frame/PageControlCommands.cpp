@@ -1,0 +1,124 @@
+#include "frame/PageControlCommands.h"
+
+#include "frame/CChildFrame.h"
+#include "frame/CMainFrame.h"
+#include "frame/CTabBarCtrl.h"
+#include "frame/CommandIds.h"
+#include "frame/PageWindowManager.h"
+#include "page/CParavelView.h"
+#include "page/PageControls.h"
+#include "settings/SettingsStore.h"
+
+#include <QColorDialog>
+
+namespace frame {
+
+PageControlCommands::PageControlCommands(CMainFrame& frame, PageWindowManager& pages, settings::SettingsStore& store,
+                                         ui::Prompter& prompter)
+    : QObject(&frame), frame_(frame), pages_(pages), store_(store), prompter_(prompter)
+{
+    auto controlsOf = [](CChildFrame* w) { return w ? w->view()->controls() : nullptr; };
+    auto onTab = [this, controlsOf](auto action) {
+        return [this, controlsOf, action] {
+            if (page::PageControls* c = controlsOf(pages_.tabBar()->windowAt(pages_.rightClickedTab())))
+                action(c);
+        };
+    };
+    std::vector<Command> table = {
+        {33006, onTab([](page::PageControls* c) { c->toggleAutoRefresh(); }), {}},
+        {33007, onTab([this](page::PageControls* c) {
+             if (const auto seconds = pages_.askRefreshInterval(c->refreshInterval()))
+                 c->setRefreshInterval(*seconds);
+         }),
+         {}},
+        {cmd::AllWindowsAutoScroll,
+         [this, controlsOf] {
+             pages_.setAllWindowsAutoScroll(!pages_.allWindowsAutoScroll());
+             page::PageControls* c = controlsOf(pages_.activeWindow());
+             if (!c)
+                 return;
+             if (pages_.allWindowsAutoScroll())
+                 c->tryStartScrolling(true);
+             else if (!c->autoScroll())
+                 c->stopScrolling();
+         },
+         [this] { return CommandState{true, pages_.allWindowsAutoScroll()}; }},
+        {cmd::MouseControlsSpeed,
+         [this, controlsOf] {
+             store_.values().mouseCtrlSpeed = !store_.values().mouseCtrlSpeed;
+             if (page::PageControls* c = controlsOf(pages_.activeWindow()); c && c->scrolling())
+                 c->tryStartScrolling(true);
+             store_.requestSave();
+         },
+         [this] { return CommandState{true, store_.values().mouseCtrlSpeed}; }},
+        {cmd::ChooseBackgroundColor,
+         [this] {
+             const QColor color = QColorDialog::getColor(lastColor_, &frame_);
+             if (color.isValid())
+                 colorChosen(color);
+         },
+         [this] { return CommandState{pages_.activeWindow() != nullptr, false}; }},
+        {cmd::CurrentDefaultColor,
+         [this, controlsOf] {
+             if (page::PageControls* c = controlsOf(pages_.activeWindow()))
+                 c->applyBackground(store_.values().bgColor);
+         },
+         [this] { return CommandState{pages_.activeWindow() != nullptr, false}; }},
+        {cmd::DefaultColorAllWindows,
+         [this] {
+             for (CChildFrame* w : pages_.windowsInTabOrder())
+                 w->view()->controls()->applyBackground(store_.values().bgColor);
+         },
+         {}},
+        {cmd::AutoBackgroundColor,
+         [this] {
+             store_.values().autoSetBG = !store_.values().autoSetBG;
+             store_.requestSave();
+         },
+         [this] { return CommandState{true, store_.values().autoSetBG}; }},
+    };
+    for (int speed = 1; speed <= 3; ++speed) {
+        table.push_back({cmd::ScrollSlow + speed - 1,
+                         [this, controlsOf, speed] {
+                             if (page::PageControls* c = controlsOf(pages_.activeWindow())) {
+                                 c->setSpeed(speed);
+                                 store_.values().srSpeed = speed;
+                             }
+                         },
+                         [this, controlsOf, speed] {
+                             page::PageControls* c = controlsOf(pages_.activeWindow());
+                             return CommandState{c && !store_.values().mouseCtrlSpeed, c && c->speed() == speed};
+                         }});
+    }
+    for (int mode = 0; mode < 3; ++mode) {
+        table.push_back({cmd::BrowseModeUser + mode, [this, mode] { chooseBrowseMode(mode); },
+                         [this, mode] {
+                             const settings::Settings& s = store_.values();
+                             return CommandState{true, page::browseModeMatches(s.browseModes[static_cast<size_t>(mode)], s)};
+                         }});
+    }
+    commands_.add(std::move(table));
+    frame_.addCommandTable(&commands_);
+}
+
+void PageControlCommands::chooseBrowseMode(int mode)
+{
+    settings::Settings& s = store_.values();
+    const settings::BrowseMode& m = s.browseModes[static_cast<size_t>(mode)];
+    s.addressInNewWindow = m.alwaysNewWindow;
+    s.activeNew = m.activateNewWindow;
+    s.linkInNewWindow = m.linksInNewWindow;
+    s.sequence = m.sequence;
+    store_.requestSave();
+}
+
+void PageControlCommands::colorChosen(const QColor& color)
+{
+    lastColor_ = color;
+    store_.values().bgColor = page::colorText(color.red(), color.green(), color.blue());
+    store_.requestSave();
+    if (CChildFrame* w = pages_.activeWindow())
+        w->view()->controls()->applyBackground(store_.values().bgColor);
+}
+
+}  // namespace frame
