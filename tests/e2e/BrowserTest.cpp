@@ -7,6 +7,8 @@
 #include "frame/PageWindowManager.h"
 #include "page/CParavelView.h"
 #include "page/ContentFilter.h"
+#include "page/PageControls.h"
+#include "page/PageControlRules.h"
 #include "page/WebEngineBrowser.h"
 #include "platform/Shell.h"
 #include "platform/instance/HandoverBlock.h"
@@ -239,4 +241,42 @@ TEST_F(BrowserTest, AnImageOnTheContentListLoadsTheTransparentImageInstead)
     EXPECT_FALSE(server.requested.contains("/banner.png")) << "the refused request never left";
     EXPECT_TRUE(server.requested.contains("/logo.png"));
     filter.unregister();
+}
+
+TEST_F(BrowserTest, ImagesOffInOneWindowOnly)
+{
+    const QByteArray png = QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEklEQVR4nGP4z8DAwMDAxMDAAAANBwEBtQu7fgAAAABJRU5ErkJggg==");
+    server.page("/one.html", "<html><head><title>One</title></head><body><img src='/one.png'></body></html>");
+    server.page("/two.html", "<html><head><title>Two</title></head><body><img src='/two.png'></body></html>");
+    server.page("/one.png", png, "image/png");
+    server.page("/two.png", png, "image/png");
+    CChildFrame* one = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/one.html"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return loaded(one) && server.requested.contains("/one.png"); }));
+
+    frame->runCommand(cmd::LoadImages);  // this window: images off, and the page reloads
+    const int before = int(server.requested.count("/one.html"));
+    ASSERT_TRUE(waitFor([&] { return server.requested.count("/one.html") > before && loaded(one); }));
+    waitFor([&] { return false; }, 500);
+    EXPECT_EQ(server.requested.count("/one.png"), 1) << "no image request after images went off";
+
+    CChildFrame* two = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/two.html"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return loaded(two) && server.requested.contains("/two.png"); })) << "another window still loads them";
+}
+
+TEST_F(BrowserTest, AGestureLeftGoesBack)
+{
+    CChildFrame* w = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/a.html"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return loaded(w) && tabTexts() == QStringList{"Page A"}; }));
+    w->view()->browser()->navigate(server.url("/c.html"));
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page C"} && w->view()->backEnabled; }));
+
+    QWidget* target = static_cast<QWebEngineView*>(w->view()->browser()->widget())->focusProxy();
+    ASSERT_NE(target, nullptr);
+    QTest::mousePress(target, Qt::RightButton, Qt::NoModifier, QPoint(300, 200));
+    QMouseEvent move(QEvent::MouseMove, QPointF(240, 202), target->mapToGlobal(QPointF(240, 202)), Qt::NoButton,
+                     Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QTest::mouseRelease(target, Qt::RightButton, Qt::NoModifier, QPoint(240, 202));
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A"}; })) << tabTexts().join(",").toStdString();
 }
