@@ -36,6 +36,15 @@ QDialogButtonBox* okCancel(QDialog* dialog)
     return buttons;
 }
 
+// A row of push buttons under a list, in the order given.
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
 int selectedRow(QTreeWidget* list)
 {
     QTreeWidgetItem* item = list->currentItem();
@@ -77,14 +86,10 @@ AliasDialog::AliasDialog(const StringTable& table, QWidget* parent)
     setWindowTitle(QStringLiteral("Set URL Alias"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
-    auto* row = new QHBoxLayout;
     auto* add = new QPushButton(QStringLiteral("New"));
     auto* modify = new QPushButton(QStringLiteral("Modify"));
     auto* remove = new QPushButton(QStringLiteral("Delete"));
-    row->addWidget(add);
-    row->addWidget(modify);
-    row->addWidget(remove);
-    layout->addLayout(row);
+    layout->addLayout(buttonRow({add, modify, remove}));
     layout->addWidget(okCancel(this));
     connect(add, &QPushButton::clicked, this, [this] {
         InputAliasDialog input(QString(), QString(), this);
@@ -170,14 +175,10 @@ QuickSearchDialog::QuickSearchDialog(const StringTable& table, ui::Prompter& pro
     form->addRow(QStringLiteral("Short Name:"), name_);
     form->addRow(QStringLiteral("Search Engine:"), url_);
     layout->addLayout(form);
-    auto* row = new QHBoxLayout;
     auto* add = new QPushButton(QStringLiteral("Add"));
     auto* modify = new QPushButton(QStringLiteral("Modify"));
     auto* remove = new QPushButton(QStringLiteral("Delete"));
-    row->addWidget(add);
-    row->addWidget(modify);
-    row->addWidget(remove);
-    layout->addLayout(row);
+    layout->addLayout(buttonRow({add, modify, remove}));
     layout->addWidget(okCancel(this));
     connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         name_->setText(item ? item->text(0) : QString());

@@ -9,8 +9,7 @@
 #include "platform/instance/HandoverBlock.h"
 #include "settings/SettingsStore.h"
 
-#include "ScriptedPrompter.h"
-#include "TestFiles.h"
+#include "FrameFixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,36 +22,15 @@ using namespace frame;
 
 namespace {
 
-class AddressBarTest : public testing::Test {
+class AddressBarTest : public FrameFixture {
 protected:
-    QTemporaryDir dir;
-    platform::Registry registry{dir.filePath("registry.json")};
-    settings::SettingsStore store{folderOf(dir), registry};
-    ScriptedPrompter prompter;
-    platform::Shell shell;
-    platform::HandoverBlock handover{QStringLiteral("/paravel-abtest-%1").arg(getpid())};
-    std::unique_ptr<CMainFrame> frame;
-    PageWindowManager* pages = nullptr;
     address::AddressBar* bar = nullptr;
 
     void SetUp() override
     {
-        store.initialise();
-        store.loadAll();
-        store.loadSecond();
-        frame = std::make_unique<CMainFrame>(CMainFrame::Services{store, prompter, shell, handover});
-        pages = new PageWindowManager(*frame, store, prompter, [] {
-            auto* b = new page::ScriptedBrowser;
-            b->autoPlay = true;
-            return b;
-        });
+        makeFrame(scriptedBrowsers());
         bar = new address::AddressBar(*frame, *pages, store, prompter, registry);
         frame->show();
-    }
-    void TearDown() override
-    {
-        pages->closeAll();
-        frame.reset();
     }
     void type(const QString& text)
     {

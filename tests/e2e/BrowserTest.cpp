@@ -14,8 +14,7 @@
 #include "platform/instance/HandoverBlock.h"
 #include "settings/SettingsStore.h"
 
-#include "ScriptedPrompter.h"
-#include "TestFiles.h"
+#include "FrameFixture.h"
 #include "e2e/TestServer.h"
 
 #include <QComboBox>
@@ -33,18 +32,10 @@ using namespace frame;
 
 namespace {
 
-class BrowserTest : public testing::Test {
+class BrowserTest : public FrameFixture {
 protected:
-    QTemporaryDir dir;
-    platform::Registry registry{dir.filePath("registry.json")};
-    settings::SettingsStore store{folderOf(dir), registry};
-    ScriptedPrompter prompter;
-    platform::Shell shell;
-    platform::HandoverBlock handover{QStringLiteral("/paravel-e2e-%1").arg(getpid())};
     TestServer server;
-    std::unique_ptr<CMainFrame> frame;
     QWebEngineProfile* profile = nullptr;
-    PageWindowManager* pages = nullptr;
 
     void SetUp() override
     {
@@ -53,32 +44,10 @@ protected:
                                "</body></html>");
         server.page("/b.html", "<html><head><title>Page B</title></head><body>B</body></html>");
         server.page("/c.html", "<html><head><title>Page C</title></head><body>C</body></html>");
-        store.initialise();
-        store.loadAll();
-        store.loadSecond();
-        frame = std::make_unique<CMainFrame>(CMainFrame::Services{store, prompter, shell, handover});
+        makeFrame([this] { return new page::WebEngineBrowser(profile); });
         profile = new QWebEngineProfile(frame.get());  // off the record
-        pages = new PageWindowManager(*frame, store, prompter, [this] { return new page::WebEngineBrowser(profile); });
         frame->resize(900, 700);
         frame->show();
-    }
-
-    void TearDown() override
-    {
-        pages->closeAll();
-        frame.reset();
-    }
-
-    bool waitFor(const std::function<bool()>& done, int ms = 20000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
     }
 
     QStringList tabTexts() const

@@ -14,8 +14,7 @@
 #include "platform/instance/HandoverBlock.h"
 #include "settings/SettingsStore.h"
 
-#include "ScriptedPrompter.h"
-#include "TestFiles.h"
+#include "FrameFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,48 +33,19 @@ namespace {
 
 // The frame with its page windows on scripted browsers that load a page as soon as they are
 // told to, and a clock the test moves by hand.
-class PageWindowsTest : public testing::Test {
+class PageWindowsTest : public FrameFixture {
 protected:
-    QTemporaryDir dir;
-    platform::Registry registry{dir.filePath("registry.json")};
-    settings::SettingsStore store{folderOf(dir), registry};
-    ScriptedPrompter prompter;
-    platform::Shell shell;
-    platform::HandoverBlock handover{QStringLiteral("/paravel-pwtest-%1").arg(getpid())};
-    std::unique_ptr<CMainFrame> frame;
-    PageWindowManager* pages = nullptr;
     page::ContentFilter* contentFilter = nullptr;
     double clock = 100.0;
 
     void SetUp() override
     {
-        if (frame) {
-            pages->closeAll();
-            frame.reset();
-        }
-        store.initialise();
-        store.loadAll();
-        store.loadSecond();
-        frame = std::make_unique<CMainFrame>(CMainFrame::Services{store, prompter, shell, handover});
-        pages = new PageWindowManager(
-            *frame, store, prompter,
-            [] {
-                auto* b = new page::ScriptedBrowser;
-                b->autoPlay = true;
-                return b;
-            },
-            [this] { return clock; });
+        makeFrame(scriptedBrowsers(), [this] { return clock; });
         contentFilter = new page::ContentFilter(frame.get());
         new FilterCommands(*frame, *pages, store, prompter, *contentFilter, nullptr);
         new PageControlCommands(*frame, *pages, store, prompter);
         frame->resize(800, 600);
         frame->show();
-    }
-
-    void TearDown() override
-    {
-        pages->closeAll();
-        frame.reset();
     }
 
     settings::Settings& s() { return store.values(); }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "frame/CMainFrame.h"
+#include "frame/PageWindowManager.h"
+#include "page/ScriptedBrowser.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
+#include "platform/instance/HandoverBlock.h"
+#include "settings/SettingsStore.h"
+
+#include "ScriptedPrompter.h"
+#include "TestFiles.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+// The main frame with its page windows, on a program folder and registry of its own.
+class FrameFixture : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    platform::Registry registry{dir.filePath("registry.json")};
+    settings::SettingsStore store{folderOf(dir), registry};
+    ScriptedPrompter prompter;
+    platform::Shell shell;
+    platform::HandoverBlock handover{QStringLiteral("/paravel-test-%1").arg(getpid())};
+    std::unique_ptr<frame::CMainFrame> frame;
+    frame::PageWindowManager* pages = nullptr;
+
+    // Makes (or makes again) the frame with page windows from `browsers`.
+    void makeFrame(frame::PageWindowManager::BrowserFactory browsers, frame::PageWindowManager::Clock clock = {})
+    {
+        dropFrame();
+        store.initialise();
+        store.loadAll();
+        store.loadSecond();
+        frame = std::make_unique<frame::CMainFrame>(frame::CMainFrame::Services{store, prompter, shell, handover});
+        pages = new frame::PageWindowManager(*frame, store, prompter, std::move(browsers), std::move(clock));
+    }
+
+    void dropFrame()
+    {
+        if (!frame)
+            return;
+        pages->closeAll();
+        frame.reset();
+        pages = nullptr;
+    }
+
+    void TearDown() override { dropFrame(); }
+
+    // Scripted browsers that load a page the moment they are told to.
+    static frame::PageWindowManager::BrowserFactory scriptedBrowsers()
+    {
+        return [] {
+            auto* b = new page::ScriptedBrowser;
+            b->autoPlay = true;
+            return b;
+        };
+    }
+
+    static bool waitFor(const std::function<bool()>& done, int ms = 20000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > ms)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+};
