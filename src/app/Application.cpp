@@ -74,6 +74,7 @@ bool Application::start(const CommandLine& line)
 
     // The instance semaphore: held for the life of the first copy.
     firstInstance_ = !places_.runtimeDir.isEmpty() && instanceLock_.tryLock();
+    loadLanguage();
 
     store_ = std::make_unique<settings::SettingsStore>(places_.programDir, registry_);
     store_->initialise();
@@ -148,6 +149,13 @@ bool Application::start(const CommandLine& line)
                          [this](QSessionManager&) { frame_->closeForSessionEnd(); });
     }
     return true;
+}
+
+void Application::loadLanguage()
+{
+    // Menus, dialogs and strings are English until a language is chosen; a chosen language's
+    // catalog is installed here, before any window exists, once the language settings are
+    // part of the program.
 }
 
 bool Application::handOver(const CommandLine& line)

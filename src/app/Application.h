@@ -63,6 +63,7 @@ public:
     static const char* const kResumeQuestion;  // string 169
 
 private:
+    void loadLanguage();
     bool handOver(const CommandLine& line);
     bool registerServer(bool add);
     void openFirstWindows(const CommandLine& line);
