@@ -59,14 +59,7 @@ CMainFrame::CMainFrame(Services services, QWidget* parent)
     registerCommands();
     menus_ = new FrameMenus(router_, this, this);
     bars_ = new FrameBars(this, router_, this);
-    std::vector<int> stored;
-    for (int n = 0;; ++n) {
-        const int v = store_.readToolBarButton(n);
-        stored.push_back(v);
-        if (v < 0 || n > 64)
-            break;
-    }
-    bars_->create(menus_->menuBar(), store_.values(), toolBarOrder(stored));
+    bars_->create(menus_->menuBar(), store_.values(), toolBarOrder(store_.readToolBarButtons()));
 
     connect(&animationTimer_, &QTimer::timeout, this, &CMainFrame::animationTick);
     animationTimer_.start(250);

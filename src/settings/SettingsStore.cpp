@@ -272,6 +272,18 @@ int SettingsStore::readToolBarButton(int n) const
     return PrivateProfile(paths_.ini).readInt("ToolBar", numbered("B", n), -5);
 }
 
+std::vector<int> SettingsStore::readToolBarButtons() const
+{
+    const PrivateProfile ini(paths_.ini);
+    std::vector<int> values;
+    for (int n = 0; n <= 64; ++n) {
+        values.push_back(ini.readInt("ToolBar", numbered("B", n), -5));
+        if (values.back() < 0)
+            break;
+    }
+    return values;
+}
+
 bool SettingsStore::writeToolBarButton(int n, int index)
 {
     return PrivateProfile::edit(paths_.ini, [&](PrivateProfile& ini) { ini.writeInt("ToolBar", numbered("B", n), index); });

@@ -69,6 +69,8 @@ public:
 
     // Section ToolBar: the N-th button's index into the button table; -5 when absent.
     int readToolBarButton(int n) const;
+    // B0, B1, … up to the first negative value (that one included), in one read of the file.
+    std::vector<int> readToolBarButtons() const;
     bool writeToolBarButton(int n, int index);
 
     QStringList readLastVisit() const;

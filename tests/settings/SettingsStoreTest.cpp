@@ -206,6 +206,8 @@ TEST_F(StoreTest, SingleKeysAndToolBarButtonsGoStraightToTheFile)
     EXPECT_FALSE(store->writeKey("NoSuchKey"));
 
     EXPECT_EQ(store->readToolBarButton(21), -1);
+    const std::vector<int> defaults = {0, 1, 2, 3, 4, 5, 6, 1, 8, 9, 10, 11, 12, 1, 19, 24, 23, 1, 32, 28, 34, -1};
+    EXPECT_EQ(store->readToolBarButtons(), defaults);
     EXPECT_EQ(store->readToolBarButton(22), -5);
     ASSERT_TRUE(store->writeToolBarButton(22, 7));
     EXPECT_EQ(store->readToolBarButton(22), 7);
