@@ -24,6 +24,12 @@ struct ScriptedPrompter : ui::Prompter {
     void inform(const QString& text) override { told << text; }
     std::optional<QString> askPassword(const QString& title) override { return next(title); }
     std::optional<QString> askText(const QString& title, const QString&) override { return next(title); }
+    bool rememberAnswer = false;
+    std::optional<ProtectInput> askProtectPassword(const QString&, bool) override
+    {
+        const auto text = next(QStringLiteral("Input Password"));
+        return text ? std::optional<ProtectInput>(ProtectInput{*text, rememberAnswer}) : std::nullopt;
+    }
     std::optional<int> askNumber(const QString& title, const QString&, int, int min, int max) override
     {
         const auto text = next(title);

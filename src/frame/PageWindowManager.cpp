@@ -84,6 +84,8 @@ PageWindowManager::PageWindowManager(CMainFrame& frame, settings::SettingsStore&
 
     if (QMenu* undo = frame_.menus()->findMenu(QStringLiteral("Undo Close")))
         undoMenu_ = undo;
+    if (QMenu* windows = frame_.menus()->findMenu(QStringLiteral("Window")))
+        connect(windows, &QMenu::aboutToShow, this, [this, windows] { rebuildWindowList(windows); });
 
     // Ctrl+N opens what "NewWindow" chooses.
     auto* newWindow = new QAction(&frame_);
@@ -765,6 +767,28 @@ void PageWindowManager::undoClose(int slot)
     rebuildUndoMenu();
 }
 
+void PageWindowManager::rebuildWindowList(QMenu* menu)
+{
+    // Below the last separator: one item per tab, in tab order, the active one checked.
+    const QList<QAction*> actions = menu->actions();
+    qsizetype last = actions.size() - 1;
+    while (last >= 0 && !actions[last]->isSeparator())
+        --last;
+    for (qsizetype i = last + 1; i < actions.size(); ++i) {
+        menu->removeAction(actions[i]);
+        delete actions[i];
+    }
+    const int count = std::min(tabs_->count(), 256);
+    for (int i = 0; i < count; ++i) {
+        CChildFrame* w = tabs_->windowAt(i);
+        QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(w->windowTitle().left(60)));
+        a->setCheckable(true);
+        a->setChecked(w == activeWindow());
+        const int id = cmd::WindowListFirst + i;
+        connect(a, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });
+    }
+}
+
 void PageWindowManager::rebuildUndoMenu()
 {
     if (!undoMenu_)
@@ -949,18 +973,26 @@ void PageWindowManager::registerCommands()
          }),
          {}},
         {32955, onTab([this](CChildFrame* w) {
-             const auto input = prompter_.askPassword(QStringLiteral("Input Password"));
-             if (!input)
+             const auto answer = prompter_.askProtectPassword(rememberedPassword_, rememberPassword_);
+             if (!answer)
                  return;
+             const QString* input = &answer->password;
+             auto remember = [this, &answer] {
+                 rememberPassword_ = answer->remember;
+                 if (answer->remember)
+                     rememberedPassword_ = answer->password;
+             };
              if (!w->isProtected) {
                  if (input->isEmpty())
                      return;
+                 remember();
                  w->password = *input;
                  w->isProtected = true;
                  ++protectedCount_;
                  if (w->view()->percent < 0)
                      tabImageChanged(w, w->view()->tabImage = 6);
              } else if (*input == w->password) {
+                 remember();
                  w->isProtected = false;
                  --protectedCount_;
                  if (w->view()->percent < 0)
@@ -997,6 +1029,8 @@ void PageWindowManager::registerCommands()
     for (int i = 0; i < 10; ++i)
         table.push_back({32939 + i, [this, i] { selectTab(i); }, {}});
     commands_.add(std::move(table));
+    commands_.addRange(cmd::WindowListFirst, cmd::WindowListFirst + 255,
+                       [this](int id) { selectTab(id - cmd::WindowListFirst); });
     commands_.addRange(cmd::UndoCloseFirst, cmd::UndoCloseFirst + ClosedRing::kSlots - 1,
                        [this](int id) { undoClose(id - cmd::UndoCloseFirst); });
 }

@@ -122,6 +122,7 @@ private:
     void syncSelection();
     bool passwordGateFor(CChildFrame* window);
     void rebuildUndoMenu();
+    void rebuildWindowList(QMenu* menu);
     void showTabMenu(int index, QPoint at);
     void registerCommands();
     void toggleSetting(bool settings::Settings::*member);
@@ -149,7 +150,8 @@ private:
     bool backgroundShow_ = false;
     bool allWindowsScroll_ = false;
     QPointer<CChildFrame> lastAcceptedProtected_;
-    QString rememberedPassword_;
+    QString rememberedPassword_;  // in memory only, for this session
+    bool rememberPassword_ = false;
 };
 
 extern const char* const kProtectedMinimize;  // string 779

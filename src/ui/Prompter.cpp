@@ -1,6 +1,11 @@
 #include "ui/Prompter.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -46,6 +51,31 @@ std::optional<int> DialogPrompter::askNumber(const QString& title, const QString
     bool ok = false;
     const int n = QInputDialog::getInt(parent_, title, label, value, min, max, 1, &ok);
     return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+std::optional<Prompter::ProtectInput> DialogPrompter::askProtectPassword(const QString& remembered, bool remember)
+{
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(QStringLiteral("Input Password"));
+    auto* edit = new QLineEdit(remembered);
+    edit->setEchoMode(QLineEdit::Password);
+    auto* keep = new QCheckBox(QStringLiteral("Remember the Password in this Session"));
+    keep->setChecked(remember);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("Please Enter the Password:")));
+    layout->addWidget(edit);
+    layout->addWidget(keep);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return ProtectInput{edit->text(), keep->isChecked()};
 }
 
 }  // namespace ui

@@ -18,6 +18,13 @@ public:
     // The text entered, or nothing when the dialog was cancelled.
     virtual std::optional<QString> askPassword(const QString& title) = 0;
     virtual std::optional<QString> askText(const QString& title, const QString& initial) = 0;
+    // "Input Password" for protecting a tab: the password, and whether to remember it for the
+    // rest of the session; prefilled with what was remembered.
+    struct ProtectInput {
+        QString password;
+        bool remember = false;
+    };
+    virtual std::optional<ProtectInput> askProtectPassword(const QString& remembered, bool remember) = 0;
     // A whole number from `min` to `max`; other input is refused by the dialog itself.
     virtual std::optional<int> askNumber(const QString& title, const QString& label, int value, int min, int max) = 0;
 };
@@ -32,6 +39,7 @@ public:
     std::optional<QString> askPassword(const QString& title) override;
     std::optional<QString> askText(const QString& title, const QString& initial) override;
     std::optional<int> askNumber(const QString& title, const QString& label, int value, int min, int max) override;
+    std::optional<ProtectInput> askProtectPassword(const QString& remembered, bool remember) override;
 
 private:
     QWidget* parent_;

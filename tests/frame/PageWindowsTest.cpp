@@ -3,6 +3,7 @@
 #include "frame/CTabBarCtrl.h"
 #include "frame/CommandIds.h"
 #include "frame/FilterCommands.h"
+#include "frame/FrameMenus.h"
 #include "frame/PageControlCommands.h"
 #include "page/PageControls.h"
 #include "page/ContentFilter.h"
@@ -18,7 +19,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QAction>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -578,4 +581,25 @@ TEST_F(PageWindowsTest, ColoursAndBrowseModes)
     EXPECT_TRUE(s().linkInNewWindow);
     EXPECT_TRUE(frame->router().state(cmd::BrowseModeNews).checked);
     EXPECT_FALSE(frame->router().state(cmd::BrowseModeStandard).checked);
+}
+
+TEST_F(PageWindowsTest, TheWindowMenuListsTheTabs)
+{
+    open("http://one/", true);
+    open("http://two/", true);
+    settle();
+    QMenu* menu = frame->menus()->findMenu("Window");
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QStringList listed;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            listed.clear();  // the list stands after the last separator
+        else
+            listed << a->text();
+    }
+    EXPECT_EQ(listed, (QStringList{"&1 http://one/", "&2 http://two/"}));
+    frame->runCommand(cmd::WindowListFirst);
+    settle();
+    EXPECT_EQ(pages->tabBar()->currentIndex(), 0);
 }
