@@ -18,9 +18,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDragEnterEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTimer>
 #include <QToolBar>
 
 namespace address {
@@ -60,6 +62,9 @@ AddressBar::AddressBar(frame::CMainFrame& frame, frame::PageWindowManager& pages
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->addItems(history_.load());
     box_->setCurrentIndex(-1);
+    // Keys reach the combo box first, which hands them to its line edit directly: both are
+    // watched.
+    box_->installEventFilter(this);
     box_->lineEdit()->installEventFilter(this);
     box_->lineEdit()->setAcceptDrops(true);
     connect(box_, &QComboBox::activated, this, &AddressBar::pick);
@@ -168,8 +173,14 @@ void AddressBar::functionKey(int key)
 
 bool AddressBar::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == box_->lineEdit()) {
-        if (e->type() == QEvent::KeyPress) {
+    if (watched == box_ || watched == box_->lineEdit()) {
+        if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
+            // The click that brings the focus picks the whole address, ready to be typed over.
+            selectOnRelease_ = true;
+        } else if (e->type() == QEvent::MouseButtonRelease && selectOnRelease_ && watched == box_->lineEdit()) {
+            selectOnRelease_ = false;
+            QTimer::singleShot(0, box_->lineEdit(), &QLineEdit::selectAll);
+        } else if (e->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(e);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 enter();

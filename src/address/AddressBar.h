@@ -60,6 +60,7 @@ private:
     TypedUrlHistory history_;
     QComboBox* box_;
     frame::CommandTable commands_;
+    bool selectOnRelease_ = false;
 };
 
 }  // namespace address

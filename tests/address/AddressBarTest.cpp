@@ -12,6 +12,8 @@
 #include "FrameFixture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -99,4 +101,15 @@ TEST_F(AddressBarTest, TheListIsTheTypedHistoryAcrossRuns)
     frame->close();
     address::TypedUrlHistory history(registry);
     EXPECT_EQ(history.load(), QStringList{"http://kept.example/"});
+}
+
+TEST_F(AddressBarTest, TheKeysOfTheBox)
+{
+    QLineEdit* edit = bar->box()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "http://typed.example/");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pages->count(), 1) << "Return in the box opens the address";
+    EXPECT_EQ(pages->addressesInTabOrder(), QStringList{"http://typed.example/"});
 }
