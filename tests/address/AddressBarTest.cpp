@@ -105,10 +105,10 @@ TEST_F(AddressBarTest, TheListIsTheTypedHistoryAcrossRuns)
 
 TEST_F(AddressBarTest, TheKeysOfTheBox)
 {
-    QLineEdit* edit = bar->box()->lineEdit();
-    edit->setFocus();
-    QTest::keyClicks(edit, "http://typed.example/");
-    QTest::keyClick(edit, Qt::Key_Return);
+    // Keys come to the combo box, as they do from a real keyboard.
+    bar->box()->setFocus();
+    QTest::keyClicks(bar->box(), "http://typed.example/");
+    QTest::keyClick(bar->box(), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(pages->count(), 1) << "Return in the box opens the address";
     EXPECT_EQ(pages->addressesInTabOrder(), QStringList{"http://typed.example/"});
