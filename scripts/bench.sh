@@ -6,5 +6,7 @@ scripts/setup.sh
 scripts/build.sh
 . scripts/engine-env.sh
 for b in "${PARAVEL_BUILD_DIR:-build}"/bench/bench_*; do
-  [ -x "$b" ] && "$b" "$@"
+  if [ -f "$b" ] && [ -x "$b" ]; then
+    "$b" "$@"
+  fi
 done
