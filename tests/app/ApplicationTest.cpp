@@ -5,11 +5,15 @@
 #include "page/ScriptedBrowser.h"
 #include "platform/PrivateProfile.h"
 #include "platform/instance/FileLock.h"
+#include "platform/instance/HandoverBlock.h"
+#include "platform/instance/InstanceChannel.h"
 
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
 #include <QApplication>
+#include <QMutex>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -134,4 +138,71 @@ TEST_F(ApplicationTest, RegistrationSwitchesRecordTheClassAndEnd)
     line.action = CommandLine::Action::UnregServer;
     EXPECT_FALSE(unreg.start(line));
     EXPECT_FALSE(registry.keyExists(Root::ClassesRoot, "Paravel.ParavelNSHandle.1"));
+}
+
+namespace {
+
+// A running copy on a thread of its own that answers MODAL with `modal` and records requests.
+struct RunningCopy {
+    QThread thread;
+    platform::InstanceChannel* channel = nullptr;
+    QList<QByteArray> requests;
+    QMutex mutex;
+
+    RunningCopy(const QString& socket, QByteArray modal)
+    {
+        channel = new platform::InstanceChannel(socket);
+        channel->moveToThread(&thread);
+        thread.start();
+        QMetaObject::invokeMethod(
+            channel,
+            [this, modal] {
+                channel->listen([this, modal](const QByteArray& r) {
+                    QMutexLocker lock(&mutex);
+                    requests << r;
+                    return r == "MODAL" ? modal : QByteArray("OK");
+                });
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~RunningCopy()
+    {
+        QMetaObject::invokeMethod(channel, [this] { delete channel; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+};
+
+}  // namespace
+
+TEST_F(ApplicationTest, ASecondStartHandsItsAddressOverUnlessTheFirstShowsADialog)
+{
+    const Application::Places where = places();
+    platform::FileLock firstCopy(dir.filePath("run/Paravel.lock"));
+    ASSERT_TRUE(firstCopy.tryLock());
+    CommandLine line;
+    line.action = CommandLine::Action::OpenFile;
+    line.argument = "http://handed.example/";
+    platform::HandoverBlock block(where.handoverName);
+    block.write("untouched");
+    {
+        RunningCopy running(dir.filePath("run/Paravel.socket"), "1");
+        Application second(where, &prompter, &shell, scripted);
+        EXPECT_FALSE(second.start(line)) << "the second copy ends";
+        QMutexLocker lock(&running.mutex);
+        EXPECT_EQ(running.requests, (QList<QByteArray>{"MODAL", "ACTIVATE"})) << "a dialog is open: only activated";
+    }
+    QByteArray text;
+    ASSERT_TRUE(block.read(&text));
+    EXPECT_EQ(text, "untouched");
+    {
+        RunningCopy running(dir.filePath("run/Paravel.socket"), "0");
+        Application second(where, &prompter, &shell, scripted);
+        EXPECT_FALSE(second.start(line));
+        QMutexLocker lock(&running.mutex);
+        EXPECT_EQ(running.requests, (QList<QByteArray>{"MODAL", "HANDOVER", "ACTIVATE"}));
+    }
+    ASSERT_TRUE(block.read(&text));
+    EXPECT_EQ(text, "http://handed.example/");
+    block.remove();
 }
