@@ -2,6 +2,7 @@
 
 #include "frame/CMainFrame.h"
 #include "frame/PageWindowManager.h"
+#include "frame/WindowCommands.h"
 #include "page/ScriptedBrowser.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
@@ -39,6 +40,7 @@ protected:
         store.loadSecond();
         frame = std::make_unique<frame::CMainFrame>(frame::CMainFrame::Services{store, prompter, shell, handover});
         pages = new frame::PageWindowManager(*frame, store, prompter, std::move(browsers), std::move(clock));
+        new frame::WindowCommands(*frame, *pages, store);
     }
 
     void dropFrame()

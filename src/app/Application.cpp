@@ -9,6 +9,7 @@
 #include "frame/FilterCommands.h"
 #include "frame/PageControlCommands.h"
 #include "frame/PageWindowManager.h"
+#include "frame/WindowCommands.h"
 #include "page/ContentFilter.h"
 #include "page/WebEngineBrowser.h"
 #include "platform/instance/InstanceChannel.h"
@@ -93,6 +94,7 @@ bool Application::start(const CommandLine& line)
         browsers_ = [this] { return new page::WebEngineBrowser(profile_); };
     }
     pages_ = new frame::PageWindowManager(*frame_, *store_, *prompter_, browsers_);
+    new frame::WindowCommands(*frame_, *pages_, *store_);
     new address::AddressBar(*frame_, *pages_, *store_, *prompter_, registry_);
     contentFilter_ = new page::ContentFilter(frame_.get());
     new frame::FilterCommands(*frame_, *pages_, *store_, *prompter_, *contentFilter_, profile_);

@@ -41,14 +41,15 @@ double steadySeconds()
     return static_cast<double>(started.nsecsElapsed()) / 1e9;
 }
 
-QString addressOf(const CChildFrame* w)
+}  // namespace
+
+QString PageWindowManager::addressOf(const CChildFrame* w)
 {
     const page::CParavelView* v = w->view();
     const QString location = v->browser()->locationUrl();
     return location.isEmpty() ? v->currentAddress : location;
 }
 
-}  // namespace
 
 PageWindowManager::PageWindowManager(CMainFrame& frame, settings::SettingsStore& store, ui::Prompter& prompter,
                                      BrowserFactory browsers, Clock clock)
@@ -79,32 +80,16 @@ PageWindowManager::PageWindowManager(CMainFrame& frame, settings::SettingsStore&
         const settings::Settings& s = settings();
         runClickAction(index, which == 0 ? s.allowDBC : which == 1 ? s.allowMC : s.allowRC);
     });
-    connect(tabs_, &CTabBarCtrl::menuRequested, this, &PageWindowManager::showTabMenu);
     connect(frame_.mdiArea(), &QMdiArea::subWindowActivated, this, &PageWindowManager::onSubWindowActivated);
 
     if (QMenu* undo = frame_.menus()->findMenu(QStringLiteral("Undo Close")))
         undoMenu_ = undo;
-    if (QMenu* windows = frame_.menus()->findMenu(QStringLiteral("Window")))
-        connect(windows, &QMenu::aboutToShow, this, [this, windows] { rebuildWindowList(windows); });
 
-    // Ctrl+N opens what "NewWindow" chooses.
-    auto* newWindow = new QAction(&frame_);
-    newWindow->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    newWindow->setShortcutContext(Qt::ApplicationShortcut);
-    connect(newWindow, &QAction::triggered, this, [this] {
-        const int choice = settings().newWindow;
-        const int ids[] = {cmd::NewBlank, cmd::NewHome, cmd::NewCurrent};
-        if (choice >= 0 && choice <= 2)
-            frame_.runCommand(ids[choice]);
-    });
-    frame_.addAction(newWindow);
 
     applyTabStyle();
-    attachHistoryMenus();
     reloadPopupList();
-    registerCommands();
     frame_.setActiveTables([this] {
-        std::vector<const CommandTable*> tables{&commands_};
+        std::vector<const CommandTable*> tables;
         if (CChildFrame* w = activeWindow())
             tables.push_back(&w->view()->commands());
         return tables;
@@ -579,38 +564,6 @@ void PageWindowManager::applyTabStyle()
     frame_.post(WM_TABS_RELAYOUT, 1);
 }
 
-void PageWindowManager::attachHistoryMenus()
-{
-    // The drop-downs of the Back and Forward buttons list the active page's travel history.
-    QToolBar* bar = frame_.bars()->band(cmd::ToolBar);
-    for (QAction* a : bar->actions()) {
-        const int id = a->data().toInt();
-        if (id != cmd::Back && id != cmd::Forward)
-            continue;
-        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
-        if (!button)
-            continue;
-        auto* menu = new QMenu(button);
-        connect(menu, &QMenu::aboutToShow, this, [this, menu, id] {
-            menu->clear();
-            CChildFrame* w = activeWindow();
-            if (!w)
-                return;
-            page::CWebBrowser2* b = w->view()->browser();
-            const QStringList titles = id == cmd::Back ? b->backTitles() : b->forwardTitles();
-            for (int i = 0; i < titles.size(); ++i) {
-                const int steps = id == cmd::Back ? i + 1 : -(i + 1);
-                menu->addAction(titles[i], this, [this, steps] {
-                    if (CChildFrame* active = activeWindow())
-                        active->view()->browser()->goBackOrForward(steps);
-                });
-            }
-        });
-        button->setMenu(menu);
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-}
-
 // ---- activation and selection ----------------------------------------------------------------
 
 void PageWindowManager::syncSelection()
@@ -767,28 +720,6 @@ void PageWindowManager::undoClose(int slot)
     rebuildUndoMenu();
 }
 
-void PageWindowManager::rebuildWindowList(QMenu* menu)
-{
-    // Below the last separator: one item per tab, in tab order, the active one checked.
-    const QList<QAction*> actions = menu->actions();
-    qsizetype last = actions.size() - 1;
-    while (last >= 0 && !actions[last]->isSeparator())
-        --last;
-    for (qsizetype i = last + 1; i < actions.size(); ++i) {
-        menu->removeAction(actions[i]);
-        delete actions[i];
-    }
-    const int count = std::min(tabs_->count(), 256);
-    for (int i = 0; i < count; ++i) {
-        CChildFrame* w = tabs_->windowAt(i);
-        QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(w->windowTitle().left(60)));
-        a->setCheckable(true);
-        a->setChecked(w == activeWindow());
-        const int id = cmd::WindowListFirst + i;
-        connect(a, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });
-    }
-}
-
 void PageWindowManager::rebuildUndoMenu()
 {
     if (!undoMenu_)
@@ -828,6 +759,59 @@ void PageWindowManager::toggleLock(CChildFrame* window)
     frame_.post(WM_TABS_RELAYOUT, 0);
 }
 
+void PageWindowManager::toggleProtection(CChildFrame* w)
+{
+    const auto answer = prompter_.askProtectPassword(rememberedPassword_, rememberPassword_);
+    if (!answer)
+        return;
+    auto remember = [this, &answer] {
+        rememberPassword_ = answer->remember;
+        if (answer->remember)
+            rememberedPassword_ = answer->password;
+    };
+    if (!w->isProtected) {
+        if (answer->password.isEmpty())
+            return;
+        remember();
+        w->password = answer->password;
+        w->isProtected = true;
+        ++protectedCount_;
+        if (w->view()->percent < 0)
+            tabImageChanged(w, w->view()->tabImage = 6);
+    } else if (answer->password == w->password) {
+        remember();
+        w->isProtected = false;
+        --protectedCount_;
+        if (w->view()->percent < 0)
+            tabImageChanged(w, w->view()->tabImage = w->locked ? 4 : -1);
+    } else {
+        prompter_.inform(QString::fromUtf8(kPasswordIncorrect));
+    }
+}
+
+void PageWindowManager::editStickyName(CChildFrame* w)
+{
+    if (const auto name = prompter_.askText(QStringLiteral("Input Sticky Name"), w->stickyName)) {
+        w->stickyName = *name;
+        windowTextChanged(w);
+    }
+}
+
+void PageWindowManager::minimizeOrRestoreActive(bool minimize)
+{
+    if (protectedCount_ > 0)
+        prompter_.inform(QString::fromUtf8(kProtectedMinimize));
+    else if (CChildFrame* w = activeWindow())
+        minimize ? w->showMinimized() : w->showNormal();
+}
+
+void PageWindowManager::stopWindow(CChildFrame* w)
+{
+    w->view()->browser()->stop();
+    w->view()->percent = -10;
+    tabImageChanged(w, tabImage(-10, w->view()->active(), w->locked, w->isProtected));
+}
+
 void PageWindowManager::runClickAction(int index, int code)
 {
     CChildFrame* w = tabs_->windowAt(index);
@@ -853,186 +837,6 @@ void PageWindowManager::relayoutTabs(bool width)
         const int w = autoTabWidth(s.fbTab, barWidth, tabs_->count(), s.minTabWidth, s.maxTabWidth);
         tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }").arg(w));
     }
-}
-
-void PageWindowManager::showTabMenu(int index, QPoint at)
-{
-    menuTab_ = index;
-    CChildFrame* w = tabs_->windowAt(index);
-    if (!w)
-        return;
-    QMenu menu;
-    auto add = [&](const char* text, int id, bool checkable = false, bool checked = false) {
-        QAction* a = menu.addAction(QString::fromUtf8(text));
-        a->setCheckable(checkable);
-        a->setChecked(checked);
-        a->setEnabled(frame_.router().state(id).enabled);
-        connect(a, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });
-        return a;
-    };
-    add("Add to &Popup Filter\tCtrl+Q", 32816);
-    add("Add to Favorite", 32865);
-    menu.addMenu(QStringLiteral("&Add to Group"))->setEnabled(false);
-    add("Assign Shortcut...", 33030);
-    add("Assign Alias...", 33029);
-    menu.addSeparator();
-    add("Set Sticky Name", 32930);
-    add("Pr&otect this Tab", 32955, true, w->isProtected);
-    add("Tab &Locked\tAlt+X", 32815, true, w->locked);
-    add("Tile &Vertical\tCtrl+T", cmd::TileVertical);
-    menu.addSeparator();
-    add("Refresh\tF5", 32950);
-    add("Stop\tEsc", 32951);
-    add("Use Auto Refresh", 33006);
-    add("Set Refresh Frequency", 33007);
-    add("Auto Save", 33028);
-    menu.addSeparator();
-    add("Close All other Unlocked Window", 32864);
-    QAction* close = add("&Close\tCtrl+W", 32774);
-    if (settings().tabPos) {  // tabs at the top: "Close" first
-        menu.removeAction(close);
-        QAction* first = menu.actions().value(0);
-        menu.insertAction(first, close);
-        menu.insertSeparator(first);
-    }
-    menu.exec(at);
-}
-
-// ---- commands --------------------------------------------------------------------------------
-
-void PageWindowManager::toggleSetting(bool settings::Settings::*member)
-{
-    settings::Settings& s = store_.values();
-    s.*member = !(s.*member);
-    s.browseModes[0] = {s.addressInNewWindow, s.activeNew, s.linkInNewWindow, s.sequence};
-    store_.requestSave();
-}
-
-void PageWindowManager::registerCommands()
-{
-    using S = settings::Settings;
-    auto onTab = [this](auto action) { return [this, action] { if (CChildFrame* w = tabs_->windowAt(menuTab_)) action(w); }; };
-    auto check = [this](bool S::*m) { return [this, m] { return CommandState{true, settings().*m}; }; };
-    auto needsWindow = [this] { return CommandState{activeWindow() != nullptr, false}; };
-    auto needsTwo = [this] { return CommandState{tabs_->count() > 1, false}; };
-
-    std::vector<Command> table = {
-        {cmd::NewBlank, [this] { openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, {}, nullptr, true}); }, {}},
-        {cmd::NewHome, [this] { openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::HomePage, {}, nullptr, true}); }, {}},
-        {cmd::NewCurrent,
-         [this] {
-             if (CChildFrame* w = activeWindow())
-                 openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, addressOf(w), nullptr, true});
-         },
-         needsWindow},
-        {cmd::NewWindowButton, [this] { frame_.runCommand(cmd::NewBlank); }, {}},
-        {cmd::Close, [this] { if (CChildFrame* w = activeWindow()) closeWindow(w); }, needsWindow},
-        {cmd::CloseAll, [this] { closeAllWindows(nullptr, settings().confirmCloseAll, true); }, needsWindow},
-        {cmd::CloseAllKeepCurrent, [this] { closeAllWindows(activeWindow(), true, false); }, needsWindow},
-        {32864, onTab([this](CChildFrame* w) { closeAllWindows(w, true, false); }), {}},
-        {32774, onTab([this](CChildFrame* w) { closeWindow(w); }), {}},
-        {cmd::UndoClose, [this] { undoClose(); }, [this] { return CommandState{!ring_.empty(), false}; }},
-        {cmd::RefreshAll,
-         [this] {
-             const auto windows = windowsInTabOrder();
-             for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-                 (*it)->view()->browser()->refresh(page::CWebBrowser2::Refresh::Completely);
-         },
-         needsWindow},
-        {cmd::StopAll,
-         [this] {
-             const auto windows = windowsInTabOrder();
-             for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-                 (*it)->view()->browser()->stop();
-         },
-         needsWindow},
-        {cmd::PreviousWindow,
-         [this] { selectTab(tabs_->currentIndex() - 1 < 0 ? tabs_->count() - 1 : tabs_->currentIndex() - 1); },
-         needsTwo},
-        {cmd::NextWindow,
-         [this] { selectTab(tabs_->currentIndex() + 1 >= tabs_->count() ? 0 : tabs_->currentIndex() + 1); },
-         needsTwo},
-        {cmd::LockWindow, [this] { toggleLock(activeWindow()); },
-         [this] {
-             CChildFrame* w = activeWindow();
-             return CommandState{w != nullptr, w && w->locked};
-         }},
-        {32815, onTab([this](CChildFrame* w) { toggleLock(w); }), {}},
-        {32950, onTab([](CChildFrame* w) { w->view()->browser()->refresh(page::CWebBrowser2::Refresh::Normal); }), {}},
-        {32951, onTab([this](CChildFrame* w) {
-             w->view()->browser()->stop();
-             w->view()->percent = -10;
-             tabImageChanged(w, tabImage(-10, w->view()->active(), w->locked, w->isProtected));
-         }),
-         {}},
-        {32930, onTab([this](CChildFrame* w) {
-             if (const auto name = prompter_.askText(QStringLiteral("Input Sticky Name"), w->stickyName)) {
-                 w->stickyName = *name;
-                 windowTextChanged(w);
-             }
-         }),
-         {}},
-        {32955, onTab([this](CChildFrame* w) {
-             const auto answer = prompter_.askProtectPassword(rememberedPassword_, rememberPassword_);
-             if (!answer)
-                 return;
-             const QString* input = &answer->password;
-             auto remember = [this, &answer] {
-                 rememberPassword_ = answer->remember;
-                 if (answer->remember)
-                     rememberedPassword_ = answer->password;
-             };
-             if (!w->isProtected) {
-                 if (input->isEmpty())
-                     return;
-                 remember();
-                 w->password = *input;
-                 w->isProtected = true;
-                 ++protectedCount_;
-                 if (w->view()->percent < 0)
-                     tabImageChanged(w, w->view()->tabImage = 6);
-             } else if (*input == w->password) {
-                 remember();
-                 w->isProtected = false;
-                 --protectedCount_;
-                 if (w->view()->percent < 0)
-                     tabImageChanged(w, w->view()->tabImage = w->locked ? 4 : -1);
-             } else {
-                 prompter_.inform(QString::fromUtf8(kPasswordIncorrect));
-             }
-         }),
-         {}},
-        {cmd::MinimizeWindow,
-         [this] {
-             if (protectedCount_ > 0)
-                 prompter_.inform(QString::fromUtf8(kProtectedMinimize));
-             else if (CChildFrame* w = activeWindow())
-                 w->showMinimized();
-         },
-         needsWindow},
-        {cmd::RestoreWindow,
-         [this] {
-             if (protectedCount_ > 0)
-                 prompter_.inform(QString::fromUtf8(kProtectedMinimize));
-             else if (CChildFrame* w = activeWindow())
-                 w->showNormal();
-         },
-         needsWindow},
-        {cmd::NewAddresses, [this] { toggleSetting(&S::addressInNewWindow); }, check(&S::addressInNewWindow)},
-        {cmd::LinksInPages, [this] { toggleSetting(&S::linkInNewWindow); }, check(&S::linkInNewWindow)},
-        {cmd::FavoritesLinks, [this] { toggleSetting(&S::favInNewWindow); }, check(&S::favInNewWindow)},
-        {cmd::Histories, [this] { toggleSetting(&S::hisInNewWindow); }, check(&S::hisInNewWindow)},
-        {cmd::LocalFiles, [this] { toggleSetting(&S::fileInNewWindow); }, check(&S::fileInNewWindow)},
-        {cmd::ActivateNewWindow, [this] { toggleSetting(&S::activeNew); }, check(&S::activeNew)},
-        {cmd::NextTab, [this] { toggleSetting(&S::nextTab); }, check(&S::nextTab)},
-    };
-    for (int i = 0; i < 10; ++i)
-        table.push_back({32939 + i, [this, i] { selectTab(i); }, {}});
-    commands_.add(std::move(table));
-    commands_.addRange(cmd::WindowListFirst, cmd::WindowListFirst + 255,
-                       [this](int id) { selectTab(id - cmd::WindowListFirst); });
-    commands_.addRange(cmd::UndoCloseFirst, cmd::UndoCloseFirst + ClosedRing::kSlots - 1,
-                       [this](int id) { undoClose(id - cmd::UndoCloseFirst); });
 }
 
 }  // namespace frame

@@ -63,6 +63,11 @@ public:
     void closeAllWindows(CChildFrame* except, bool ask, bool postClose);
     void undoClose(int slot = -1);
     void relayoutTabs(bool width);
+    void toggleProtection(CChildFrame* window);
+    void editStickyName(CChildFrame* window);
+    void minimizeOrRestoreActive(bool minimize);
+    void stopWindow(CChildFrame* window);
+    static QString addressOf(const CChildFrame* window);
 
     // PageWindows
     void open(const OpenRequest& request) override { openWindow(request); }
@@ -122,12 +127,7 @@ private:
     void syncSelection();
     bool passwordGateFor(CChildFrame* window);
     void rebuildUndoMenu();
-    void rebuildWindowList(QMenu* menu);
-    void showTabMenu(int index, QPoint at);
-    void registerCommands();
-    void toggleSetting(bool settings::Settings::*member);
     void applyTabStyle();
-    void attachHistoryMenus();
 
     CMainFrame& frame_;
     settings::SettingsStore& store_;
@@ -137,7 +137,6 @@ private:
     CTabBarCtrl* tabs_;
     QProgressBar* progress_;
     QMenu* undoMenu_ = nullptr;
-    CommandTable commands_;
     ClosedRing ring_;
     page::PopupMatcher popups_;
     int tabsAdded_ = 0;

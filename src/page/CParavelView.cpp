@@ -365,6 +365,10 @@ void CParavelView::onDocumentComplete(const QString& url)
         host_.closeWindow(window_);
         return;
     }
+    // A page that finished without a navigation being asked for (a window a script opened
+    // empty) is shown now.
+    if (!window_->tabAdded && !blocked)
+        host_.addTabFor(window_);
     percent = -10;
     if (active_ && !location.isEmpty()) {
         host_.showAddress(location);

@@ -135,7 +135,15 @@ void WebEngineBrowser::wire()
 
 void WebEngineBrowser::navigate(const QString& url)
 {
-    page_->load(QUrl::fromUserInput(url));
+    const QUrl target = QUrl::fromUserInput(url);
+    if (target.scheme() == QLatin1String("about")) {
+        // The engine loads "about:" pages without asking first; ask as it would.
+        bool cancel = false;
+        emit beforeNavigate(target.toString(), false, &cancel);
+        if (cancel)
+            return;
+    }
+    page_->load(target);
 }
 
 void WebEngineBrowser::goBack()

@@ -249,3 +249,17 @@ TEST_F(BrowserTest, AGestureLeftGoesBack)
     QTest::mouseRelease(target, Qt::RightButton, Qt::NoModifier, QPoint(240, 202));
     ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A"}; })) << tabTexts().join(",").toStdString();
 }
+
+TEST_F(BrowserTest, ABlankWindowGetsItsTab)
+{
+    pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, QString(), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Blank"}; }, 5000)) << tabTexts().join(",").toStdString();
+}
+
+TEST_F(BrowserTest, AWindowAScriptOpensEmptyGetsItsTabToo)
+{
+    server.page("/empty.html", "<html><head><title>Opens</title></head><body>"
+                               "<script>var w = window.open(''); w.document.title = 'Made';</script></body></html>");
+    frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/empty.html"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return pages->count() == 2; }, 5000)) << tabTexts().join(",").toStdString();
+}

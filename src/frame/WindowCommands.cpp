@@ -1,0 +1,221 @@
+#include "frame/WindowCommands.h"
+
+#include "frame/CChildFrame.h"
+#include "frame/CMainFrame.h"
+#include "frame/CTabBarCtrl.h"
+#include "frame/CommandIds.h"
+#include "frame/FrameBars.h"
+#include "frame/FrameMenus.h"
+#include "frame/PageWindowManager.h"
+#include "page/CParavelView.h"
+#include "settings/SettingsStore.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace frame {
+
+WindowCommands::WindowCommands(CMainFrame& frame, PageWindowManager& pages, settings::SettingsStore& store)
+    : QObject(&frame), frame_(frame), pages_(pages), store_(store)
+{
+    connect(pages_.tabBar(), &CTabBarCtrl::menuRequested, this, &WindowCommands::showTabMenu);
+    if (QMenu* windows = frame_.menus()->findMenu(QStringLiteral("Window")))
+        connect(windows, &QMenu::aboutToShow, this, [this, windows] { rebuildWindowList(windows); });
+    // Ctrl+N opens what "NewWindow" chooses.
+    auto* newWindow = new QAction(&frame_);
+    newWindow->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    newWindow->setShortcutContext(Qt::WindowShortcut);
+    connect(newWindow, &QAction::triggered, this, [this] {
+        const int choice = store_.values().newWindow;
+        const int ids[] = {cmd::NewBlank, cmd::NewHome, cmd::NewCurrent};
+        if (choice >= 0 && choice <= 2)
+            frame_.runCommand(ids[choice]);
+    });
+    frame_.addAction(newWindow);
+
+    attachHistoryMenus();
+    registerCommands();
+}
+
+void WindowCommands::toggleSetting(bool settings::Settings::*member)
+{
+    settings::Settings& s = store_.values();
+    s.*member = !(s.*member);
+    s.browseModes[0] = {s.addressInNewWindow, s.activeNew, s.linkInNewWindow, s.sequence};
+    store_.requestSave();
+}
+
+void WindowCommands::registerCommands()
+{
+    using S = settings::Settings;
+    auto onTab = [this](auto action) { return [this, action] { if (CChildFrame* w = pages_.tabBar()->windowAt(pages_.rightClickedTab())) action(w); }; };
+    auto check = [this](bool S::*m) { return [this, m] { return CommandState{true, store_.values().*m}; }; };
+    auto needsWindow = [this] { return CommandState{pages_.activeWindow() != nullptr, false}; };
+    auto needsTwo = [this] { return CommandState{pages_.tabBar()->count() > 1, false}; };
+
+    std::vector<Command> table = {
+        {cmd::NewBlank, [this] { pages_.openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, {}, nullptr, true}); }, {}},
+        {cmd::NewHome, [this] { pages_.openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::HomePage, {}, nullptr, true}); }, {}},
+        {cmd::NewCurrent,
+         [this] {
+             if (CChildFrame* w = pages_.activeWindow())
+                 pages_.openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, PageWindowManager::addressOf(w), nullptr, true});
+         },
+         needsWindow},
+        {cmd::NewWindowButton, [this] { frame_.runCommand(cmd::NewBlank); }, {}},
+        {cmd::Close, [this] { if (CChildFrame* w = pages_.activeWindow()) pages_.closeWindow(w); }, needsWindow},
+        {cmd::CloseAll, [this] { pages_.closeAllWindows(nullptr, store_.values().confirmCloseAll, true); }, needsWindow},
+        {cmd::CloseAllKeepCurrent, [this] { pages_.closeAllWindows(pages_.activeWindow(), true, false); }, needsWindow},
+        {32864, onTab([this](CChildFrame* w) { pages_.closeAllWindows(w, true, false); }), {}},
+        {32774, onTab([this](CChildFrame* w) { pages_.closeWindow(w); }), {}},
+        {cmd::UndoClose, [this] { pages_.undoClose(); }, [this] { return CommandState{!pages_.closedRing().empty(), false}; }},
+        {cmd::RefreshAll,
+         [this] {
+             const auto windows = pages_.windowsInTabOrder();
+             for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+                 (*it)->view()->browser()->refresh(page::CWebBrowser2::Refresh::Completely);
+         },
+         needsWindow},
+        {cmd::StopAll,
+         [this] {
+             const auto windows = pages_.windowsInTabOrder();
+             for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+                 (*it)->view()->browser()->stop();
+         },
+         needsWindow},
+        {cmd::PreviousWindow,
+         [this] { pages_.selectTab(pages_.tabBar()->currentIndex() - 1 < 0 ? pages_.tabBar()->count() - 1 : pages_.tabBar()->currentIndex() - 1); },
+         needsTwo},
+        {cmd::NextWindow,
+         [this] { pages_.selectTab(pages_.tabBar()->currentIndex() + 1 >= pages_.tabBar()->count() ? 0 : pages_.tabBar()->currentIndex() + 1); },
+         needsTwo},
+        {cmd::LockWindow, [this] { pages_.toggleLock(pages_.activeWindow()); },
+         [this] {
+             CChildFrame* w = pages_.activeWindow();
+             return CommandState{w != nullptr, w && w->locked};
+         }},
+        {32815, onTab([this](CChildFrame* w) { pages_.toggleLock(w); }), {}},
+        {32950, onTab([](CChildFrame* w) { w->view()->browser()->refresh(page::CWebBrowser2::Refresh::Normal); }), {}},
+        {32951, onTab([this](CChildFrame* w) { pages_.stopWindow(w); }), {}},
+        {32930, onTab([this](CChildFrame* w) { pages_.editStickyName(w); }), {}},
+        {32955, onTab([this](CChildFrame* w) { pages_.toggleProtection(w); }), {}},
+        {cmd::MinimizeWindow, [this] { pages_.minimizeOrRestoreActive(true); }, needsWindow},
+        {cmd::RestoreWindow, [this] { pages_.minimizeOrRestoreActive(false); }, needsWindow},
+        {cmd::NewAddresses, [this] { toggleSetting(&S::addressInNewWindow); }, check(&S::addressInNewWindow)},
+        {cmd::LinksInPages, [this] { toggleSetting(&S::linkInNewWindow); }, check(&S::linkInNewWindow)},
+        {cmd::FavoritesLinks, [this] { toggleSetting(&S::favInNewWindow); }, check(&S::favInNewWindow)},
+        {cmd::Histories, [this] { toggleSetting(&S::hisInNewWindow); }, check(&S::hisInNewWindow)},
+        {cmd::LocalFiles, [this] { toggleSetting(&S::fileInNewWindow); }, check(&S::fileInNewWindow)},
+        {cmd::ActivateNewWindow, [this] { toggleSetting(&S::activeNew); }, check(&S::activeNew)},
+        {cmd::NextTab, [this] { toggleSetting(&S::nextTab); }, check(&S::nextTab)},
+    };
+    for (int i = 0; i < 10; ++i)
+        table.push_back({32939 + i, [this, i] { pages_.selectTab(i); }, {}});
+    commands_.add(std::move(table));
+    frame_.addCommandTable(&commands_);
+    commands_.addRange(cmd::WindowListFirst, cmd::WindowListFirst + 255,
+                       [this](int id) { pages_.selectTab(id - cmd::WindowListFirst); });
+    commands_.addRange(cmd::UndoCloseFirst, cmd::UndoCloseFirst + ClosedRing::kSlots - 1,
+                       [this](int id) { pages_.undoClose(id - cmd::UndoCloseFirst); });
+}
+
+void WindowCommands::showTabMenu(int index, QPoint at)
+{
+    pages_.setRightClickedTab(index);
+    CChildFrame* w = pages_.tabBar()->windowAt(index);
+    if (!w)
+        return;
+    QMenu menu;
+    auto add = [&](const char* text, int id, bool checkable = false, bool checked = false) {
+        QAction* a = menu.addAction(QString::fromUtf8(text));
+        a->setCheckable(checkable);
+        a->setChecked(checked);
+        a->setEnabled(frame_.router().state(id).enabled);
+        connect(a, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });
+        return a;
+    };
+    add("Add to &Popup Filter\tCtrl+Q", 32816);
+    add("Add to Favorite", 32865);
+    menu.addMenu(QStringLiteral("&Add to Group"))->setEnabled(false);
+    add("Assign Shortcut...", 33030);
+    add("Assign Alias...", 33029);
+    menu.addSeparator();
+    add("Set Sticky Name", 32930);
+    add("Pr&otect this Tab", 32955, true, w->isProtected);
+    add("Tab &Locked\tAlt+X", 32815, true, w->locked);
+    add("Tile &Vertical\tCtrl+T", cmd::TileVertical);
+    menu.addSeparator();
+    add("Refresh\tF5", 32950);
+    add("Stop\tEsc", 32951);
+    add("Use Auto Refresh", 33006);
+    add("Set Refresh Frequency", 33007);
+    add("Auto Save", 33028);
+    menu.addSeparator();
+    add("Close All other Unlocked Window", 32864);
+    QAction* close = add("&Close\tCtrl+W", 32774);
+    if (store_.values().tabPos) {  // tabs at the top: "Close" first
+        menu.removeAction(close);
+        QAction* first = menu.actions().value(0);
+        menu.insertAction(first, close);
+        menu.insertSeparator(first);
+    }
+    menu.exec(at);
+}
+
+void WindowCommands::attachHistoryMenus()
+{
+    // The drop-downs of the Back and Forward buttons list the active page's travel history.
+    QToolBar* bar = frame_.bars()->band(cmd::ToolBar);
+    for (QAction* a : bar->actions()) {
+        const int id = a->data().toInt();
+        if (id != cmd::Back && id != cmd::Forward)
+            continue;
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+        if (!button)
+            continue;
+        auto* menu = new QMenu(button);
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, id] {
+            menu->clear();
+            CChildFrame* w = pages_.activeWindow();
+            if (!w)
+                return;
+            page::CWebBrowser2* b = w->view()->browser();
+            const QStringList titles = id == cmd::Back ? b->backTitles() : b->forwardTitles();
+            for (int i = 0; i < titles.size(); ++i) {
+                const int steps = id == cmd::Back ? i + 1 : -(i + 1);
+                menu->addAction(titles[i], this, [this, steps] {
+                    if (CChildFrame* active = pages_.activeWindow())
+                        active->view()->browser()->goBackOrForward(steps);
+                });
+            }
+        });
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+}
+
+void WindowCommands::rebuildWindowList(QMenu* menu)
+{
+    // Below the last separator: one item per tab, in tab order, the active one checked.
+    const QList<QAction*> actions = menu->actions();
+    qsizetype last = actions.size() - 1;
+    while (last >= 0 && !actions[last]->isSeparator())
+        --last;
+    for (qsizetype i = last + 1; i < actions.size(); ++i) {
+        menu->removeAction(actions[i]);
+        delete actions[i];
+    }
+    const int count = std::min(pages_.tabBar()->count(), 256);
+    for (int i = 0; i < count; ++i) {
+        CChildFrame* w = pages_.tabBar()->windowAt(i);
+        QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(w->windowTitle().left(60)));
+        a->setCheckable(true);
+        a->setChecked(w == pages_.activeWindow());
+        const int id = cmd::WindowListFirst + i;
+        connect(a, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });
+    }
+}
+
+}  // namespace frame

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "frame/CommandRouter.h"
+#include "settings/Settings.h"
+
+#include <QObject>
+
+class QMenu;
+
+namespace settings {
+class SettingsStore;
+}
+
+namespace frame {
+
+class CMainFrame;
+class PageWindowManager;
+
+// The window commands of the frame and the tab menu: new windows, closing, undo close,
+// previous and next, lock, protect, sticky names, the new-window toggles, the Window menu's
+// list of windows and the history drop-downs of Back and Forward.
+class WindowCommands : public QObject {
+    Q_OBJECT
+public:
+    WindowCommands(CMainFrame& frame, PageWindowManager& pages, settings::SettingsStore& store);
+
+    void showTabMenu(int index, QPoint at);
+
+private:
+    void registerCommands();
+    void toggleSetting(bool settings::Settings::*member);
+    void attachHistoryMenus();
+    void rebuildWindowList(QMenu* menu);
+
+    CMainFrame& frame_;
+    PageWindowManager& pages_;
+    settings::SettingsStore& store_;
+    CommandTable commands_;
+};
+
+}  // namespace frame
