@@ -2,13 +2,21 @@
 
 #include "page/CParavelView.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 
 namespace frame {
 
 CChildFrame::CChildFrame(QWidget* parent) : QMdiSubWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The window menu of an MDI child binds the desktop's Close key (Ctrl+W here), which is
+    // the frame's own "Close" command: keep the menu, drop its keys.
+    if (QMenu* menu = systemMenu()) {
+        for (QAction* a : menu->actions())
+            a->setShortcuts({});
+    }
 }
 
 void CChildFrame::setView(page::CParavelView* view)

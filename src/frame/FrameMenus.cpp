@@ -18,7 +18,13 @@ FrameMenus::FrameMenus(const CommandRouter& router, QWidget* shortcutOwner, QObj
 
 void FrameMenus::fill(QMenu* menu, const std::vector<MenuEntry>& entries, QWidget* shortcutOwner)
 {
+    // Items show their state while their menu is open; otherwise they stay enabled, so that
+    // their keys always reach the router, which asks the update handler itself.
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { refreshState(menu); });
+    connect(menu, &QMenu::aboutToHide, this, [menu] {
+        for (QAction* a : menu->actions())
+            a->setEnabled(true);
+    });
     for (const MenuEntry& e : entries) {
         if (!e.text) {
             menu->addSeparator();
@@ -59,8 +65,14 @@ void FrameMenus::refreshState(QMenu* menu) const
 
 void FrameMenus::refreshAll() const
 {
-    for (QMenu* m : menus_)
-        refreshState(m);
+    // Check marks only (the bars show them); enabling is left to the open menu.
+    for (QMenu* m : menus_) {
+        for (QAction* a : m->actions()) {
+            const int id = a->data().toInt();
+            if (id > 0 && a->isCheckable())
+                a->setChecked(router_.state(id).checked);
+        }
+    }
 }
 
 QMenu* FrameMenus::findMenu(const QString& plainText) const

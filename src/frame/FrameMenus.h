@@ -26,6 +26,7 @@ public:
     // The pop-up with this text (without "&") at the top level or below; nullptr if none.
     QMenu* findMenu(const QString& plainText) const;
     void refreshState(QMenu* menu) const;
+    // The check marks of every menu (the frame's refresh timer calls it).
     void refreshAll() const;
 
 private:

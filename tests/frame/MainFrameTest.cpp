@@ -12,6 +12,7 @@
 #include "TestFiles.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QDialog>
 #include <QStatusBar>
@@ -283,4 +284,19 @@ TEST_F(FrameTest, BarsFollowTheStoredBandsAndTheirMenuChecks)
     // Every shortcut of the menus is bound on the frame.
     ASSERT_NE(frame->menus()->action(cmd::Close), nullptr);
     EXPECT_EQ(frame->menus()->action(cmd::Close)->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+}
+
+TEST_F(FrameTest, KeysReachTheirCommandsWhateverTheMenusLastShowed)
+{
+    QMenu* file = frame->menus()->findMenu("File");
+    ASSERT_NE(file, nullptr);
+    int closes = 0;
+    bool enabled = false;
+    frame->commands().add({{cmd::Close, [&] { ++closes; }, [&] { return frame::CommandState{enabled, false}; }}});
+    emit file->aboutToShow();
+    EXPECT_FALSE(frame->menus()->action(cmd::Close)->isEnabled()) << "the open menu shows the state";
+    emit file->aboutToHide();
+    enabled = true;
+    frame->menus()->action(cmd::Close)->trigger();
+    EXPECT_EQ(closes, 1) << "the key of a command that became possible works at once";
 }

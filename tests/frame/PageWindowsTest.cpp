@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QTest>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -602,4 +603,18 @@ TEST_F(PageWindowsTest, TheWindowMenuListsTheTabs)
     frame->runCommand(cmd::WindowListFirst);
     settle();
     EXPECT_EQ(pages->tabBar()->currentIndex(), 0);
+}
+
+TEST_F(PageWindowsTest, CtrlNAndCtrlWFromTheKeyboard)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
+    settle();
+    QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
+    settle();
+    ASSERT_EQ(pages->count(), 2);
+    QTest::keyClick(pages->activeWindow()->view()->browser()->widget(), Qt::Key_W, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(pages->count(), 1);
 }
