@@ -15,6 +15,8 @@ CTabBarCtrl::CTabBarCtrl(QWidget* parent) : QTabBar(parent)
     setUsesScrollButtons(true);
     setElideMode(Qt::ElideRight);
     setIconSize(QSize(11, 9));
+    // The right button is the tab menu's (at release); no bar menu of the band may open.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 CChildFrame* CTabBarCtrl::windowAt(int index) const
