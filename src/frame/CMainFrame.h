@@ -100,7 +100,6 @@ public:
     int favoritesRebuildState = 0;
     // The list of open pages changed (the refresh cycle writes LastVisit within a cycle).
     void markPagesChanged() { uiCycle_.markPagesChanged(); }
-    const UiRefreshCycle& uiCycle() const { return uiCycle_; }
     void uiTick();  // one tick of timer 1530 (public for tests)
 
 signals:

@@ -684,12 +684,6 @@ void PageWindowManager::onWindowClosing(CChildFrame* window)
     }
 }
 
-void PageWindowManager::closeTabWindow(int index)
-{
-    if (CChildFrame* w = tabs_->windowAt(index))
-        closeWindow(w);
-}
-
 void PageWindowManager::closeAllWindows(CChildFrame* except, bool ask, bool postClose)
 {
     if (ask && !prompter_.askYesNo(QString::fromUtf8(kExitQuestion)))

@@ -57,7 +57,6 @@ public:
 
     // Tab operations the commands and tests use.
     void selectTab(int index);
-    void closeTabWindow(int index);  // closing flag set, close posted
     void toggleLock(CChildFrame* window);
     void runClickAction(int index, int code);
     void closeAllWindows(CChildFrame* except, bool ask, bool postClose);
