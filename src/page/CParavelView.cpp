@@ -21,17 +21,17 @@ namespace page {
 const char* const CParavelView::kStartPage = "about:blank";
 
 CParavelView::CParavelView(CWebBrowser2* browser, PageHost& host, frame::CChildFrame* window)
-    : CFixedHtmlView(browser), browser_(browser), host_(host), window_(window), controls_(new PageControls(*this, host))
+    : CFixedHtmlView(browser), host_(host), window_(window), controls_(new PageControls(*this, host))
 {
     controls_->apply();
     fontIndex = host_.settings().defFontSize;
     autoFilter = host_.settings().enableAutoFilter;
-    connect(browser_, &CWebBrowser2::scriptError, this, [this] {
+    connect(browser, &CWebBrowser2::scriptError, this, [this] {
         // With Silent on, a script error is no dialog, only a word in the status bar.
         if (host_.settings().silent && active_)
             host_.showStatusText(QStringLiteral("Script Error!"));
     });
-    connect(browser_, &CWebBrowser2::externalCall, this,
+    connect(browser, &CWebBrowser2::externalCall, this,
             [this](const QString& method, const QStringList& args) { host_.externalCall(this, method, args); });
     registerCommands();
 }
@@ -121,9 +121,9 @@ void CParavelView::runGesture(const QString& gesture)
             host_.postCommand(ids[choice]);
         break;
     }
-    case GestureAction::Back: browser_->goBack(); break;
-    case GestureAction::Forward: browser_->goForward(); break;
-    case GestureAction::RefreshCompletely: browser_->refresh(CWebBrowser2::Refresh::Completely); break;
+    case GestureAction::Back: browser()->goBack(); break;
+    case GestureAction::Forward: browser()->goForward(); break;
+    case GestureAction::RefreshCompletely: browser()->refresh(CWebBrowser2::Refresh::Completely); break;
     case GestureAction::Close: host_.postCommand(cmd::Close); break;
     case GestureAction::PreviousWindow: host_.postCommand(cmd::PreviousWindow); break;
     case GestureAction::NextWindow: host_.postCommand(cmd::NextWindow); break;
@@ -141,7 +141,7 @@ void CParavelView::recordPress(Qt::MouseButton button, QPoint at)
         // The element under the press, asked now so that the answer is there when a page
         // asks for a window a moment later.
         pressTag.clear();
-        browser_->runScript(QStringLiteral("(function(){var e=document.elementFromPoint(%1,%2);return e?e.tagName:'';})()")
+        browser()->runScript(QStringLiteral("(function(){var e=document.elementFromPoint(%1,%2);return e?e.tagName:'';})()")
                                 .arg(at.x())
                                 .arg(at.y()),
                             [this](const QVariant& tag) { pressTag = tag.toString(); });
@@ -156,11 +156,11 @@ void CParavelView::initialNavigation(int mode, const QString& address)
 {
     skipLinkCheck = true;
     if (mode == 2 && !address.isEmpty())
-        browser_->navigate(address);
+        browser()->navigate(address);
     else if (mode == 0 || mode == 2)
-        browser_->navigate(QStringLiteral("about:blank"));
+        browser()->navigate(QStringLiteral("about:blank"));
     else
-        browser_->navigate(QString::fromUtf8(kStartPage));
+        browser()->navigate(QString::fromUtf8(kStartPage));
     window_->webProxy = host_.settings().defaultWebProxy;
 }
 
@@ -237,7 +237,7 @@ void CParavelView::onNavigateComplete(const QString& url)
 {
     if (closing)
         return;
-    const QString location = browser_->locationUrl().isEmpty() ? url : browser_->locationUrl();
+    const QString location = browser()->locationUrl().isEmpty() ? url : browser()->locationUrl();
     // A window whose blocked navigation ended here is closed without being shown.
     if (blocked && !location.isEmpty() && (openedByPage || !window_->tabAdded)) {
         const bool hiddenInVisibleFrame = !window_->tabAdded && window_->window()->isVisible();
@@ -300,7 +300,7 @@ void CParavelView::onTitle(const QString& title)
     if (closing)
         return;
     window_->pageTitle = title;
-    const QString location = browser_->locationUrl();
+    const QString location = browser()->locationUrl();
     const bool moved = !location.isEmpty() && location != currentAddress;
     if (moved)
         currentAddress = location;
@@ -326,7 +326,7 @@ void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
             in.sinceRight = host_.now() - *rightPressAt;
         in.tagUnderLeftPress = pressTag;
         in.percent = percent;
-        in.busy = browser_->busy();
+        in.busy = CFixedHtmlView::browser()->busy();
         const AutoFilterVerdict verdict = autoFilterDecision(in);
         if (verdict.startedLoading)
             percent = 0;
@@ -358,7 +358,7 @@ void CParavelView::onDocumentComplete(const QString& url)
 {
     if (closing)
         return;
-    const QString location = browser_->locationUrl().isEmpty() ? url : browser_->locationUrl();
+    const QString location = browser()->locationUrl().isEmpty() ? url : browser()->locationUrl();
     if (!blocked && host_.popupListed(location)) {
         blocked = true;
         percent = -10;
@@ -374,7 +374,7 @@ void CParavelView::onDocumentComplete(const QString& url)
         host_.showAddress(location);
         host_.showProgress(-1);
     }
-    if (!browser_->busy()) {
+    if (!browser()->busy()) {
         updateTabImage();
         controls_->tryStartScrolling();
     }
@@ -401,14 +401,14 @@ void CParavelView::setActive(bool active)
         host_.showStatusText(QString());
         host_.showProgress(percent < 0 ? -1 : percent);
     }
-    browser_->widget()->setFocus();
+    browser()->widget()->setFocus();
 }
 
 void CParavelView::registerCommands()
 {
     using frame::Command;
     using frame::CommandState;
-    auto edit = [this](int id, CWebBrowser2::Edit e) -> Command { return {id, [this, e] { browser_->edit(e); }, {}}; };
+    auto edit = [this](int id, CWebBrowser2::Edit e) -> Command { return {id, [this, e] { browser()->edit(e); }, {}}; };
     std::vector<Command> table = {
         edit(cmd::Copy, CWebBrowser2::Edit::Copy),
         edit(cmd::Cut, CWebBrowser2::Edit::Cut),
@@ -420,20 +420,20 @@ void CParavelView::registerCommands()
              const QString text = QInputDialog::getText(this, QStringLiteral("Find"), QStringLiteral("Find what:"),
                                                         QLineEdit::Normal, QString(), &ok);
              if (ok)
-                 browser_->find(text);
+                 browser()->find(text);
          },
          {}},
-        {cmd::Back, [this] { browser_->goBack(); }, [this] { return CommandState{backEnabled, false}; }},
-        {cmd::Forward, [this] { browser_->goForward(); }, [this] { return CommandState{forwardEnabled, false}; }},
-        {cmd::StartPage, [this] { browser_->navigate(QString::fromUtf8(kStartPage)); }, {}},
-        {cmd::Stop, [this] { browser_->stop(); }, {}},
-        {cmd::Refresh, [this] { browser_->refresh(CWebBrowser2::Refresh::Normal); }, {}},
+        {cmd::Back, [this] { browser()->goBack(); }, [this] { return CommandState{backEnabled, false}; }},
+        {cmd::Forward, [this] { browser()->goForward(); }, [this] { return CommandState{forwardEnabled, false}; }},
+        {cmd::StartPage, [this] { browser()->navigate(QString::fromUtf8(kStartPage)); }, {}},
+        {cmd::Stop, [this] { browser()->stop(); }, {}},
+        {cmd::Refresh, [this] { browser()->refresh(CWebBrowser2::Refresh::Normal); }, {}},
         {cmd::SaveHtml,
          [this] {
              // Without asking: into the save folder, named after the page.
              QString path = host_.settings().defaultDir + fileNameFor(window_->pageTitle) + QStringLiteral(".htm");
-             browser_->saveAs(path);
-             host_.showStatusText(QStringLiteral("Saved to %1").arg(path));
+             browser()->saveAs(path);
+             host_.showStatusText(QStringLiteral("Saving to %1").arg(path));  // the engine saves on its own time
          },
          {}},
         {cmd::PageSetup, [this] { QPageSetupDialog(&sharedPrinter(), this).exec(); }, {}},
@@ -441,7 +441,7 @@ void CParavelView::registerCommands()
          [this] {
              QPrintDialog dialog(&sharedPrinter(), this);
              if (dialog.exec() == QDialog::Accepted)
-                 browser_->print(&sharedPrinter());
+                 browser()->print(&sharedPrinter());
          },
          {}},
         {cmd::Properties,
@@ -455,7 +455,7 @@ void CParavelView::registerCommands()
          [this] {
              const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), window_->pageTitle + ".html");
              if (!path.isEmpty())
-                 browser_->saveAs(path);
+                 browser()->saveAs(path);
          },
          {}},
     };
@@ -501,7 +501,7 @@ void CParavelView::registerCommands()
         table.push_back({cmd::FontLargest + i,
                          [this, i] {
                              fontIndex = i;
-                             browser_->setZoom(zoomForFontIndex(i));
+                             browser()->setZoom(zoomForFontIndex(i));
                              host_.fontSizeChosen(i);
                          },
                          [this, i] { return CommandState{true, fontIndex == i}; }});

@@ -84,7 +84,6 @@ private:
     void runGesture(const QString& gesture);
     void registerCommands();
 
-    CWebBrowser2* browser_;  // the same as browser(), kept for brevity
     PageHost& host_;
     frame::CChildFrame* window_;
     frame::CommandTable commands_;
