@@ -8,8 +8,7 @@
 namespace page {
 
 // A browser without an engine: it records the commands it is given and raises the events a
-// test tells it to, in the order a real page would. Used by tests and benchmarks of the
-// window logic.
+// test tells it to, in the order a real page would. Used by the tests of the window logic.
 class ScriptedBrowser : public CWebBrowser2 {
     Q_OBJECT
 public:
