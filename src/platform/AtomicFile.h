@@ -8,7 +8,7 @@ namespace platform {
 
 // Replaces the file at `path` with `size` bytes in one piece: they go to a temporary file
 // beside it that is renamed over the old one only when every byte was written. False when
-// that failed; the old file is then as it was.
-bool writeFileAtomically(const QString& path, const char* data, std::size_t size);
+// that failed; the old file is then as it was, and `error` (when given) says why.
+bool writeFileAtomically(const QString& path, const char* data, std::size_t size, QString* error = nullptr);
 
 }  // namespace platform

@@ -41,6 +41,27 @@ std::string_view trimmed(std::string_view text)
     return text.substr(b, e - b);
 }
 
+std::string profileSectionName(std::string_view name)
+{
+    std::string out(trimmed(name));
+    std::replace_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return std::string(trimmed(out));
+}
+
+// Names come from pages and users (form fields, group members). A line break, an '=' or a
+// leading '[' or ';' would make the written line another key, a section header or a comment
+// when the file is read again, so those characters are written as spaces. Lookups pass
+// through the same function, so a name is found again under what it was written with.
+std::string profileKeyName(std::string_view name)
+{
+    std::string out(trimmed(name));
+    std::replace_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n' || c == '='; }, ' ');
+    size_t start = 0;
+    while (start < out.size() && (out[start] == '[' || out[start] == ';' || isBlank(out[start])))
+        ++start;
+    return std::string(trimmed(std::string_view(out).substr(start)));
+}
+
 void IniDocument::Section::reindex()
 {
     keyIndex.clear();
@@ -76,7 +97,7 @@ IniDocument IniDocument::parse(std::string_view text)
 
         const std::string_view t = trimmed(raw);
         if (!t.empty() && t.front() == '[') {
-            size_t close = t.find(']');
+            size_t close = t.rfind(']');  // names may hold ']' themselves: "[http://[::1]:8080/]"
             std::string_view name = t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
             Section s;
             s.name = std::string(trimmed(name));
@@ -131,7 +152,7 @@ std::string IniDocument::serialize() const
 
 const IniDocument::Section* IniDocument::find(std::string_view section) const
 {
-    auto it = sectionIndex_.find(asciiLower(section));
+    auto it = sectionIndex_.find(asciiLower(profileSectionName(section)));
     return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
 }
 
@@ -150,7 +171,7 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
     const Section* s = find(section);
     if (!s)
         return std::nullopt;
-    auto it = s->keyIndex.find(asciiLower(key));
+    auto it = s->keyIndex.find(asciiLower(profileKeyName(key)));
     if (it == s->keyIndex.end())
         return std::nullopt;
     return std::string(unquoted(trimmed(s->lines[it->second].valueText)));
@@ -162,12 +183,8 @@ std::vector<std::pair<std::string, std::string>> IniDocument::entries(std::strin
     const Section* s = find(section);
     if (!s)
         return out;
-    for (size_t i = 0; i < s->lines.size(); ++i) {
-        const Line& l = s->lines[i];
-        if (l.key.empty())
-            continue;
-        auto it = s->keyIndex.find(asciiLower(l.key));
-        if (it != s->keyIndex.end() && it->second == i)
+    for (const Line& l : s->lines) {
+        if (!l.key.empty())
             out.emplace_back(l.key, std::string(unquoted(trimmed(l.valueText))));
     }
     return out;
@@ -183,16 +200,19 @@ static std::string singleLine(std::string_view value)
     return out;
 }
 
-void IniDocument::setValue(std::string_view section, std::string_view key, std::string_view rawValue)
+void IniDocument::setValue(std::string_view section, std::string_view rawKey, std::string_view rawValue)
 {
+    const std::string key = profileKeyName(rawKey);
+    if (key.empty())
+        return;  // a line "=value" is no key line when read again
     const std::string value = singleLine(rawValue);
     Section* s = find(section);
     if (!s) {
         Section added;
-        added.name = std::string(section);
+        added.name = profileSectionName(section);
         added.header = "[" + added.name + "]";
         sections_.push_back(std::move(added));
-        sectionIndex_.emplace(asciiLower(section), sections_.size() - 1);
+        sectionIndex_.emplace(asciiLower(sections_.back().name), sections_.size() - 1);
         s = &sections_.back();
     }
     const std::string lowerKey = asciiLower(key);
@@ -204,7 +224,7 @@ void IniDocument::setValue(std::string_view section, std::string_view key, std::
         return;
     }
     Line l;
-    l.key = std::string(key);
+    l.key = key;
     l.valueText = std::string(value);
     l.raw = l.key + "=" + l.valueText;
     const size_t pos = s->insertPosition();
@@ -222,17 +242,21 @@ bool IniDocument::removeKey(std::string_view section, std::string_view key)
     Section* s = find(section);
     if (!s)
         return false;
-    auto it = s->keyIndex.find(asciiLower(key));
-    if (it == s->keyIndex.end())
+    // Every occurrence goes: a second copy left behind would become the value.
+    const std::string lower = asciiLower(profileKeyName(key));
+    const auto before = s->lines.size();
+    s->lines.erase(std::remove_if(s->lines.begin(), s->lines.end(),
+                                  [&](const Line& l) { return !l.key.empty() && asciiLower(l.key) == lower; }),
+                   s->lines.end());
+    if (s->lines.size() == before)
         return false;
-    s->lines.erase(s->lines.begin() + static_cast<std::ptrdiff_t>(it->second));
     s->reindex();
     return true;
 }
 
 bool IniDocument::removeSection(std::string_view section)
 {
-    const std::string lower = asciiLower(section);
+    const std::string lower = asciiLower(profileSectionName(section));
     const auto before = sections_.size();
     sections_.erase(std::remove_if(sections_.begin(), sections_.end(),
                                    [&](const Section& s) { return asciiLower(s.name) == lower; }),

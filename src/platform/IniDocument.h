@@ -11,9 +11,11 @@ namespace platform {
 
 // The text of one initialisation file, parsed once and edited in memory.
 //
-// Sections and keys are found without regard to ASCII letter case. Where a section is
-// repeated, or a key repeated inside a section, the first occurrence is the one read and
-// written, as the classic profile functions do. Lines the reader does not understand
+// Sections and keys are found without regard to ASCII letter case, and names are trimmed of
+// blanks on write as on read. Where a section is repeated, or a key repeated inside a
+// section, the first occurrence is the one read and written, as the classic profile
+// functions do; removing a key removes every occurrence. A section name runs to the last ']'
+// of its line. Lines the reader does not understand
 // (junk, comments, lines without "=") are kept as they are and written back unchanged.
 class IniDocument {
 public:
@@ -28,8 +30,8 @@ public:
 
     bool hasSection(std::string_view section) const;
 
-    // The key/value pairs of the first section of that name, in file order (first of
-    // duplicate keys only).
+    // Every key/value line of the first section of that name, in file order, repeated keys
+    // and keys that differ only in letter case included.
     std::vector<std::pair<std::string, std::string>> entries(std::string_view section) const;
 
     void setValue(std::string_view section, std::string_view key, std::string_view value);
@@ -62,6 +64,9 @@ private:
 };
 
 std::string asciiLower(std::string_view text);
+// Section and key names as they are written and looked up (see profileKeyName in the source).
+std::string profileSectionName(std::string_view name);
+std::string profileKeyName(std::string_view name);
 std::string_view trimmed(std::string_view text);
 
 }  // namespace platform

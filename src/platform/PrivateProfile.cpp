@@ -46,16 +46,25 @@ PrivateProfile::PrivateProfile(QString path) : path_(std::move(path))
     if (!existed_)
         return;
     QFile file(path_);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!info.isFile()) {
         readFailed_ = true;
+        error_ = QStringLiteral("it is not a file");
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        readFailed_ = true;
+        error_ = file.errorString();
         return;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         readFailed_ = true;
+        error_ = file.errorString();
         return;
     }
-    doc_ = IniDocument::parse(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    ProfileText text = decodeProfileText(bytes);
+    encoding_ = text.encoding;
+    doc_ = IniDocument::parse(text.utf8);
 }
 
 std::string PrivateProfile::readString(std::string_view section, std::string_view key, std::string_view def,
@@ -145,20 +154,23 @@ bool PrivateProfile::commit()
         return false;
     if (!dirty_)
         return true;
-    const std::string text = doc_.serialize();
-    if (!writeFileAtomically(path_, text.data(), text.size()))
+    const QByteArray bytes = encodeProfileText(doc_.serialize(), encoding_);
+    if (!writeFileAtomically(path_, bytes.constData(), static_cast<size_t>(bytes.size()), &error_))
         return false;
     existed_ = true;
     dirty_ = false;
     return true;
 }
 
-bool PrivateProfile::edit(const QString& path, const std::function<void(PrivateProfile&)>& change)
+bool PrivateProfile::edit(const QString& path, const std::function<void(PrivateProfile&)>& change, QString* error)
 {
     std::lock_guard<std::mutex> lock(editMutex());
     PrivateProfile profile(path);
     change(profile);
-    return profile.commit();
+    const bool written = profile.commit();
+    if (!written && error)
+        *error = profile.error();
+    return written;
 }
 
 }  // namespace platform

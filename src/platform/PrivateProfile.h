@@ -2,6 +2,7 @@
 
 #include "platform/IniDocument.h"
 #include "platform/ProfileCodec.h"
+#include "platform/ProfileText.h"
 
 #include <QString>
 
@@ -18,7 +19,8 @@ namespace platform {
 // text in memory and reach the disk in one piece at commit(): the new text goes to a
 // temporary file that is renamed over the old one, so a crash or a full disk never leaves a
 // half-written file. A whole save is therefore one write of the file, however many keys it
-// changes. An empty section name means section "Settings".
+// changes. An empty section name means section "Settings". A file is written back in the
+// encoding it was read in (UTF-8, with or without a byte-order mark, or UTF-16).
 class PrivateProfile {
 public:
     // Strings are read into a buffer of this many bytes, so at most one less arrives.
@@ -28,6 +30,10 @@ public:
 
     const QString& path() const { return path_; }
     bool existed() const { return existed_; }
+    // The file exists but could not be read: it reads as empty and is never written.
+    bool readFailed() const { return readFailed_; }
+    // Why the file could not be read, or why the last commit failed; empty otherwise.
+    const QString& error() const { return error_; }
 
     std::string readString(std::string_view section, std::string_view key, std::string_view def,
                            size_t bufferSize = kStringBuffer) const;
@@ -47,17 +53,20 @@ public:
 
     // Writes the file when anything changed. False when it could not be written (the old
     // file is then left as it was) or when the old file existed but could not be read
-    // (writing would have thrown its contents away).
+    // (writing would have thrown its contents away). error() then says why.
     bool commit();
 
     // One read-change-write of a file, serialised with every other edit made through this
     // function in the process, so that a background save and a single-key write cannot
-    // undo each other. Returns what commit() returns.
-    static bool edit(const QString& path, const std::function<void(PrivateProfile&)>& change);
+    // undo each other. Returns what commit() returns; `error` (when given) gets the reason.
+    static bool edit(const QString& path, const std::function<void(PrivateProfile&)>& change,
+                     QString* error = nullptr);
 
 private:
     QString path_;
     IniDocument doc_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    QString error_;
     bool existed_ = false;
     bool readFailed_ = false;
     bool dirty_ = false;

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -24,6 +25,17 @@ struct Value {
     std::uint32_t dword = 0;
     QByteArray bytes;
 };
+
+// A 32-bit value as the file stores it (a JSON number); nothing for anything else.
+std::optional<std::uint32_t> dwordFromJson(const QJsonValue& data)
+{
+    if (!data.isDouble())
+        return std::nullopt;
+    const double d = data.toDouble();
+    if (!(d >= 0.0 && d <= 4294967295.0) || d != std::floor(d))
+        return std::nullopt;
+    return static_cast<std::uint32_t>(d);
+}
 
 struct Node {
     QString name;
@@ -64,9 +76,12 @@ struct Node {
             v.type = vo.value("type").toString();
             if (v.type == "string")
                 v.text = vo.value("data").toString();
-            else if (v.type == "dword")
-                v.dword = static_cast<std::uint32_t>(vo.value("data").toDouble());
-            else if (v.type == "binary")
+            else if (v.type == "dword") {
+                const auto dword = dwordFromJson(vo.value("data"));
+                if (!dword)
+                    continue;  // out of range or not a whole number: absent
+                v.dword = *dword;
+            } else if (v.type == "binary")
                 v.bytes = QByteArray::fromBase64(vo.value("data").toString().toLatin1());
             else
                 continue;
@@ -104,6 +119,8 @@ std::mutex& fileMutex()
 
 struct Registry::Tree {
     Node top;
+    bool damaged = false;  // the file exists but could not be read: never written over
+    QString reason;
 
     Node* find(Root root, const QString& key, bool create)
     {
@@ -146,19 +163,52 @@ std::unique_ptr<Registry::Tree> Registry::load() const
 {
     auto tree = std::make_unique<Tree>();
     QFile file(filePath_);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-        if (doc.isObject())
-            tree->top = Node::fromJson(QString(), doc.object());
+    if (!file.exists())
+        return tree;
+    if (!file.open(QIODevice::ReadOnly)) {
+        tree->damaged = true;
+        tree->reason = file.errorString();
+        return tree;
     }
+    QJsonParseError parsed{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parsed);
+    if (parsed.error != QJsonParseError::NoError || !doc.isObject()) {
+        tree->damaged = true;
+        tree->reason = parsed.error != QJsonParseError::NoError
+                           ? QStringLiteral("%1 at byte %2").arg(parsed.errorString()).arg(parsed.offset)
+                           : QStringLiteral("it holds no registry");
+        return tree;
+    }
+    tree->top = Node::fromJson(QString(), doc.object());
     return tree;
 }
 
 bool Registry::store(const Tree& tree) const
 {
+    if (tree.damaged)
+        return false;
     QDir().mkpath(QFileInfo(filePath_).absolutePath());
     const QByteArray text = QJsonDocument(tree.top.toJson()).toJson();
     return writeFileAtomically(filePath_, text.constData(), static_cast<size_t>(text.size()));
+}
+
+std::optional<QString> Registry::setAsideDamagedFile()
+{
+    std::lock_guard<std::mutex> lock(fileMutex());
+    const auto tree = load();
+    if (!tree->damaged)
+        return std::nullopt;
+    QString aside = filePath_ + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = filePath_ + QStringLiteral(".damaged%1").arg(n);
+    if (!QFile::rename(filePath_, aside)) {
+        return QStringLiteral("The registry file %1 could not be read (%2) and could not be moved aside; "
+                              "Paravel runs without it and leaves it as it is.")
+            .arg(filePath_, tree->reason);
+    }
+    return QStringLiteral("The registry file %1 could not be read (%2). It was moved to %3, and Paravel "
+                          "starts with an empty registry.")
+        .arg(filePath_, tree->reason, aside);
 }
 
 bool Registry::keyExists(Root root, const QString& key) const
@@ -170,6 +220,8 @@ bool Registry::createKey(Root root, const QString& key)
 {
     std::lock_guard<std::mutex> lock(fileMutex());
     auto tree = load();
+    if (tree->damaged)
+        return false;
     if (tree->find(root, key, false))
         return true;
     tree->find(root, key, true);

@@ -15,8 +15,8 @@ namespace platform {
 // each holding string, 32-bit and binary values. It lives in one file, by default
 // $XDG_CONFIG_HOME/paravel/registry.json. Every call reads the file afresh and every change
 // rewrites it in one piece (temporary file renamed over the old), so two running copies of
-// the program see each other's changes. A damaged file reads as an empty registry and is
-// not overwritten until something is written.
+// the program see each other's changes. A file that cannot be read or parsed reads as an
+// empty registry and is never written over; start-up moves it aside (setAsideDamagedFile).
 class Registry {
 public:
     enum class Root { CurrentUser, LocalMachine, ClassesRoot };
@@ -24,6 +24,12 @@ public:
     explicit Registry(QString filePath);
     static QString defaultPath();
     const QString& filePath() const { return filePath_; }
+
+    // When the file exists but cannot be read, renames it to "<file>.damaged" (or
+    // ".damaged2", …) so that an empty registry can be used and written, and returns the
+    // text that tells the user, naming the file and the reason. Nothing when the file is
+    // fine or missing.
+    std::optional<QString> setAsideDamagedFile();
 
     bool keyExists(Root root, const QString& key) const;
     bool createKey(Root root, const QString& key);

@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"missingSection", "[S]\nk=1\n", "T", "k", nullptr},
         ReadCase{"crlfAndLf", "[S]\r\na=1\nb=2\r\n", "S", "b", "2"},
         ReadCase{"headerWithoutBracket", "[S\nk=1\n", "S", "k", "1"},
+        ReadCase{"bracketInSectionName", "[http://[::1]:8080/]\nk=v\n", "http://[::1]:8080/", "k", "v"},
+        ReadCase{"paddedNamesAsked", "[S]\nk=v\n", " S ", "\tk ", "v"},
         ReadCase{"noFinalNewline", "[S]\nk=last", "S", "k", "last"}),
     [](const testing::TestParamInfo<ReadCase>& i) { return std::string(i.param.name); });
 
@@ -82,9 +84,48 @@ TEST(IniDocument, ALineBreakInAValueCannotAddKeysOrSections)
     EXPECT_EQ(reread.value("Proxy", "pn1"), "evil  [Settings]  OneInstance=1");
 }
 
-TEST(IniDocument, EntriesListFirstOccurrencesInOrder)
+TEST(IniDocument, EntriesListEveryKeyLineInOrder)
 {
-    const auto doc = IniDocument::parse("[S]\nb=2\na=1\nB=3\nc\n");
-    const std::vector<std::pair<std::string, std::string>> expected{{"b", "2"}, {"a", "1"}};
+    const auto doc = IniDocument::parse("[S]\nb=2\na=1\nB=3\nc\nb=4\n");
+    const std::vector<std::pair<std::string, std::string>> expected{{"b", "2"}, {"a", "1"}, {"B", "3"}, {"b", "4"}};
     EXPECT_EQ(doc.entries("s"), expected);
+}
+
+TEST(IniDocument, RemovingAKeyRemovesEveryOccurrence)
+{
+    auto doc = IniDocument::parse("[S]\nk=\nK=hidden\nj=1\nk=third\n[T]\nk=other\n");
+    EXPECT_TRUE(doc.removeKey("S", "k"));
+    EXPECT_FALSE(doc.value("S", "k").has_value()) << *doc.value("S", "k");
+    EXPECT_EQ(doc.value("T", "k"), "other");
+    EXPECT_EQ(doc.serialize(), "[S]\r\nj=1\r\n[T]\r\nk=other\r\n");
+}
+
+TEST(IniDocument, PaddedNamesAreWrittenTrimmedAndFoundAgain)
+{
+    auto doc = IniDocument::parse("[Settings]\r\nk=1\r\n");
+    doc.setValue(" Settings ", "  k ", "2");
+    doc.setValue(" Forms\t", " field ", "x");
+    doc.setValue("Forms", "field", "y");
+    EXPECT_EQ(doc.serialize(), "[Settings]\r\nk=2\r\n[Forms]\r\nfield=y\r\n");
+    EXPECT_EQ(doc.value(" forms ", " FIELD"), "y");
+    EXPECT_TRUE(doc.removeKey(" Forms ", "field "));
+}
+
+// Names from pages and users: whatever they hold, they write one key of the section they
+// were meant for, and are found again under the same name.
+TEST(IniDocument, NamesCannotCreateSectionsOrKeysOfTheirOwn)
+{
+    const char* const names[] = {"x\r\n[Settings]\r\nOneInstance", "[Settings]", "OneInstance=1\nq",
+                                 ";hidden", "a\nb", "[[x]", "\n[Other]"};
+    auto doc = IniDocument::parse("[Forms]\r\n");
+    for (const char* name : names)
+        doc.setValue("Forms", name, name);
+    doc.setValue("Group\r\n[Settings]", "k\r\nOneInstance", "1");
+    const auto reread = IniDocument::parse(doc.serialize());
+    EXPECT_FALSE(reread.hasSection("Settings")) << doc.serialize();
+    EXPECT_EQ(reread.entries("Forms").size(), std::size(names));
+    for (const char* name : names)
+        EXPECT_TRUE(reread.value("Forms", name).has_value()) << name;
+    EXPECT_EQ(reread.entries("Group  [Settings]").size(), 1u);
+    EXPECT_FALSE(reread.value("Forms", "OneInstance").has_value());
 }

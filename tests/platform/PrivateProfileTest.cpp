@@ -155,3 +155,84 @@ TEST(PrivateProfile, ConcurrentEditsDoNotUndoEachOther)
         EXPECT_EQ(p.readInt("S", "b" + std::to_string(i), -1), i);
     }
 }
+
+namespace {
+
+// Files as users have them: each is read, changed and written back, and must still read the
+// same, in the encoding it came in, with each section once.
+struct FixtureCase {
+    const char* file;
+    const char* section;
+    const char* key;
+    const char* expected;
+    QByteArray mark;  // the bytes the file starts with, kept by every write
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
+class ProfileFixture : public testing::TestWithParam<FixtureCase> {};
+
+// Header lines of that section, however written.
+int sectionCount(const QString& path, const char* section)
+{
+    int n = 0;
+    const QString text = QString::fromStdString(decodeProfileText(readFile(path)).utf8);
+    for (const QString& line : text.split('\n')) {
+        const QString t = line.trimmed();
+        if (t.startsWith('[') && t.endsWith(']') && t.mid(1, t.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0)
+            ++n;
+    }
+    return n;
+}
+
+TEST_P(ProfileFixture, ReadsAndRoundTrips)
+{
+    const FixtureCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.ini");
+    ASSERT_TRUE(QFile::copy(fixture("malformed/") + c.file, path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        PrivateProfile p(path);
+        EXPECT_EQ(p.readString(c.section, c.key, "<absent>"), c.expected);
+        p.writeString("Settings", "Added", "yes");
+        p.writeString(c.section, c.key, c.expected);
+        p.writeString("Forms", "x\r\n[Settings]\r\nOneInstance", "1");
+        ASSERT_TRUE(p.commit());
+    }
+    const QByteArray bytes = readFile(path);
+    EXPECT_TRUE(bytes.startsWith(c.mark));
+    EXPECT_EQ(encodeProfileText(decodeProfileText(bytes).utf8, decodeProfileText(bytes).encoding), bytes)
+        << "one encoding in the whole file";
+    PrivateProfile again(path);
+    EXPECT_EQ(again.readString(c.section, c.key, "<absent>"), c.expected);
+    EXPECT_EQ(again.readString("Settings", "Added", ""), "yes");
+    EXPECT_EQ(again.readString("Settings", "OneInstance", "<absent>"), "<absent>");
+    EXPECT_EQ(sectionCount(path, "Settings"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProfileFixture,
+    testing::Values(
+        FixtureCase{"bom.ini", "Settings", "MaxWins", "42", "\xEF\xBB\xBF[Settings]"},
+        FixtureCase{"bracket_names.ini", "http://[::1]:8080/", "user", "ABCD", "[http://[::1]:8080/]"},
+        FixtureCase{"padded_names.ini", " Settings", "MaxWins ", "42", "[ Settings ]"},
+        FixtureCase{"utf16le.ini", "Settings", "StartGroup", "Gruppe \u00e9t\u00e9 \u4e2d", QByteArray("\xFF\xFE[\0", 4)},
+        FixtureCase{"utf16be.ini", "Settings", "MaxWins", "42", QByteArray("\xFE\xFF\0[", 4)},
+        FixtureCase{"case_keys.ini", "Forms", "NAME", "upper", "[Settings]"}),
+    [](const testing::TestParamInfo<FixtureCase>& i) {
+        std::string name = i.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+}  // namespace
+
+TEST(PrivateProfile, ASectionReadsWithEveryLineOfIt)
+{
+    PrivateProfile p(fixture("malformed/case_keys.ini"));
+    const std::vector<std::pair<std::string, std::string>> expected{{"Name", "upper"}, {"name", "lower"}, {"NAME", "caps"}};
+    EXPECT_EQ(p.readSection("Forms"), expected);
+}

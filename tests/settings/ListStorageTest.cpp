@@ -150,3 +150,19 @@ TEST_F(StoreTest, ProxyCategoriesLoadUntilANameIsMissing)
     EXPECT_TRUE(ini.readSection("WebProxy").empty());
     EXPECT_EQ(started()->values().proxies, list);
 }
+
+// A list key written twice, the first copy empty: the list ends there, and a save that
+// changed nothing must not let the second copy (an entry deleted long ago) come back.
+TEST_F(StoreTest, HiddenDuplicatesBehindAListsEndStayDeleted)
+{
+    writeFile(iniPath(), "[Popups]\r\npopup1=kept\r\npopup2=\r\npopup2=deleted pop-up\r\n"
+                         "[ExUtils]\r\nname1=Tool\r\ncmds1=tool\r\nname2=\r\nname2=Deleted\r\ncmds2=gone\r\n");
+    writeFile(dir.filePath("LTUrlFilter.ini"), "[Filter]\r\nurl0=kept\r\nurl1=\r\nURL1=deleted entry\r\n");
+    for (int run = 0; run < 2; ++run) {
+        auto store = started();
+        EXPECT_EQ(store->values().popups, QStringList{"kept"}) << "run " << run;
+        EXPECT_EQ(store->values().urlFilter, QStringList{"kept"}) << "run " << run;
+        ASSERT_EQ(store->values().utilities.size(), 1u) << "run " << run;
+        ASSERT_TRUE(store->saveAll());
+    }
+}

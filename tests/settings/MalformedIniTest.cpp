@@ -44,7 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"duplicates.ini", 42, {"first", "two"}},
                     MalformedCase{"repeated_sections.ini", 42, {"a"}},
                     MalformedCase{"mixed_eol.ini", 42, {"p1", "p2"}},
-                    MalformedCase{"wrongtypes.ini", 100, {}}),
+                    MalformedCase{"wrongtypes.ini", 100, {}},
+                    MalformedCase{"bom.ini", 42, {"first"}},
+                    MalformedCase{"bracket_names.ini", 42, {"first"}},
+                    MalformedCase{"padded_names.ini", 42, {"first"}},
+                    MalformedCase{"utf16le.ini", 42, {"first"}},
+                    MalformedCase{"utf16be.ini", 42, {"first"}},
+                    MalformedCase{"case_keys.ini", 42, {"first"}}),
     [](const testing::TestParamInfo<MalformedCase>& i) {
         std::string name = i.param.file;
         return name.substr(0, name.find('.'));
