@@ -52,14 +52,45 @@ TEST(Registry, ChangesPersistAndDeletesReachDown)
     EXPECT_FALSE(reg.deleteKey(Root::ClassesRoot, "htmlfile\\shell"));
 }
 
-TEST(Registry, ADamagedFileReadsAsEmptyAndIsReplacedOnlyByAWrite)
+// Values a hand-edited or damaged file may hold where a 32-bit value belongs.
+TEST(Registry, A32BitValueOutsideItsRangeReadsAsAbsent)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("registry.json");
-    writeFile(file, "{ not json");
+    const struct {
+        const char* data;
+        std::optional<std::uint32_t> expected;
+    } cases[] = {{"-1", std::nullopt},        {"4294967296", std::nullopt}, {"1e300", std::nullopt},
+                 {"-1e300", std::nullopt},    {"1.5", std::nullopt},        {"\"7\"", std::nullopt},
+                 {"4294967295", 4294967295u}, {"0", 0u},                    {"7", 7u}};
+    for (const auto& c : cases) {
+        writeFile(file, QByteArray(R"({"keys":{"HKEY_CURRENT_USER":{"keys":{"K":{"values":{"v":{"type":"dword","data":)") +
+                            c.data + "}}}}}}}");
+        EXPECT_EQ(Registry(file).readDword(Root::CurrentUser, "K", "v"), c.expected) << c.data;
+    }
+}
+
+TEST(Registry, AFileThatCannotBeReadIsNeverWrittenOverButMovedAside)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("registry.json");
+    const QByteArray damaged = R"({"keys":{"HKEY_CURRENT_USER":{"keys":{"Kept":{}}}} trailing)";
+    writeFile(file, damaged);
     Registry reg(file);
-    EXPECT_FALSE(reg.keyExists(Root::CurrentUser, "Software"));
-    EXPECT_EQ(readFile(file), "{ not json");
-    ASSERT_TRUE(reg.createKey(Root::CurrentUser, "Software"));
-    EXPECT_TRUE(Registry(file).keyExists(Root::CurrentUser, "software"));
+    EXPECT_FALSE(reg.keyExists(Root::CurrentUser, "Kept"));
+    EXPECT_FALSE(reg.createKey(Root::CurrentUser, "New"));
+    EXPECT_EQ(readFile(file), damaged);
+
+    const auto message = reg.setAsideDamagedFile();
+    ASSERT_TRUE(message.has_value());
+    EXPECT_TRUE(message->contains(file)) << message->toStdString();
+    EXPECT_TRUE(message->contains(file + ".damaged")) << message->toStdString();
+    EXPECT_EQ(readFile(file + ".damaged"), damaged);
+    EXPECT_TRUE(reg.createKey(Root::CurrentUser, "New")) << "an empty registry from now on";
+    EXPECT_FALSE(reg.setAsideDamagedFile().has_value());
+
+    writeFile(file, "[]");
+    ASSERT_TRUE(reg.setAsideDamagedFile().has_value());
+    EXPECT_EQ(readFile(file + ".damaged2"), "[]") << "an earlier damaged file is kept";
+    EXPECT_EQ(readFile(file + ".damaged"), damaged);
 }
