@@ -46,6 +46,20 @@ TEST(SequentialOpener, SixATickAtFullSpeedOneATickWithAnInterval)
     EXPECT_EQ(SequentialOpener::tickMs(2), 2000);
 }
 
+TEST(SequentialOpener, AnIntervalOutsideADayCountsAsZero)
+{
+    struct Case {
+        int interval, tickMs, perTick;
+    } cases[] = {{-5, 20, 6}, {-1, 20, 6}, {86401, 20, 6}, {2000000000, 20, 6}, {86400, 86400000, 1}, {1, 1000, 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(SequentialOpener::tickMs(c.interval), c.tickMs) << c.interval;
+        OpenLog log;
+        log.opener.enqueue(QStringList(10, "http://x.example/"));
+        log.opener.tick(c.interval);
+        EXPECT_EQ(log.opened.size(), c.perTick) << c.interval;
+    }
+}
+
 TEST(SequentialOpener, OnlyExactExeSpellingsAreStarted)
 {
     OpenLog log;
