@@ -123,7 +123,7 @@ bool Application::start(const CommandLine& line)
     openFirstWindows(line);
 
     if (v.fullScreen)
-        frame_->enterFullScreen();
+        frame_->startInFullScreen();
     frame_->post(frame::WM_FINISH_STARTUP);
     store_->writeRunning(true);
 

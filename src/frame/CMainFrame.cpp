@@ -265,7 +265,18 @@ void CMainFrame::dropEvent(QDropEvent* e)
 
 void CMainFrame::enterFullScreen()
 {
-    if (fullScreen_.active || !pages_ || !pages_->hasActive())
+    if (pages_ && pages_->hasActive())
+        goFullScreen();
+}
+
+void CMainFrame::startInFullScreen()
+{
+    goFullScreen();
+}
+
+void CMainFrame::goFullScreen()
+{
+    if (fullScreen_.active)
         return;
     fullScreen_.bars.clear();
     for (int id : kFullScreenBars) {
@@ -274,8 +285,11 @@ void CMainFrame::enterFullScreen()
     }
     fullScreen_.geometry = normalGeometry();
     fullScreen_.wasMaximised = isMaximized();
-    fullScreen_.childWasMaximised = pages_->activeIsMaximised();
-    pages_->setActiveMaximised(true);
+    fullScreen_.childWasMaximised = -1;
+    if (pages_ && pages_->hasActive()) {
+        fullScreen_.childWasMaximised = pages_->activeIsMaximised() ? 1 : 0;
+        pages_->setActiveMaximised(true);
+    }
     showFullScreen();
     fullScreen_.active = true;
     store_.values().fullScreen = true;
@@ -293,8 +307,8 @@ void CMainFrame::leaveFullScreen(bool clearFlag)
         bars_->setBandVisible(id, visible);
     if (!fullScreen_.wasMaximised && fullScreen_.geometry.isValid())
         setGeometry(fullScreen_.geometry);
-    if (pages_)
-        pages_->setActiveMaximised(fullScreen_.childWasMaximised);
+    if (pages_ && fullScreen_.childWasMaximised >= 0)
+        pages_->setActiveMaximised(fullScreen_.childWasMaximised == 1);
     fullScreen_.active = false;
     if (clearFlag)
         store_.values().fullScreen = false;

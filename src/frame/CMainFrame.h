@@ -76,8 +76,10 @@ public:
     // A request of another copy of the program (see InstanceChannel).
     QByteArray answerInstanceRequest(const QByteArray& request);
 
-    // Full screen.
+    // Full screen. The command needs an active page window; start-up with `FullScreen` set
+    // goes to full screen at once, before its first page window is shown.
     void enterFullScreen();
+    void startInFullScreen();
     void leaveFullScreen(bool clearFlag);
     bool inFullScreen() const { return fullScreen_.active; }
 
@@ -117,6 +119,7 @@ protected:
 
 private:
     void registerCommands();
+    void goFullScreen();
     void finishStartup();
     void openHandover();
     void animationTick();
@@ -158,7 +161,7 @@ private:
         QRect geometry;
         bool wasMaximised = false;
         QList<QPair<int, bool>> bars;  // band id, was visible
-        bool childWasMaximised = false;
+        int childWasMaximised = -1;  // -1: no page window was active
     } fullScreen_;
 };
 

@@ -122,6 +122,22 @@ TEST_F(ApplicationTest, TheFirstCopyStartsItsUtilitiesAndAsksThemToCloseAtExit)
     EXPECT_EQ(shell.closed, QList<qint64>{4242});
 }
 
+TEST_F(ApplicationTest, FullScreenSetStartsInFullScreenBeforeAnyPageIsShown)
+{
+    writeIni("[Settings]\r\nFullScreen=1\r\n");
+    Application application(places(), &prompter, &shell, scripted);
+    ASSERT_TRUE(application.start(CommandLine{CommandLine::Action::OpenFile, "http://page.example/"}));
+    frame::CMainFrame* frame = application.mainFrame();
+    EXPECT_TRUE(frame->inFullScreen());
+    EXPECT_TRUE(frame->isFullScreen());
+    EXPECT_TRUE(frame->router().state(cmd::FullScreen).checked);
+
+    frame->runCommand(cmd::FullScreen);  // F11 leaves it and clears the flag
+    EXPECT_FALSE(frame->isFullScreen());
+    EXPECT_FALSE(application.store().values().fullScreen);
+    frame->closeForSessionEnd();
+}
+
 TEST_F(ApplicationTest, RegistrationSwitchesRecordTheClassAndEnd)
 {
     Application reg(places(), &prompter, &shell);
