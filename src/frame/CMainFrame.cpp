@@ -325,6 +325,7 @@ bool CMainFrame::passwordGate()
         prompter_.inform(QString::fromUtf8(kPasswordIncorrect));
         return false;
     }
+    letIn_ = true;
     return true;
 }
 
@@ -358,14 +359,31 @@ void CMainFrame::changeEvent(QEvent* e)
     if (e->type() != QEvent::WindowStateChange)
         return;
     const auto old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
-    if (isMinimized() && !(old & Qt::WindowMinimized)) {
-        if (store_.values().sysTray)
-            QTimer::singleShot(0, this, &CMainFrame::minimiseToTray);
-    } else if ((old & Qt::WindowMinimized) && !isMinimized() && !tray_ && !hiddenMark_) {
-        // Restoring a frame whose active page window is protected needs its password.
-        if (!passwordGate())
-            QTimer::singleShot(0, this, &QWidget::showMinimized);
+    if (isMinimized() == bool(old & Qt::WindowMinimized))
+        return;
+    if (isMinimized() && store_.values().sysTray)
+        QTimer::singleShot(0, this, &CMainFrame::minimiseToTray);
+    // The window system reports the frame's own state changes again a little later; the
+    // password question is decided once, on the state the frame settles in.
+    if (!stateCheckPending_) {
+        stateCheckPending_ = true;
+        QTimer::singleShot(0, this, &CMainFrame::checkRestore);
     }
+}
+
+void CMainFrame::checkRestore()
+{
+    stateCheckPending_ = false;
+    if (isMinimized()) {
+        letIn_ = false;
+        return;
+    }
+    // Restoring a frame whose active page window is protected needs its password, once: the
+    // boss key and the tray icon have asked already when they restore it.
+    if (!isVisible() || tray_ || hiddenMark_ || letIn_)
+        return;
+    if (!passwordGate())
+        showMinimized();
 }
 
 void CMainFrame::minimiseToTray()

@@ -125,6 +125,7 @@ private:
     void animationTick();
     void openTick();
     bool passwordGate();
+    void checkRestore();
     void minimiseToTray();
     void trayActivated();
     void removeTray();
@@ -152,6 +153,10 @@ private:
     bool startupFinished_ = false;
     bool closed_ = false;
     bool hiddenMark_ = false;
+    // The active window's password was given for this restore: the frame's own restore that
+    // follows must not ask again. Cleared when the frame is minimised again.
+    bool letIn_ = false;
+    bool stateCheckPending_ = false;
     QPointer<QSystemTrayIcon> tray_;
     platform::GlobalHotKey* hotKey_ = nullptr;
     QString hostName_;

@@ -268,6 +268,44 @@ TEST_F(FrameTest, TheBossKeyNeedsTheProtectedWindowsPassword)
     EXPECT_TRUE(frame->isVisible());
 }
 
+TEST_F(FrameTest, TheBossKeyAndTheTrayIconAskTheProtectedWindowsPasswordOnce)
+{
+    frame->show();
+    pages.active = true;
+    pages.isProtected = true;
+    auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    auto passwordQuestions = [&] { return prompter.asked.count(QStringLiteral("Input Password")); };
+
+    frame->runCommand(cmd::Hidden);
+    prompter.inputs = {QString("secret")};  // a second question would be cancelled
+    frame->onBossKey();
+    settle();
+    EXPECT_EQ(passwordQuestions(), 1);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(frame->isMinimized()) << "the frame stays restored";
+
+    frame->showMinimized();
+    settle();
+    prompter.asked.clear();
+    prompter.inputs = {QString("secret")};
+    frame->post(WM_TRAY_NOTIFY);  // a click on the notification-area icon
+    settle();
+    EXPECT_EQ(passwordQuestions(), 1);
+    EXPECT_FALSE(frame->isMinimized());
+
+    // Minimised again, a restore asks again; a cancel keeps the frame minimised.
+    frame->showMinimized();
+    settle();
+    prompter.asked.clear();
+    frame->showNormal();
+    settle();
+    EXPECT_EQ(passwordQuestions(), 1);
+    EXPECT_TRUE(frame->isMinimized());
+}
+
 TEST_F(FrameTest, BarsFollowTheStoredBandsAndTheirMenuChecks)
 {
     // The default file hides band 5 (the favorites bar, 32953).
