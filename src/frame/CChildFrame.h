@@ -31,6 +31,10 @@ public:
     bool reused = false;
     bool navigationRequested = false;
     bool tabAdded = false;
+    // The window gets its tab when its page first starts to load, which need not be in the
+    // order the windows were opened: the place of the tab is decided by the opening.
+    int openOrder = 0;
+    bool nextTabAtOpen = false;
     // Per-window page settings inherited from the opener or the settings.
     int autoScrollSpeed = 1;
     bool autoScrollAfterDownload = false;

@@ -43,7 +43,10 @@ FilterCommands::FilterCommands(CMainFrame& frame, PageWindowManager& pages, sett
     });
     frame_.addCommandTable(&commands_);
 
+    // The lists are read by the second load, at the end of start-up: both filters take them
+    // from there, or a list on disk would only be in force after the filter sheet's OK.
     connect(&frame_, &CMainFrame::startupFinishedSignal, this, [this] {
+        pages_.reloadPopupList();
         filter_.setList(store_.values().urlFilter);
         if (store_.values().useUrlFilter)
             filter_.registerOn(profile_);

@@ -156,6 +156,8 @@ CChildFrame* PageWindowManager::openWindow(const OpenRequest& request)
             return nullptr;
         target = new CChildFrame;
         target->activateOnCreate = request.activate;
+        target->openOrder = ++windowsOpened_;
+        target->nextTabAtOpen = s.nextTab && !nextTabSuspended_;
         auto* view = new page::CParavelView(browser, *this, target);
         target->setView(view);
         browser->setZoom(page::zoomForFontIndex(s.defFontSize));
@@ -235,8 +237,13 @@ void PageWindowManager::addTabFor(CChildFrame* window)
     showWindow(window, toFront);
     window->tabAdded = true;
     const int selected = tabs_->currentIndex();
-    const int position =
-        tabInsertPosition(s.nextTab && !nextTabSuspended_, selected, true, 0, tabsAdded_, tabs_->count());
+    int position = tabInsertPosition(window->nextTabAtOpen, selected, true, 0, tabsAdded_, tabs_->count());
+    if (!window->nextTabAtOpen) {
+        std::vector<int> orders;
+        for (int i = 0; i < tabs_->count(); ++i)
+            orders.push_back(tabs_->windowAt(i) ? tabs_->windowAt(i)->openOrder : 0);
+        position = keepOpeningOrder(std::min(position, tabs_->count()), orders, window->openOrder);
+    }
     ++tabsAdded_;
     const QString text = windowText(window->stickyName, window->pageTitle.isEmpty() ? QStringLiteral("about:blank")
                                                                                     : window->pageTitle);

@@ -139,6 +139,7 @@ private:
     ClosedRing ring_;
     page::PopupMatcher popups_;
     int tabsAdded_ = 0;
+    int windowsOpened_ = 0;
     int protectedCount_ = 0;
     int menuTab_ = -1;
     int animationFrame_ = 0;

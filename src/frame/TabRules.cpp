@@ -14,6 +14,13 @@ int tabInsertPosition(bool nextTab, int selected, bool append, int hint, int tab
     return std::min(pos, count);
 }
 
+int keepOpeningOrder(int position, const std::vector<int>& openOrdersInTabOrder, int order)
+{
+    while (position > 0 && openOrdersInTabOrder[static_cast<size_t>(position - 1)] > order)
+        --position;
+    return position;
+}
+
 int autoTabWidth(bool flatButtons, int barWidth, int count, int minWidth, int maxWidth)
 {
     int width = maxWidth;

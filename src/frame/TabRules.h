@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QString>
 
 namespace frame {
@@ -7,6 +9,11 @@ namespace frame {
 // Where a new tab goes: after the tab `hint` (or, with `append`, at the position given by the
 // tabs-added counter); with NextTab right after the selected tab. Past the end appends.
 int tabInsertPosition(bool nextTab, int selected, bool append, int hint, int tabsAdded, int count);
+
+// An appended tab whose page started to load later than pages opened after it goes before
+// their tabs: `position` moves left past every tab (given by its window's opening order, in
+// tab order) opened after `order`, so that windows opened one after another keep that order.
+int keepOpeningOrder(int position, const std::vector<int>& openOrdersInTabOrder, int order);
 
 // The fixed tab width of AutoTab: (W - 5) / n for classic tabs, W / n - 11 for flat buttons,
 // MaxTabWidth without tabs; clamped to MaxTabWidth, then to at least MinTabWidth.

@@ -4,7 +4,7 @@
 
 using namespace e2e;
 
-TEST_F(ProgramHarness, CtrlNOpensABlankWindowThatTheCloseLeavesOutOfTheLastVisit)
+TEST_F(ProgramHarness, CtrlNOpensABlankWindowThatTheCloseWritesInTabOrder)
 {
     TestServer server;
     server.page("/a.html", "<html><head><title>A</title></head><body>A</body></html>");
@@ -12,8 +12,8 @@ TEST_F(ProgramHarness, CtrlNOpensABlankWindowThatTheCloseLeavesOutOfTheLastVisit
     ASSERT_TRUE(waitUntil([&] { return !pageShowing("/a.html").id.isEmpty(); }));
 
     key("ctrl+n");
-    ASSERT_TRUE(waitUntil([&] { return pages().size() == 2; })) << pages().size();
-    EXPECT_FALSE(pageShowing("about:blank").id.isEmpty());
+    // The blank page has loaded once its title is there; its window has its tab by then.
+    ASSERT_TRUE(waitUntil([&] { return pages().size() == 2 && pageShowing("about:blank").title == "about:blank"; }));
     ASSERT_TRUE(quit());
-    EXPECT_EQ(lastVisit(), QStringList{server.url("/a.html")});
+    EXPECT_EQ(lastVisit(), (QStringList{server.url("/a.html"), "about:blank"}));
 }

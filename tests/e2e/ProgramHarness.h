@@ -20,6 +20,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRect>
 #include <QTcpServer>
 #include <QWebSocket>
@@ -65,22 +66,32 @@ inline QByteArray runTool(const QString& program, const QStringList& args, const
     return p.readAllStandardOutput();
 }
 
-// An X server of its own on a free display, gone with the object.
+// An X server of its own, gone with the object.
 class XServer {
 public:
     XServer()
     {
-        process_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        if (!process_.waitForStarted(10000))
-            return;
-        QByteArray out;
-        waitUntil([&] {
-            out += process_.readAllStandardOutput();
-            return out.contains('\n') || process_.state() == QProcess::NotRunning;
-        }, 15000);
-        const QByteArray number = out.trimmed();
-        if (!number.isEmpty())
-            display_ = QStringLiteral(":") + QString::fromLatin1(number);
+        // A display number drawn at random from a wide range rather than the first free one:
+        // a server that is shutting down in a test running beside this one still removes its
+        // socket files after it gave up its number, which would cut off the next server to take it.
+        for (int attempt = 0; attempt < 5 && display_.isEmpty(); ++attempt) {
+            const QString number = QString::number(QRandomGenerator::global()->bounded(100, 30000));
+            process_.start(QStringLiteral("Xvfb"), {":" + number, "-displayfd", "1", "-screen", "0", "1280x1024x24",
+                                                    "-nolisten", "tcp"});
+            if (!process_.waitForStarted(10000))
+                return;
+            QByteArray out;
+            waitUntil([&] {
+                out += process_.readAllStandardOutput();
+                return out.contains('\n') || process_.state() == QProcess::NotRunning;
+            }, 15000);
+            if (out.trimmed() == number.toLatin1() && answers(":" + number)) {
+                display_ = ":" + number;
+            } else {  // the number was taken: draw again
+                process_.kill();
+                process_.waitForFinished(5000);
+            }
+        }
     }
     ~XServer()
     {
@@ -90,8 +101,25 @@ public:
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
+    // True once a client can connect to the display.
+    static bool answers(const QString& display)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        int code = -1;
+        runTool(QStringLiteral("xdotool"), {"getdisplaygeometry"}, env, &code);
+        return code == 0;
+    }
+
     // ":n", or empty when the server could not start.
     const QString& display() const { return display_; }
+    QByteArray errors()
+    {
+        const QByteArray state = process_.state() == QProcess::Running
+                                     ? QByteArray("running on ") + display_.toLatin1()
+                                     : "ended with " + QByteArray::number(process_.exitCode());
+        return state + "\n" + process_.readAllStandardError();
+    }
 
 private:
     QProcess process_;
@@ -133,7 +161,8 @@ protected:
             program.waitForFinished(5000);
         }
         if (HasFailure())
-            std::cerr << "--- program output ---\n" << program.readAll().toStdString() << std::endl;
+            std::cerr << "--- program output ---\n" << program.readAll().toStdString() << "\n--- X server ---\n"
+                      << x->errors().toStdString() << std::endl;
     }
 
     // --- the program folder and its files ---------------------------------------------------
@@ -190,11 +219,17 @@ protected:
         probe.close();
         program.setProcessEnvironment(environment());
         program.setWorkingDirectory(dir.filePath("home"));
-        program.start(programDir() + "paravel", args);
-        ASSERT_TRUE(program.waitForStarted(10000));
-        // Up once its frame is on the screen and the engine answers on its debugging port.
-        ASSERT_TRUE(waitUntil([&] { return !running() || (frameWindow() != 0 && debuggingAnswers()); }, 30000))
-            << "the frame never appeared";
+        // Up once its frame is on the screen and the engine answers on its debugging port. A
+        // connection to the display that failed under load is the test machine's fault, not
+        // the program's: one more start then.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            program.start(programDir() + "paravel", args);
+            ASSERT_TRUE(program.waitForStarted(10000));
+            ASSERT_TRUE(waitUntil([&] { return !running() || (frameWindow() != 0 && debuggingAnswers()); }, 30000))
+                << "the frame never appeared";
+            if (running() || !program.readAll().contains("could not connect to display"))
+                break;
+        }
         ASSERT_TRUE(running()) << "the program ended at start-up";
     }
 

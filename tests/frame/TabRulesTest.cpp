@@ -28,6 +28,25 @@ TEST(TabRules, InsertPosition)
             << c.selected << " " << c.count;
 }
 
+TEST(TabRules, AppendedTabsKeepTheOrderTheirWindowsWereOpenedIn)
+{
+    struct Case {
+        int position;
+        std::vector<int> orders;
+        int order;
+        int expected;
+        const char* why;
+    } cases[] = {
+        {1, {1}, 2, 1, "the next window opened goes last"},
+        {2, {1, 3}, 2, 1, "a window whose page loads after a later one goes before it"},
+        {3, {1, 4, 3}, 2, 1, "before every later one"},
+        {2, {5, 1}, 2, 2, "an older tab dragged before stays where it is"},
+        {0, {}, 1, 0, "the first tab"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keepOpeningOrder(c.position, c.orders, c.order), c.expected) << c.why;
+}
+
 TEST(TabRules, AutoTabWidth)
 {
     EXPECT_EQ(autoTabWidth(true, 500, 4, 5, 82), 82) << "500 / 4 - 11 = 114, clamped";
