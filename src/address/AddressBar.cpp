@@ -22,8 +22,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolBar>
+
+#include <utility>
 
 namespace address {
 
@@ -67,7 +70,14 @@ AddressBar::AddressBar(frame::CMainFrame& frame, frame::PageWindowManager& pages
     box_->installEventFilter(this);
     box_->lineEdit()->installEventFilter(this);
     box_->lineEdit()->setAcceptDrops(true);
-    connect(box_, &QComboBox::activated, this, &AddressBar::pick);
+    // The combo box also reports "activated" when the focus leaves it while its text equals
+    // an item, and for the arrow keys and the wheel: only a choice in the open list is a pick.
+    box_->view()->installEventFilter(this);
+    box_->view()->viewport()->installEventFilter(this);
+    connect(box_, &QComboBox::activated, this, [this](int index) {
+        if (std::exchange(listChoice_, false))
+            pick(index);
+    });
 
     frame::CTabBarCtrl* tabs = pages_.tabBar();
     tabs->setAcceptDrops(true);
@@ -173,6 +183,20 @@ void AddressBar::functionKey(int key)
 
 bool AddressBar::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == box_->view() || watched == box_->view()->viewport()) {
+        // A click on an item or Enter in the open list: the list reports the choice while this
+        // event is handled; a press that chose nothing leaves no mark behind.
+        const bool click = e->type() == QEvent::MouseButtonRelease && watched == box_->view()->viewport() &&
+                           box_->view()->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()).isValid();
+        const bool key = (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) &&
+                         (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
+                          static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter);
+        if (click || key) {
+            listChoice_ = true;
+            QTimer::singleShot(0, this, [this] { listChoice_ = false; });
+        }
+        return QObject::eventFilter(watched, e);
+    }
     if (watched == box_ || watched == box_->lineEdit()) {
         if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
             // The click that brings the focus picks the whole address, ready to be typed over.

@@ -61,6 +61,7 @@ private:
     QComboBox* box_;
     frame::CommandTable commands_;
     bool selectOnRelease_ = false;
+    bool listChoice_ = false;  // an item of the open list was just chosen
 };
 
 }  // namespace address

@@ -44,7 +44,9 @@ EnterResult resolveEnter(const QString& typed, const settings::Settings& s, Modi
 {
     EnterResult r;
     QString text = typed.trimmed();
-    if (refusedAsLocalFile(text, s.secure)) {
+    // A blank box has nothing to open: no keyword query with an empty name, no "http://" in
+    // the list.
+    if (text.isEmpty() || refusedAsLocalFile(text, s.secure)) {
         r.refused = true;
         return r;
     }

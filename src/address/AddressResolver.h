@@ -23,7 +23,7 @@ bool refusedAsLocalFile(const QString& text, bool secure);
 
 // What Enter in the address box does with its text.
 struct EnterResult {
-    bool refused = false;   // nothing opens, the list is unchanged
+    bool refused = false;   // nothing opens, the list is unchanged (blank text, a refused local file)
     QString target;         // the address to navigate to
     QString writeBack;      // text to put back into the address box; empty: leave it
     QString listEntry;      // what the drop-down list keeps

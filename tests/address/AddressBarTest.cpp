@@ -11,6 +11,7 @@
 
 #include "FrameFixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -112,4 +113,58 @@ TEST_F(AddressBarTest, TheKeysOfTheBox)
     QCoreApplication::processEvents();
     EXPECT_EQ(pages->count(), 1) << "Return in the box opens the address";
     EXPECT_EQ(pages->addressesInTabOrder(), QStringList{"http://typed.example/"});
+}
+
+TEST_F(AddressBarTest, ABlankBoxOpensNothingAndListsNothing)
+{
+    for (bool keywords : {true, false}) {
+        store.values().use3721 = keywords;
+        type("   ");
+        EXPECT_EQ(pages->count(), 0) << "keywords " << keywords;
+        EXPECT_TRUE(bar->items().isEmpty()) << "keywords " << keywords;
+    }
+}
+
+TEST_F(AddressBarTest, LeavingTheBoxOpensNothingOnlyAPickDoes)
+{
+    type("http://listed.example/");
+    page::ScriptedBrowser* browser = browserOf(pages->activeWindow());
+    const int loads = browser->navigations.size();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+
+    // The text equals a list item: the combo box reports it "activated" as the focus leaves.
+    bar->box()->setEditText("HTTP://LISTED.EXAMPLE/");
+    bar->box()->setFocus();
+    QTest::keyClick(bar->box()->lineEdit(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(bar->box()->lineEdit()->hasFocus()) << "Tab moved the focus on";
+    bar->box()->setFocus();
+    QWidget other;  // a window of its own takes the focus, as a page's pop-up does
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QCoreApplication::processEvents();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    bar->box()->setFocus();
+    QTest::keyClick(bar->box(), Qt::Key_Down);  // the arrows walk the list without opening
+    QCoreApplication::processEvents();
+    EXPECT_EQ(browser->navigations.size(), loads) << browser->navigations.join(' ').toStdString();
+    EXPECT_EQ(pages->count(), 1);
+
+    // Enter on an item of the open list is a pick: it opens.
+    bar->box()->showPopup();
+    QAbstractItemView* list = bar->box()->view();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(browser->navigations.size(), loads + 1);
+    EXPECT_EQ(browser->navigations.last(), "http://listed.example/");
+
+    // So is a click on an item.
+    bar->box()->showPopup();
+    const QRect item = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_TRUE(waitFor([&] { return browser->navigations.size() == loads + 2; }));
 }

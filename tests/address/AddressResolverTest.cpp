@@ -88,6 +88,21 @@ TEST(EnterRoadSecure, LocalFilesAreRefusedOnlyWhenSecure)
     EXPECT_FALSE(resolveEnter("file:///etc/passwd", s, {}, true).refused);
 }
 
+TEST(EnterRoadBlank, ABlankBoxOpensNothingWhateverTheKeys)
+{
+    settings::Settings s = defaults();
+    for (bool keywords : {true, false}) {
+        s.use3721 = keywords;
+        for (const char* typed : {"", "   ", "\t \n"}) {
+            for (Modifiers keys : {Modifiers{}, Modifiers{true, false, false}, Modifiers{false, false, true}}) {
+                const EnterResult r = resolveEnter(typed, s, keys, true);
+                EXPECT_TRUE(r.refused) << "keywords " << keywords << " '" << typed << "' ctrl " << keys.ctrl;
+                EXPECT_TRUE(r.listEntry.isEmpty());
+            }
+        }
+    }
+}
+
 TEST(EnterRoadSettings, AddressInNewWindow)
 {
     settings::Settings s = defaults();
