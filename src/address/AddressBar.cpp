@@ -1,5 +1,7 @@
 #include "address/AddressBar.h"
 
+#include "address/AddressCompletion.h"
+#include "address/AddressImages.h"
 #include "address/AddressResolver.h"
 #include "address/EditorDialogs.h"
 #include "frame/CChildFrame.h"
@@ -17,12 +19,14 @@
 #include <QClipboard>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDragEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QToolBar>
 
@@ -31,6 +35,8 @@
 namespace address {
 
 namespace {
+
+constexpr int kCompletionLimit = 12;
 
 Modifiers currentModifiers()
 {
@@ -60,11 +66,26 @@ AddressBar::AddressBar(frame::CMainFrame& frame, frame::PageWindowManager& pages
       store_(store),
       prompter_(prompter),
       history_(registry),
-      box_(frame.bars()->addressBox())
+      box_(frame.bars()->addressBox()),
+      completer_(new QCompleter(this)),
+      completions_(new QStandardItemModel(this))
 {
     box_->setInsertPolicy(QComboBox::NoInsert);
-    box_->addItems(history_.load());
+    const QStringList typed = history_.load();
+    for (int i = 0; i < typed.size(); ++i)
+        insertItem(i, typed[i]);
     box_->setCurrentIndex(-1);
+
+    // What is typed completes to typed addresses and the history store's. The completer only
+    // fills the box; Enter or a click on a completion opens it.
+    completer_->setModel(completions_);
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer_->setMaxVisibleItems(kCompletionLimit);
+    box_->lineEdit()->setCompleter(completer_);
+    completer_->popup()->installEventFilter(this);
+    connect(completer_->popup(), &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { openCompletion(index.data().toString()); });
+    connect(box_->lineEdit(), &QLineEdit::textEdited, this, &AddressBar::offerCompletions);
     // Keys reach the combo box first, which hands them to its line edit directly: both are
     // watched.
     box_->installEventFilter(this);
@@ -92,6 +113,31 @@ AddressBar::AddressBar(frame::CMainFrame& frame, frame::PageWindowManager& pages
 
     registerCommands();
     frame_.addCommandTable(&commands_);
+}
+
+void AddressBar::insertItem(int index, const QString& text)
+{
+    box_->insertItem(index, addressItemImage(), text);
+}
+
+void AddressBar::offerCompletions(const QString& text)
+{
+    const QStringList history = historySource_ ? historySource_(text) : QStringList();
+    const QStringList offered = addressCompletions(text, items(), history, kCompletionLimit);
+    completions_->clear();
+    for (const QString& address : offered)
+        completions_->appendRow(new QStandardItem(addressItemImage(), address));
+    if (offered.isEmpty())
+        completer_->popup()->hide();
+    else
+        completer_->complete();
+}
+
+void AddressBar::openCompletion(const QString& text)
+{
+    completer_->popup()->hide();
+    box_->setEditText(text);
+    enter();
 }
 
 QStringList AddressBar::items() const
@@ -127,7 +173,7 @@ void AddressBar::enter()
         box_->setEditText(r.writeBack);
     navigate(windowFor(r.newWindow), r.target);
     if (!listHasEntry(items(), r.listEntry))
-        box_->insertItem(0, r.listEntry);
+        insertItem(0, r.listEntry);
 }
 
 void AddressBar::pick(int index)
@@ -172,6 +218,7 @@ void AddressBar::functionKey(int key)
         case 3: frame_.runCommand(cmd::NextWindow); break;
         case 4: box_->view()->isVisible() ? box_->hidePopup() : box_->showPopup(); break;
         case 5: frame_.runCommand(cmd::Refresh); break;
+        case 6: frame_.bars()->focusAddressBox(); break;
         case 11: frame_.runCommand(cmd::FullScreen); break;
         default: break;
         }
@@ -183,6 +230,18 @@ void AddressBar::functionKey(int key)
 
 bool AddressBar::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == completer_->popup()) {
+        // Enter while completions are shown opens what the box shows: the typed text, or the
+        // completion the arrow keys brought into it.
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                openCompletion(box_->currentText());
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
     if (watched == box_->view() || watched == box_->view()->viewport()) {
         // A click on an item or Enter in the open list: the list reports the choice while this
         // event is handled; a press that chose nothing leaves no mark behind.
@@ -331,7 +390,7 @@ void AddressBar::registerCommands()
     commands_.addRange(kFirstKeyCommand, kFirstKeyCommand + 10,
                        [this](int id) { functionKey(id - kFirstKeyCommand + 2); });
 
-    // The keys: F2 … F12, and Ctrl+L for the Open dialog.
+    // The keys: F2 … F12, Alt+D, and Ctrl+L for the Open dialog.
     for (int key = 2; key <= 12; ++key) {
         auto* a = new QAction(&frame_);
         a->setShortcut(QKeySequence(QStringLiteral("F%1").arg(key)));
@@ -340,6 +399,12 @@ void AddressBar::registerCommands()
         connect(a, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });
         frame_.addAction(a);
     }
+    // Alt+D, like F6 without a shortcut of its own: the focus into the address box.
+    auto* focus = new QAction(&frame_);
+    focus->setShortcut(QKeySequence(QStringLiteral("Alt+D")));
+    focus->setShortcutContext(Qt::WindowShortcut);
+    connect(focus, &QAction::triggered, frame_.bars(), &frame::FrameBars::focusAddressBox);
+    frame_.addAction(focus);
     auto* open = new QAction(&frame_);
     open->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
     open->setShortcutContext(Qt::WindowShortcut);

@@ -5,7 +5,11 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QComboBox;
+class QCompleter;
+class QStandardItemModel;
 
 namespace frame {
 class CChildFrame;
@@ -34,6 +38,12 @@ public:
     QComboBox* box() const { return box_; }
     QStringList items() const;
 
+    // Addresses of the history store that the typed text completes to; they are offered after
+    // the typed addresses.
+    using HistorySource = std::function<QStringList(const QString& text)>;
+    void setHistorySource(HistorySource source) { historySource_ = std::move(source); }
+    QCompleter* completer() const { return completer_; }
+
     // The roads, callable directly (tests and the key and drop handlers use them).
     void enter();
     void pick(int index);
@@ -50,6 +60,9 @@ private:
     frame::CChildFrame* windowFor(bool newWindow);
     void navigate(frame::CChildFrame* window, const QString& address);
     void registerCommands();
+    void insertItem(int index, const QString& text);
+    void offerCompletions(const QString& text);
+    void openCompletion(const QString& text);
     void assignAlias();
     void assignShortcut();
 
@@ -59,6 +72,9 @@ private:
     ui::Prompter& prompter_;
     TypedUrlHistory history_;
     QComboBox* box_;
+    QCompleter* completer_;
+    QStandardItemModel* completions_;
+    HistorySource historySource_;
     frame::CommandTable commands_;
     bool selectOnRelease_ = false;
     bool listChoice_ = false;  // an item of the open list was just chosen

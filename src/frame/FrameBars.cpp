@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -151,6 +152,12 @@ void FrameBars::placeTabBand(bool bottom)
         frame_->addToolBar(Qt::TopToolBarArea, tabs);
     }
     tabs->setVisible(visible);
+}
+
+void FrameBars::focusAddressBox()
+{
+    addressBox_->setFocus(Qt::ShortcutFocusReason);
+    addressBox_->lineEdit()->selectAll();
 }
 
 bool FrameBars::isBandVisible(int id) const

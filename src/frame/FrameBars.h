@@ -32,6 +32,8 @@ public:
     bool isBandVisible(int id) const;
     void setBandVisible(int id, bool visible);
     QComboBox* addressBox() const { return addressBox_; }
+    // The focus into the address box with its text selected, ready to be typed over.
+    void focusAddressBox();
     QDockWidget* explorerHost() const { return explorer_; }
 
     // The six system buttons (previous, next, close all, minimise, restore, close) as the

@@ -56,7 +56,12 @@ void WindowCommands::registerCommands()
     auto needsTwo = [this] { return CommandState{pages_.tabBar()->count() > 1, false}; };
 
     std::vector<Command> table = {
-        {cmd::NewBlank, [this] { pages_.openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, {}, nullptr, true}); }, {}},
+        {cmd::NewBlank,
+         [this] {
+             pages_.openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, {}, nullptr, true});
+             frame_.bars()->focusAddressBox();  // a blank window waits for an address
+         },
+         {}},
         {cmd::NewHome, [this] { pages_.openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::HomePage, {}, nullptr, true}); }, {}},
         {cmd::NewCurrent,
          [this] {

@@ -2,6 +2,7 @@
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
+#include "frame/FrameBars.h"
 #include "frame/PageWindowManager.h"
 #include "page/CParavelView.h"
 #include "page/ScriptedBrowser.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QTest>
 #include <QCoreApplication>
@@ -167,4 +169,85 @@ TEST_F(AddressBarTest, LeavingTheBoxOpensNothingOnlyAPickDoes)
     const QRect item = list->visualRect(list->model()->index(0, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     EXPECT_TRUE(waitFor([&] { return browser->navigations.size() == loads + 2; }));
+}
+
+TEST_F(AddressBarTest, TypingOffersTypedAndHistoryAddressesWithTheListImage)
+{
+    type("http://www.example.org/");
+    type("http://other.example/");
+    for (int i = 0; i < bar->box()->count(); ++i)
+        EXPECT_FALSE(bar->box()->itemIcon(i).isNull()) << "item " << i << " has the list image";
+    QStringList asked;
+    bar->setHistorySource([&](const QString& text) {
+        asked << text;
+        return QStringList{"http://example.net/from-history", "http://WWW.EXAMPLE.ORG"};
+    });
+
+    frame->bars()->focusAddressBox();
+    QTest::keyClicks(bar->box()->lineEdit(), "exa");
+    QAbstractItemView* offered = bar->completer()->popup();
+    ASSERT_TRUE(offered->isVisible());
+    EXPECT_EQ(asked.last(), "exa");
+    QStringList rows;
+    for (int r = 0; r < offered->model()->rowCount(); ++r) {
+        const QModelIndex row = offered->model()->index(r, 0);
+        rows << row.data().toString();
+        EXPECT_FALSE(row.data(Qt::DecorationRole).value<QIcon>().isNull()) << "completion " << r << " has the image";
+    }
+    EXPECT_EQ(rows, (QStringList{"http://www.example.org/", "http://example.net/from-history"}));
+
+    // The arrow brings a completion into the box; Enter opens it.
+    page::ScriptedBrowser* browser = browserOf(pages->activeWindow());
+    QTest::keyClick(offered, Qt::Key_Down);
+    QTest::keyClick(offered, Qt::Key_Down);
+    EXPECT_EQ(bar->box()->currentText(), "http://example.net/from-history");
+    QTest::keyClick(offered, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(offered->isVisible());
+    EXPECT_EQ(browser->navigations.last(), "http://example.net/from-history");
+    EXPECT_EQ(bar->items().first(), "http://example.net/from-history") << "kept as a typed address";
+    EXPECT_FALSE(bar->box()->itemIcon(0).isNull());
+
+    // A click on a completion opens it too.
+    frame->bars()->focusAddressBox();
+    QTest::keyClicks(bar->box()->lineEdit(), "oth");
+    ASSERT_TRUE(offered->isVisible());
+    QTest::mouseClick(offered->viewport(), Qt::LeftButton, {}, offered->visualRect(offered->model()->index(0, 0)).center());
+    EXPECT_TRUE(waitFor([&] { return browser->navigations.last() == "http://other.example/"; }));
+}
+
+TEST_F(AddressBarTest, CtrlNAltDAndF6PutTheFocusInTheBox)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    type("http://page.example/");
+    QLineEdit* edit = bar->box()->lineEdit();
+    auto pageHasFocus = [&] {
+        pages->activeWindow()->view()->browser()->widget()->setFocus();
+        QCoreApplication::processEvents();
+        return !edit->hasFocus();
+    };
+    auto boxHasFocusAndAllSelected = [&] {
+        return edit->hasFocus() && !edit->text().isEmpty() && edit->selectedText() == edit->text();
+    };
+
+    ASSERT_TRUE(pageHasFocus());
+    QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return pages->count() == 2; }));
+    EXPECT_TRUE(waitFor(boxHasFocusAndAllSelected)) << "a new blank window: ready to type an address";
+
+    ASSERT_TRUE(pageHasFocus());
+    QTest::keyClick(frame.get(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(boxHasFocusAndAllSelected()) << "Alt+D";
+
+    ASSERT_TRUE(pageHasFocus());
+    QTest::keyClick(frame.get(), Qt::Key_F6);
+    EXPECT_TRUE(boxHasFocusAndAllSelected()) << "F6 without a shortcut";
+
+    store.values().useSC = true;
+    store.values().shortcuts[4] = "http://f6.example/";
+    ASSERT_TRUE(pageHasFocus());
+    QTest::keyClick(frame.get(), Qt::Key_F6);
+    EXPECT_FALSE(edit->hasFocus()) << "F6 with a shortcut opens its address instead";
+    EXPECT_EQ(browserOf(pages->activeWindow())->navigations.last(), "http://f6.example/");
 }
