@@ -4,17 +4,39 @@
 
 #include <QStringList>
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <deque>
+#include <functional>
+
+// Runs an event loop of its own, as a modal dialog does while it waits for the user, until
+// `done` holds (or a few seconds pass).
+inline void modalPause(const std::function<bool()>& done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || ++ticks > 300)
+            loop.quit();
+    });
+    poll.start(10);
+    loop.exec();
+}
 
 // Answers the program's questions from a script and records what was asked and told.
 struct ScriptedPrompter : ui::Prompter {
     std::deque<bool> answers;                    // yes/no; "yes" when the script is empty
     std::deque<std::optional<QString>> inputs;   // passwords and texts; cancel when empty
     QStringList asked, told;
+    // Runs while a question is open, as the user takes time to answer.
+    std::function<void()> whileAsking;
 
     bool askYesNo(const QString& text) override
     {
         asked << text;
+        pause();
         if (answers.empty())
             return true;
         const bool a = answers.front();
@@ -41,9 +63,16 @@ struct ScriptedPrompter : ui::Prompter {
     }
 
 private:
+    void pause()
+    {
+        if (whileAsking)
+            whileAsking();
+    }
+
     std::optional<QString> next(const QString& title)
     {
         asked << title;
+        pause();
         if (inputs.empty())
             return std::nullopt;
         auto v = inputs.front();

@@ -27,7 +27,10 @@ void CChildFrame::setView(page::CParavelView* view)
 
 void CChildFrame::closeEvent(QCloseEvent* e)
 {
-    emit closing(this);
+    if (!closed_) {
+        closed_ = true;
+        emit closing(this);
+    }
     QMdiSubWindow::closeEvent(e);
 }
 

@@ -43,7 +43,11 @@ public:
     QPointer<CChildFrame> openedLast;
     double openedLastAt = 0;
 
+    // The window went through its close once; a second close request changes nothing.
+    bool isClosed() const { return closed_; }
+
 signals:
+    // Raised once per window, however many close requests reach it.
     void closing(CChildFrame* window);
 
 protected:
@@ -51,6 +55,7 @@ protected:
 
 private:
     page::CParavelView* view_ = nullptr;
+    bool closed_ = false;
 };
 
 }  // namespace frame

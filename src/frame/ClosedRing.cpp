@@ -22,8 +22,17 @@ std::vector<int> ClosedRing::slotsNewestFirst() const
     return out;
 }
 
-ClosedRing::Entry ClosedRing::take(int slot)
+bool ClosedRing::holds(int slot) const
 {
+    if (slot < 0 || slot >= kSlots)
+        return false;
+    return (slot - oldest_ + kSlots) % kSlots < size();
+}
+
+std::optional<ClosedRing::Entry> ClosedRing::take(int slot)
+{
+    if (!holds(slot))
+        return std::nullopt;
     Entry e = slots_[static_cast<size_t>(slot)];
     for (int i = slot; (i + 1) % kSlots != next_; i = (i + 1) % kSlots)
         slots_[static_cast<size_t>(i)] = slots_[static_cast<size_t>((i + 1) % kSlots)];

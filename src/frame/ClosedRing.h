@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace frame {
@@ -25,9 +26,11 @@ public:
     std::vector<int> slotsNewestFirst() const;
     const Entry& at(int slot) const { return slots_[static_cast<size_t>(slot)]; }
 
-    // Takes an entry out; the newer entries move down one slot. Returns the entry.
-    Entry take(int slot);
-    Entry takeNewest() { return take((next_ - 1 + kSlots) % kSlots); }
+    // Takes an entry out; the newer entries move down one slot. A slot that holds no entry
+    // (an old menu item, a stray command) takes nothing and leaves the ring as it was.
+    std::optional<Entry> take(int slot);
+    std::optional<Entry> takeNewest() { return take((next_ - 1 + kSlots) % kSlots); }
+    bool holds(int slot) const;
 
 private:
     std::array<Entry, kSlots> slots_;

@@ -10,6 +10,8 @@
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
+#include <QPointer>
+
 namespace frame {
 
 const char* const FilterCommands::kAddQuestion = "\r\nAre you really want to add this URL to Popup Filter?";
@@ -62,6 +64,7 @@ void FilterCommands::addToPopupList(CChildFrame* window)
     QString address = view->browser()->locationUrl();
     if (address.isEmpty())
         address = view->currentAddress;
+    const QPointer<CChildFrame> guard(window);  // the question may outlive the window
     if (!prompter_.askYesNo(address + QString::fromUtf8(kAddQuestion)))
         return;
     settings::Settings& s = store_.values();
@@ -69,7 +72,8 @@ void FilterCommands::addToPopupList(CChildFrame* window)
         s.popups << address;
         pages_.reloadPopupList();
     }
-    pages_.closeWindow(window);
+    if (guard)
+        pages_.closeWindow(window);
     store_.requestSave();
 }
 

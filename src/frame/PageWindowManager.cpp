@@ -31,6 +31,9 @@ const char* const kProtectedMinimize = "Can't minimizing or restoring window bec
 
 namespace {
 
+// Set on a window whose close is posted, so that a second request posts nothing more.
+const char* const kCloseQueued = "paravelCloseQueued";
+
 double steadySeconds()
 {
     static QElapsedTimer started = [] {
@@ -400,7 +403,13 @@ void PageWindowManager::activate(CChildFrame* window)
 
 void PageWindowManager::closeWindow(CChildFrame* window)
 {
+    if (!window || window->isClosed())
+        return;
+    const bool queued = window->view()->closing && window->property(kCloseQueued).toBool();
     window->view()->closing = true;
+    if (queued)
+        return;  // a close is on its way already
+    window->setProperty(kCloseQueued, true);
     QTimer::singleShot(0, window, &QWidget::close);
 }
 
@@ -588,7 +597,10 @@ void PageWindowManager::syncSelection()
 
 bool PageWindowManager::passwordGateFor(CChildFrame* window)
 {
+    const QPointer<CChildFrame> guard(window);
     const auto password = prompter_.askPassword(QStringLiteral("Input Password"));
+    if (!guard)
+        return false;
     if (password && *password == window->password)
         return true;
     if (password)
@@ -608,27 +620,52 @@ void PageWindowManager::onSubWindowActivated(QMdiSubWindow* sub)
     if (!window || shuttingDown_)
         return;
     page::CParavelView* view = window->view();
+    if (view->closing)
+        return;  // a window on its way out asks nothing
     if (window->isProtected && window != lastAcceptedProtected_ && !view->active()) {
+        // The password question runs an event loop of its own, in which anything may close
+        // the window; it is asked once the client area is done activating the window.
         view->hide();
-        const bool accepted = passwordGateFor(window);
-        view->show();
-        // Only a right password marks the window as let in; a wrong one must not let the
-        // next attempt through without asking.
-        if (accepted)
-            lastAcceptedProtected_ = window;
-        if (!accepted) {
-            bool allProtected = true;
-            for (CChildFrame* w : windowsInTabOrder())
-                allProtected = allProtected && w->isProtected;
-            if (allProtected) {
-                openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, QString(), nullptr, true});
-                frame_.bars()->addressBox()->setFocus();
-            } else {
-                frame_.mdiArea()->activateNextSubWindow();
-            }
-            return;
-        }
+        QTimer::singleShot(0, this, [this, guard = QPointer<CChildFrame>(window)] { askToLetIn(guard); });
+        return;
     }
+    finishActivation(window);
+}
+
+void PageWindowManager::askToLetIn(const QPointer<CChildFrame>& window)
+{
+    if (!window || window->isClosed() || window->view()->closing)
+        return;
+    if (activeWindow() != window) {
+        window->view()->show();  // another window came in front meanwhile
+        return;
+    }
+    const bool accepted = passwordGateFor(window);
+    if (!window || window->isClosed() || window->view()->closing)
+        return;
+    window->view()->show();
+    // Only a right password marks the window as let in; a wrong one must not let the next
+    // attempt through without asking.
+    if (accepted) {
+        lastAcceptedProtected_ = window;
+        if (activeWindow() == window)
+            finishActivation(window);
+        return;
+    }
+    bool allProtected = true;
+    for (CChildFrame* w : windowsInTabOrder())
+        allProtected = allProtected && w->isProtected;
+    if (allProtected) {
+        openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, QString(), nullptr, true});
+        frame_.bars()->addressBox()->setFocus();
+    } else {
+        frame_.mdiArea()->activateNextSubWindow();
+    }
+}
+
+void PageWindowManager::finishActivation(CChildFrame* window)
+{
+    page::CParavelView* view = window->view();
     const int index = window->selectedByTab ? window->selectedTabIndex : tabs_->findWindow(window);
     if (!window->selectedByTab && index >= 0 && tabs_->currentIndex() != index) {
         inTabSync_ = true;
@@ -713,11 +750,11 @@ void PageWindowManager::closeAllWindows(CChildFrame* except, bool ask, bool post
 
 void PageWindowManager::undoClose(int slot)
 {
-    if (ring_.empty())
+    const std::optional<ClosedRing::Entry> e = slot < 0 ? ring_.takeNewest() : ring_.take(slot);
+    if (!e)
         return;
-    const ClosedRing::Entry e = slot < 0 ? ring_.takeNewest() : ring_.take(slot);
-    if (!e.address.isEmpty())
-        openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, e.address, nullptr, false});
+    if (!e->address.isEmpty())
+        openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, e->address, nullptr, false});
     rebuildUndoMenu();
 }
 
@@ -760,10 +797,11 @@ void PageWindowManager::toggleLock(CChildFrame* window)
     frame_.post(WM_TABS_RELAYOUT, 0);
 }
 
-void PageWindowManager::toggleProtection(CChildFrame* w)
+void PageWindowManager::toggleProtection(CChildFrame* window)
 {
+    const QPointer<CChildFrame> w(window);
     const auto answer = prompter_.askProtectPassword(rememberedPassword_, rememberPassword_);
-    if (!answer)
+    if (!answer || !w || w->isClosed())
         return;
     auto remember = [this, &answer] {
         rememberPassword_ = answer->remember;
@@ -790,9 +828,11 @@ void PageWindowManager::toggleProtection(CChildFrame* w)
     }
 }
 
-void PageWindowManager::editStickyName(CChildFrame* w)
+void PageWindowManager::editStickyName(CChildFrame* window)
 {
-    if (const auto name = prompter_.askText(QStringLiteral("Input Sticky Name"), w->stickyName)) {
+    const QPointer<CChildFrame> w(window);
+    const auto name = prompter_.askText(QStringLiteral("Input Sticky Name"), w->stickyName);
+    if (name && w && !w->isClosed()) {
         w->stickyName = *name;
         windowTextChanged(w);
     }

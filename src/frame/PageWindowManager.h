@@ -125,6 +125,8 @@ private:
     void onSubWindowActivated(QMdiSubWindow* window);
     void syncSelection();
     bool passwordGateFor(CChildFrame* window);
+    void askToLetIn(const QPointer<CChildFrame>& window);
+    void finishActivation(CChildFrame* window);
     void rebuildUndoMenu();
     void applyTabStyle();
 

@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 
 namespace page {
@@ -144,7 +145,10 @@ void CParavelView::recordPress(Qt::MouseButton button, QPoint at)
         browser()->runScript(QStringLiteral("(function(){var e=document.elementFromPoint(%1,%2);return e?e.tagName:'';})()")
                                 .arg(at.x())
                                 .arg(at.y()),
-                            [this](const QVariant& tag) { pressTag = tag.toString(); });
+                            [self = QPointer<CParavelView>(this)](const QVariant& tag) {
+                                if (self)
+                                    self->pressTag = tag.toString();
+                            });
     } else if (button == Qt::RightButton) {
         rightPressAt = host_.now();
         rightClick = true;
@@ -475,7 +479,9 @@ void CParavelView::registerCommands()
                      [this] { return frame::CommandState{true, controls_->autoRefresh()}; }});
     table.push_back({cmd::RefreshFrequency,
                      [this] {
-                         if (const auto seconds = host_.askRefreshInterval(controls_->refreshInterval()))
+                         const QPointer<CParavelView> self(this);  // the question may outlive the window
+                         const auto seconds = host_.askRefreshInterval(controls_->refreshInterval());
+                         if (seconds && self)
                              controls_->setRefreshInterval(*seconds);
                      },
                      {}});

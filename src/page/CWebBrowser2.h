@@ -47,7 +47,7 @@ public:
     // Prints the page; the printer must live until the engine is done with it.
     virtual void print(QPrinter* printer) = 0;
     // Runs a script on the document, apart from the page's own scripts; the result arrives
-    // later (an invalid value when there was none).
+    // later (an invalid value when there was none), and never after the browser is gone.
     virtual void runScript(const QString& source, std::function<void(const QVariant&)> done) = 0;
 
     // The travel history: titles of the entries behind and ahead, nearest first.

@@ -217,8 +217,11 @@ void WebEngineBrowser::print(QPrinter* printer)
 
 void WebEngineBrowser::runScript(const QString& source, std::function<void(const QVariant&)> done)
 {
-    page_->runJavaScript(source, QWebEngineScript::ApplicationWorld, [done](const QVariant& v) {
-        if (done)
+    // The engine answers what is still pending when the page goes, from inside the page's
+    // destruction: by then the caller's objects are gone, so such an answer is dropped.
+    QPointer<WebEngineBrowser> alive(this);
+    page_->runJavaScript(source, QWebEngineScript::ApplicationWorld, [alive, done](const QVariant& v) {
+        if (alive && done)
             done(v);
     });
 }

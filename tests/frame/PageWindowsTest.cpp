@@ -25,7 +25,9 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTest>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -617,4 +619,88 @@ TEST_F(PageWindowsTest, CtrlNAndCtrlWFromTheKeyboard)
     QTest::keyClick(pages->activeWindow()->view()->browser()->widget(), Qt::Key_W, Qt::ControlModifier);
     settle();
     EXPECT_EQ(pages->count(), 1);
+}
+
+TEST_F(PageWindowsTest, AWindowClosedWhileItsPasswordIsAskedIsNeverUsedAgain)
+{
+    open("http://a/", true);
+    CChildFrame* b = open("http://b/", true);
+    open("http://c/", true);
+    settle();
+    pages->setRightClickedTab(1);
+    prompter.inputs = {QString("pw")};
+    frame->runCommand(32955);  // "Protect this Tab"
+    ASSERT_TRUE(b->isProtected);
+
+    // Close All: the active window goes first and hands the activation to the protected one;
+    // the others close while a password question would be open, then it is cancelled.
+    s().sequence = 2;
+    s().confirmCloseAll = true;
+    prompter.asked.clear();
+    prompter.answers = {true};
+    prompter.whileAsking = [this] {
+        if (prompter.asked.last() == "Input Password")
+            modalPause([this] { return pages->count() == 0; });
+    };
+    frame->runCommand(cmd::CloseAll);
+    ASSERT_TRUE(waitFor([&] { return frame->mdiArea()->subWindowList().isEmpty(); }));
+    EXPECT_FALSE(prompter.asked.contains("Input Password")) << "a window on its way out asks nothing";
+    EXPECT_EQ(pages->closedRing().size(), 3);
+
+    // A protected window that something else closes while its question is open.
+    prompter.whileAsking = nullptr;
+    open("http://d/", true);
+    CChildFrame* e = open("http://e/", true);
+    settle();
+    pages->setRightClickedTab(0);
+    prompter.inputs = {QString("pw")};
+    frame->runCommand(32955);
+    const QPointer<CChildFrame> d = pages->tabBar()->windowAt(0);
+    ASSERT_TRUE(d->isProtected);
+    prompter.whileAsking = [&] {
+        QTimer::singleShot(0, d, [&] { d->close(); });
+        modalPause([&] { return d.isNull(); });
+    };
+    pages->selectTab(0);  // asks for the password; the answer is Cancel
+    settle();
+    EXPECT_TRUE(d.isNull());
+    EXPECT_EQ(tabAddresses(), QStringList{"http://e/"});
+    EXPECT_EQ(pages->activeWindow(), e);
+}
+
+TEST_F(PageWindowsTest, ClosingTwiceClosesOnce)
+{
+    CChildFrame* a = open("http://a/", true);
+    CChildFrame* b = open("http://b/", true);
+    settle();
+    for (CChildFrame* w : {a, b}) {
+        pages->setRightClickedTab(pages->tabBar()->findWindow(w));
+        prompter.inputs = {QString("pw")};
+        frame->runCommand(32955);  // "Protect this Tab"
+        ASSERT_TRUE(w->isProtected);
+    }
+    ASSERT_EQ(pages->activeWindow(), b);
+    prompter.inputs = {QString("pw")};  // for the protected window that comes in front
+    frame->runCommand(cmd::Close);  // two quick Ctrl+W
+    frame->runCommand(cmd::Close);
+    b->close();  // and a third request that reaches the window at once
+    settle();
+    ASSERT_EQ(pages->count(), 1);
+    EXPECT_EQ(pages->closedRing().size(), 1) << "listed once under Undo Close";
+    prompter.told.clear();
+    frame->runCommand(cmd::MinimizeWindow);
+    EXPECT_EQ(prompter.told, QStringList{kProtectedMinimize}) << "one protected window is still open";
+
+    // A menu item of a slot that holds no entry (the menu was built before) opens nothing and
+    // keeps the entry that is there.
+    int emptySlot = 0;
+    while (pages->closedRing().holds(emptySlot))
+        ++emptySlot;
+    frame->runCommand(cmd::UndoCloseFirst + emptySlot);
+    settle();
+    EXPECT_EQ(pages->count(), 1);
+    ASSERT_EQ(pages->closedRing().size(), 1);
+    frame->runCommand(cmd::UndoClose);
+    settle();
+    EXPECT_EQ(tabAddresses(), (QStringList{"http://a/", "http://b/"}));
 }

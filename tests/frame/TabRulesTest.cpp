@@ -104,14 +104,42 @@ TEST(ClosedRing, KeepsTheNewestFifteenAndNoBlankPages)
     EXPECT_EQ(ring.at(order.back()).address, "http://p1/") << "p0 was dropped";
 
     // Taking one from the middle keeps the order of the rest.
-    const ClosedRing::Entry taken = ring.take(order[3]);
-    EXPECT_EQ(taken.address, "http://p12/");
+    const auto taken = ring.take(order[3]);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->address, "http://p12/");
     QStringList rest;
     for (int slot : ring.slotsNewestFirst())
         rest << ring.at(slot).title;
     EXPECT_EQ(rest.size(), 14);
     EXPECT_EQ(rest.mid(0, 4), (QStringList{"P15", "P14", "P13", "P11"}));
-    EXPECT_EQ(ring.takeNewest().address, "http://p15/");
+    EXPECT_EQ(ring.takeNewest()->address, "http://p15/");
+}
+
+TEST(ClosedRing, TakingASlotThatHoldsNoEntryLosesNothing)
+{
+    ClosedRing full;  // 15 entries: one slot of the 16 is free
+    for (int i = 0; i < 16; ++i)
+        full.add(QString("http://p%1/").arg(i), QString("P%1").arg(i));
+    int freeSlot = -1;
+    for (int slot = 0; slot < ClosedRing::kSlots; ++slot)
+        freeSlot = full.holds(slot) ? freeSlot : slot;
+    ClosedRing three;
+    for (int i = 0; i < 3; ++i)
+        three.add(QString("http://q%1/").arg(i), QString("Q%1").arg(i));
+    ClosedRing none;
+
+    struct Case {
+        ClosedRing* ring;
+        int slot;
+        int size;
+    } cases[] = {{&full, freeSlot, 15}, {&three, 5, 3}, {&three, 15, 3}, {&three, -1, 3}, {&three, 16, 3}, {&none, 0, 0}};
+    for (const Case& c : cases) {
+        const auto newestBefore = c.ring->slotsNewestFirst();
+        EXPECT_FALSE(c.ring->take(c.slot)) << "slot " << c.slot;
+        EXPECT_EQ(c.ring->size(), c.size) << "slot " << c.slot;
+        EXPECT_EQ(c.ring->slotsNewestFirst(), newestBefore) << "slot " << c.slot;
+    }
+    EXPECT_EQ(three.takeNewest()->address, "http://q2/") << "the newest is still there";
 }
 
 TEST(ViewRules, ProgressPercent)
