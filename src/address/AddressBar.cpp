@@ -200,10 +200,10 @@ bool AddressBar::dropOnTab(int tabIndex, const QString& text)
 {
     if (text.isEmpty())
         return false;
-    const DropResult r = resolveDrop(text, store_.values());
+    frame::CChildFrame* w = pages_.tabBar()->windowAt(tabIndex);
+    const DropResult r = resolveDrop(text, store_.values(), w ? frame::PageWindowManager::addressOf(w) : QString());
     if (r.refused)
         return false;
-    frame::CChildFrame* w = pages_.tabBar()->windowAt(tabIndex);
     navigate(w ? w : windowFor(true), r.target);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "address/AddressResolver.h"
 
+#include "page/DropRules.h"
+
 namespace address {
 
 const char* const kKeywordServiceAddress = "http://keyword.example.org/";
@@ -33,11 +35,7 @@ QString leftTrimmed(const QString& text)
 
 bool refusedAsLocalFile(const QString& text, bool secure)
 {
-    if (!secure)
-        return false;
-    const qsizetype colon = text.indexOf(':');
-    const QString scheme = colon < 0 ? QString() : text.left(colon).toLower();
-    return colon == 1 || scheme == QLatin1String("file");
+    return secure && page::isLocalFileAddress(text);
 }
 
 EnterResult resolveEnter(const QString& typed, const settings::Settings& s, Modifiers keys, bool hasActiveWindow)
@@ -92,6 +90,9 @@ EnterResult resolveEnter(const QString& typed, const settings::Settings& s, Modi
         }
         text = completed;
     }
+    // An alias or a quick search may lead to a local file too.
+    if (refusedAsLocalFile(r.target, s.secure))
+        return EnterResult{true, {}, {}, {}, false};
     r.listEntry = keyword.isEmpty() ? text : keyword;
     r.newWindow = !hasActiveWindow || s.addressInNewWindow || keys.alt;
     return r;
@@ -112,10 +113,10 @@ PickResult resolvePick(const QString& item, const settings::Settings& s, Modifie
     return r;
 }
 
-DropResult resolveDrop(const QString& text, const settings::Settings& s)
+DropResult resolveDrop(const QString& text, const settings::Settings& s, const QString& targetPage)
 {
     DropResult r;
-    if (text.startsWith(QLatin1String("javascript:"))) {
+    if (page::dropRefused(text, targetPage)) {
         r.refused = true;
         return r;
     }
@@ -125,6 +126,8 @@ DropResult resolveDrop(const QString& text, const settings::Settings& s)
         r.target = keywordPickForm(text);
     else
         r.target = text;
+    if (page::dropRefused(r.target, targetPage) || refusedAsLocalFile(r.target, s.secure))
+        r = DropResult{true, {}};
     return r;
 }
 

@@ -18,7 +18,9 @@ struct Modifiers {
     bool alt = false;
 };
 
-// With Secure on: a drive letter and colon, or a "file" address in any case, opens nothing.
+// With Secure on, no local file opens: a drive letter and colon, a "file" address in any
+// letter case, a path from the root, the home folder or the current folder, and any of these
+// inside "view-source:".
 bool refusedAsLocalFile(const QString& text, bool secure);
 
 // What Enter in the address box does with its text.
@@ -39,13 +41,15 @@ struct PickResult {
 };
 PickResult resolvePick(const QString& item, const settings::Settings& s, Modifiers keys, bool hasActiveWindow);
 
-// A drop of text on the address box or a tab: "javascript:" (exactly so) is refused; an alias
-// or the keyword service may apply; nothing is trimmed.
+// A drop of text on the address box or a tab: a script address in any letter case, with
+// blanks around it or not, is refused, and so is a "data:" address onto a tab that shows a
+// site (`targetPage`: the address of the tab's page, empty for a new window); an alias or
+// the keyword service may apply; nothing is trimmed. With Secure on, local files are refused.
 struct DropResult {
     bool refused = false;
     QString target;
 };
-DropResult resolveDrop(const QString& text, const settings::Settings& s);
+DropResult resolveDrop(const QString& text, const settings::Settings& s, const QString& targetPage = QString());
 
 // The list keeps an entry once: an item equal to it without regard to case, or equal to its
 // twin (the entry without its final "/", or with one added), counts as present.

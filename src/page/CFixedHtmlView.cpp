@@ -1,6 +1,7 @@
 #include "page/CFixedHtmlView.h"
 
 #include <QChildEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
@@ -39,6 +40,12 @@ bool CFixedHtmlView::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::ChildAdded) {
         if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
             child->installEventFilter(this);
+    } else if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove || e->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(e);
+        if (refusesDrop(drop->mimeData())) {
+            drop->ignore();
+            return true;
+        }
     } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
                e->type() == QEvent::MouseMove) {
         if (onPageMouse(static_cast<QMouseEvent*>(e), qobject_cast<QWidget*>(watched)))

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QMimeData;
 class QMouseEvent;
 
 namespace page {
@@ -30,6 +31,8 @@ protected:
     virtual void onDocumentComplete(const QString& url) = 0;
     // A mouse event inside the page, before the page sees it; true keeps it from the page.
     virtual bool onPageMouse(QMouseEvent* event, QWidget* target) = 0;
+    // Something is dragged or dropped onto the page area; true keeps it from the page.
+    virtual bool refusesDrop(const QMimeData* data) const = 0;
 
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -3,6 +3,7 @@
 #include "frame/CChildFrame.h"
 #include "frame/CommandIds.h"
 #include "frame/TabRules.h"
+#include "page/DropRules.h"
 #include "page/PageHost.h"
 #include "page/PageControls.h"
 #include "page/PopupRules.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QInputDialog>
 #include <QPageSetupDialog>
@@ -108,6 +110,21 @@ bool CParavelView::onPageMouse(QMouseEvent* e, QWidget* target)
             runGesture(gesture);
         }
         return true;
+    }
+    return false;
+}
+
+bool CParavelView::refusesDrop(const QMimeData* data) const
+{
+    // A drop onto the page area would load into this page, as a drop onto its tab does.
+    QStringList texts;
+    if (data->hasText())
+        texts << data->text();
+    for (const QUrl& url : data->urls())
+        texts << url.toString();
+    for (const QString& text : texts) {
+        if (dropRefused(text, currentAddress) || (host_.settings().secure && isLocalFileAddress(text)))
+            return true;
     }
     return false;
 }

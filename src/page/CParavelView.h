@@ -78,6 +78,7 @@ protected:
     void onNewWindow(CWebBrowser2** browser, bool* cancel) override;
     void onDocumentComplete(const QString& url) override;
     bool onPageMouse(QMouseEvent* event, QWidget* target) override;
+    bool refusesDrop(const QMimeData* data) const override;
 
 private:
     void updateTabImage();

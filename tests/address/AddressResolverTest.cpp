@@ -80,12 +80,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EnterRoadSecure, LocalFilesAreRefusedOnlyWhenSecure)
 {
     settings::Settings s = defaults();
+    s.aliases["notes"] = "file:///home/me/notes.html";
+    s.quickSearch["f"] = "file:///home/me/%s";
     s.secure = true;
-    for (const char* refused : {"C:\\secret.txt", "c:/x", "file:///etc/passwd", "FILE:///etc/passwd", "File://x"})
+    for (const char* refused : {"C:\\secret.txt", "c:/x", "file:///etc/passwd", "FILE:///etc/passwd", "File://x",
+                                "/data/x.html", "~/x.html", "./x.html", "../x.html", "  /data/x.html",
+                                "view-source:file:///etc/passwd", "VIEW-SOURCE:/etc/passwd",
+                                "view-source:view-source:~/x", "notes", "f notes.html"})
         EXPECT_TRUE(resolveEnter(refused, s, {}, true).refused) << refused;
-    EXPECT_FALSE(resolveEnter("http://a.example/", s, {}, true).refused);
+    for (const char* opens : {"http://a.example/", "x.html", "view-source:http://a.example/", "home"})
+        EXPECT_FALSE(resolveEnter(opens, s, {}, true).refused) << opens;
+    for (const char* refused : {"/data/x.html", "~/x.html", "view-source:file:///x"}) {
+        EXPECT_TRUE(resolvePick(refused, s, {}, true).refused) << refused;
+        EXPECT_TRUE(resolveDrop(refused, s).refused) << refused;
+    }
+    EXPECT_TRUE(resolveDrop("notes", s).refused) << "an alias to a local file";
     s.secure = false;
     EXPECT_FALSE(resolveEnter("file:///etc/passwd", s, {}, true).refused);
+    EXPECT_FALSE(resolveEnter("/data/x.html", s, {}, true).refused);
+    EXPECT_FALSE(resolveDrop("notes", s).refused);
 }
 
 TEST(EnterRoadBlank, ABlankBoxOpensNothingWhateverTheKeys)
@@ -124,11 +137,23 @@ TEST(PickRoad, OnlyTheKeywordServiceApplies)
     EXPECT_TRUE(resolvePick("http://a/", s, {}, true).newWindow);
 }
 
-TEST(DropRoad, ScriptsAreRefusedCaseSensitivelyAndNothingIsTrimmed)
+TEST(DropRoad, ScriptAddressesAreRefusedInAnyFormAndNothingIsTrimmed)
 {
     settings::Settings s = defaults();
-    EXPECT_TRUE(resolveDrop("javascript:alert(1)", s).refused);
-    EXPECT_FALSE(resolveDrop("JavaScript:alert(1)", s).refused);
+    s.aliases["run"] = " JavaScript:alert(1)";
+    const QString site = "http://bank.example/";
+    for (const char* script : {"javascript:alert(1)", "JavaScript:alert(1)", "JAVASCRIPT:alert(1)", " javascript:alert(1)",
+                               "\tjavascript:alert(1)", "\n javascript:alert(1) ", "java\tscript:alert(1)",
+                               "jav\nascript:alert(1)", "\x01javascript:alert(1)", "run"}) {
+        EXPECT_TRUE(resolveDrop(script, s).refused) << script << " onto a new window";
+        EXPECT_TRUE(resolveDrop(script, s, site).refused) << script << " onto a site's tab";
+    }
+    for (const char* data : {"data:text/html,<script>alert(1)</script>", " DATA:text/html,x", "Data:,x"}) {
+        EXPECT_TRUE(resolveDrop(data, s, site).refused) << data << " onto a site's tab";
+        EXPECT_FALSE(resolveDrop(data, s).refused) << data << " into a new window";
+        EXPECT_FALSE(resolveDrop(data, s, "about:blank").refused) << data << " onto a blank tab";
+    }
+    EXPECT_FALSE(resolveDrop("http://javascript.example/", s, site).refused);
     EXPECT_EQ(resolveDrop("home", s).target, "http://home.example/");
     EXPECT_EQ(resolveDrop("n", s).target, keywordPickForm("n"));
     EXPECT_EQ(resolveDrop(" http://a.example/ ", s).target, " http://a.example/ ");

@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
 #include <QPointer>
@@ -703,4 +704,44 @@ TEST_F(PageWindowsTest, ClosingTwiceClosesOnce)
     frame->runCommand(cmd::UndoClose);
     settle();
     EXPECT_EQ(tabAddresses(), (QStringList{"http://a/", "http://b/"}));
+}
+
+namespace {
+
+// A piece of the page area that takes drops, as the engine's widgets do.
+struct DropTarget : QWidget {
+    QStringList dropped;
+    explicit DropTarget(QWidget* parent) : QWidget(parent) { setAcceptDrops(true); }
+    void dragEnterEvent(QDragEnterEvent* e) override { e->acceptProposedAction(); }
+    void dropEvent(QDropEvent* e) override
+    {
+        dropped << e->mimeData()->text();
+        e->acceptProposedAction();
+    }
+};
+
+}  // namespace
+
+TEST_F(PageWindowsTest, ScriptAndLocalDropsNeverReachThePageArea)
+{
+    CChildFrame* w = open("http://bank.example/", true);
+    settle();
+    auto* target = new DropTarget(w->view()->browser()->widget());
+    target->show();
+    auto drop = [&](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDropEvent e(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &e);
+        return target->dropped.contains(text);
+    };
+    for (const char* refused : {"javascript:alert(1)", " JavaScript:alert(1)", "JAVASCRIPT:x", "data:text/html,x"})
+        EXPECT_FALSE(drop(refused)) << refused;
+    EXPECT_TRUE(drop("/data/x.html")) << "local files are the user's own without Secure";
+    s().secure = true;
+    for (const char* refused : {"/data/y.html", "file:///etc/passwd", "~/x.html"})
+        EXPECT_FALSE(drop(refused)) << refused;
+    EXPECT_TRUE(drop("http://other.example/"));
 }
