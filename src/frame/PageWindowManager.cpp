@@ -11,6 +11,7 @@
 #include "page/CParavelView.h"
 #include "platform/Registry.h"
 #include "settings/SettingsStore.h"
+#include "ui/PlainText.h"
 #include "ui/Prompter.h"
 
 #include <QAction>
@@ -251,8 +252,8 @@ void PageWindowManager::addTabFor(CChildFrame* window)
     const QString text = windowText(window->stickyName, window->pageTitle.isEmpty() ? QStringLiteral("about:blank")
                                                                                     : window->pageTitle);
     inTabSync_ = true;
-    const int index = tabs_->insertWindowTab(position, window, tabText(text, s.tabSize));
-    tabs_->setTabToolTip(index, text);
+    const int index = tabs_->insertWindowTab(position, window, ui::menuText(tabText(text, s.tabSize)));
+    tabs_->setTabToolTip(index, ui::plainToolTip(text));
     window->view()->tabImage = 0;
     if (!toFront && selected >= 0)
         tabs_->setCurrentIndex(selected >= position ? selected + 1 : selected);  // the selection stays put
@@ -364,7 +365,7 @@ bool PageWindowManager::handleFrameMessage(int message, const QVariant& param)
         for (int i = tabs_->count() - 1; i >= 0; --i) {
             CChildFrame* w = tabs_->windowAt(i);
             if (w && !w->view()->closing)
-                tabs_->setTabToolTip(i, w->windowTitle());
+                tabs_->setTabToolTip(i, ui::plainToolTip(w->windowTitle()));
         }
         return true;
     case WM_TAB_ACTIVATE:
@@ -492,8 +493,8 @@ void PageWindowManager::windowTextChanged(CChildFrame* window)
     window->setWindowTitle(text);
     const int index = tabs_->findWindow(window);
     if (index >= 0) {
-        tabs_->setTabText(index, tabText(text, settings().tabSize));
-        tabs_->setTabToolTip(index, text);
+        tabs_->setTabText(index, ui::menuText(tabText(text, settings().tabSize)));
+        tabs_->setTabToolTip(index, ui::plainToolTip(text));
     }
     if (!settings().autoTab)
         frame_.post(WM_TABS_RELAYOUT, 0);
@@ -768,7 +769,7 @@ void PageWindowManager::rebuildUndoMenu()
         delete actions[i];
     }
     for (int slot : ring_.slotsNewestFirst()) {
-        QAction* a = undoMenu_->addAction(ring_.at(slot).title.left(40));
+        QAction* a = undoMenu_->addAction(ui::menuText(ring_.at(slot).title.left(40)));
         const int id = cmd::UndoCloseFirst + slot;
         a->setData(id);
         connect(a, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });

@@ -9,6 +9,7 @@
 #include "frame/PageWindowManager.h"
 #include "page/CParavelView.h"
 #include "settings/SettingsStore.h"
+#include "ui/PlainText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -190,7 +191,7 @@ void WindowCommands::attachHistoryMenus()
             const QStringList titles = id == cmd::Back ? b->backTitles() : b->forwardTitles();
             for (int i = 0; i < titles.size(); ++i) {
                 const int steps = id == cmd::Back ? i + 1 : -(i + 1);
-                menu->addAction(titles[i], this, [this, steps] {
+                menu->addAction(ui::menuText(titles[i]), this, [this, steps] {
                     if (CChildFrame* active = pages_.activeWindow())
                         active->view()->browser()->goBackOrForward(steps);
                 });
@@ -215,7 +216,7 @@ void WindowCommands::rebuildWindowList(QMenu* menu)
     const int count = std::min(pages_.tabBar()->count(), 256);
     for (int i = 0; i < count; ++i) {
         CChildFrame* w = pages_.tabBar()->windowAt(i);
-        QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(w->windowTitle().left(60)));
+        QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(ui::menuText(w->windowTitle().left(60))));
         a->setCheckable(true);
         a->setChecked(w == pages_.activeWindow());
         const int id = cmd::WindowListFirst + i;

@@ -12,15 +12,26 @@
 
 namespace ui {
 
+namespace {
+
+// Message texts often carry a page's title or address: they are shown as written.
+int plainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, QApplication::applicationName(), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+}  // namespace
+
 bool DialogPrompter::askYesNo(const QString& text)
 {
-    return QMessageBox::question(parent_, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return plainMessageBox(parent_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void DialogPrompter::inform(const QString& text)
 {
-    QMessageBox::information(parent_, QApplication::applicationName(), text);
+    plainMessageBox(parent_, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 std::optional<QString> DialogPrompter::askPassword(const QString& title)

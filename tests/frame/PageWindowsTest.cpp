@@ -23,7 +23,14 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QTextDocumentFragment>
+#include <QToolBar>
+#include <QToolButton>
+#include "frame/FrameBars.h"
+#include "frame/FrameEvents.h"
+#include "ui/Prompter.h"
 #include <QMouseEvent>
 #include <QTest>
 #include <QPointer>
@@ -744,4 +751,87 @@ TEST_F(PageWindowsTest, ScriptAndLocalDropsNeverReachThePageArea)
     for (const char* refused : {"/data/y.html", "file:///etc/passwd", "~/x.html"})
         EXPECT_FALSE(drop(refused)) << refused;
     EXPECT_TRUE(drop("http://other.example/"));
+}
+
+namespace {
+
+// The text a tooltip shows: it takes what looks like markup for markup.
+QString shownByToolTip(const QString& tip)
+{
+    return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+}
+
+}  // namespace
+
+TEST_F(PageWindowsTest, PageTitlesShowAsWrittenAndTakeNoKeys)
+{
+    const QString markup = "<h1 style=color:red>WARNING</h1>";
+    const QString rock = "Rock &Zone";
+    CChildFrame* w = open("http://rock.example/", true);
+    settle();
+    browserOf(w)->back = {rock};
+    browserOf(w)->forward = {rock};
+    browserOf(w)->playLoad("http://rock.example/", rock);
+    CChildFrame* m = open("http://markup.example/", false);
+    settle();
+    browserOf(m)->playLoad("http://markup.example/", markup);
+    pages->handleFrameMessage(WM_TABS_REFRESH_TIPS, {});
+
+    const QKeySequence altZ(Qt::ALT | Qt::Key_Z);
+    CTabBarCtrl* tabs = pages->tabBar();
+    const int r = tabs->findWindow(w), k = tabs->findWindow(m);
+    EXPECT_EQ(shownByToolTip(tabs->tabToolTip(r)), rock);
+    EXPECT_EQ(shownByToolTip(tabs->tabToolTip(k)), markup);
+    EXPECT_NE(QKeySequence::mnemonic(tabs->tabText(r)), altZ) << tabs->tabText(r).toStdString();
+    EXPECT_TRUE(tabs->tabText(r).contains("Rock &&Zone"));
+
+    // The Window list, the Back and Forward drop-downs and Undo Close.
+    QMenu* windows = frame->menus()->findMenu("Window");
+    ASSERT_NE(windows, nullptr);
+    emit windows->aboutToShow();
+    QStringList items;
+    for (QAction* a : windows->actions())
+        items << a->text();
+    QStringList historyItems;
+    for (QAction* a : frame->bars()->band(cmd::ToolBar)->actions()) {
+        const int id = a->data().toInt();
+        auto* button = qobject_cast<QToolButton*>(frame->bars()->band(cmd::ToolBar)->widgetForAction(a));
+        if ((id != cmd::Back && id != cmd::Forward) || !button || !button->menu())
+            continue;
+        emit button->menu()->aboutToShow();
+        for (QAction* item : button->menu()->actions())
+            historyItems << item->text();
+    }
+    EXPECT_EQ(historyItems.size(), 2);
+    w->close();
+    settle();
+    QMenu* undo = frame->menus()->findMenu("Undo Close");
+    ASSERT_NE(undo, nullptr);
+    QStringList undoItems;
+    for (QAction* a : undo->actions())
+        undoItems << a->text();
+    for (const QStringList& list : {items, historyItems, undoItems}) {
+        bool found = false;
+        for (const QString& text : list) {
+            found = found || text.contains("Rock");
+            EXPECT_NE(QKeySequence::mnemonic(text), altZ) << text.toStdString();
+        }
+        EXPECT_TRUE(found) << list.join(" | ").toStdString();
+    }
+}
+
+TEST_F(PageWindowsTest, MessageBoxesShowPageTextsAsWritten)
+{
+    ui::DialogPrompter dialogs(frame.get());
+    Qt::TextFormat format = Qt::RichText;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        shown = box->text();
+        box->close();
+    });
+    dialogs.inform("Title: <h1 style=color:red>WARNING</h1>");
+    EXPECT_EQ(format, Qt::PlainText) << shown.toStdString();
 }

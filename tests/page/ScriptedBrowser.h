@@ -33,8 +33,9 @@ public:
     void saveAs(const QString& path) override { commands << "save " + path; }
     void print(QPrinter*) override { commands << "print"; }
     void runScript(const QString& source, std::function<void(const QVariant&)> done) override;
-    QStringList backTitles() const override { return {}; }
-    QStringList forwardTitles() const override { return {}; }
+    QStringList backTitles() const override { return back; }
+    QStringList forwardTitles() const override { return forward; }
+    QStringList back, forward;  // the travel history's titles, nearest first
     void goBackOrForward(int steps) override { commands << QStringLiteral("travel %1").arg(steps); }
 
     // Plays a whole page load the way the engine reports it: before navigate (which may be
