@@ -12,9 +12,9 @@ QString menuText(const QString& text)
 
 QString plainToolTip(const QString& text)
 {
-    // A tooltip guesses whether its text is markup; escaped text in a paragraph of its own
-    // leaves nothing to guess.
-    return text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap);
+    // A tooltip guesses whether its text is markup; a text that could pass for markup goes in
+    // escaped, in a paragraph of its own, which leaves nothing to guess.
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap) : text;
 }
 
 }  // namespace ui

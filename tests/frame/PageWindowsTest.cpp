@@ -627,6 +627,8 @@ TEST_F(PageWindowsTest, CtrlNAndCtrlWFromTheKeyboard)
     QTest::keyClick(pages->activeWindow()->view()->browser()->widget(), Qt::Key_W, Qt::ControlModifier);
     settle();
     EXPECT_EQ(pages->count(), 1);
+    // Ctrl+W took its widget away before Ctrl was let go: let it go, so later tests see no key held.
+    QTest::keyRelease(frame.get(), Qt::Key_Control);
 }
 
 TEST_F(PageWindowsTest, AWindowClosedWhileItsPasswordIsAskedIsNeverUsedAgain)
