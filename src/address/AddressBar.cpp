@@ -208,7 +208,7 @@ bool AddressBar::dropOnTab(int tabIndex, const QString& text)
     return true;
 }
 
-void AddressBar::functionKey(int key)
+void AddressBar::functionKey(int key, bool ctrl)
 {
     const settings::Settings& s = store_.values();
     const QString url = key >= 2 && key <= 12 ? s.shortcuts[static_cast<size_t>(key - 2)] : QString();
@@ -224,7 +224,6 @@ void AddressBar::functionKey(int key)
         }
         return;
     }
-    const bool ctrl = QApplication::keyboardModifiers() & Qt::ControlModifier;
     navigate(windowFor(!pages_.hasActive() || s.addressInNewWindow || ctrl), url);
 }
 
@@ -398,6 +397,13 @@ void AddressBar::registerCommands()
         const int id = kFirstKeyCommand + key - 2;
         connect(a, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });
         frame_.addAction(a);
+        // The same key with Ctrl held opens its address in a new window. The key that fired
+        // says so, not the keyboard state of the moment, which a lost key release can leave stale.
+        auto* withCtrl = new QAction(&frame_);
+        withCtrl->setShortcut(QKeySequence(QStringLiteral("Ctrl+F%1").arg(key)));
+        withCtrl->setShortcutContext(Qt::WindowShortcut);
+        connect(withCtrl, &QAction::triggered, this, [this, key] { functionKey(key, true); });
+        frame_.addAction(withCtrl);
     }
     // Alt+D, like F6 without a shortcut of its own: the focus into the address box.
     auto* focus = new QAction(&frame_);

@@ -49,7 +49,7 @@ public:
     void pick(int index);
     bool dropOnBox(const QString& text);
     bool dropOnTab(int tabIndex, const QString& text);
-    void functionKey(int key);  // 2 .. 12
+    void functionKey(int key, bool ctrl = false);  // 2 .. 12; with Ctrl held it opens a new window
 
     static constexpr int kFirstKeyCommand = 32913;  // F2; F12 is 32923
 

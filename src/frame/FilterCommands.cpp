@@ -50,6 +50,7 @@ FilterCommands::FilterCommands(CMainFrame& frame, PageWindowManager& pages, sett
     connect(&frame_, &CMainFrame::startupFinishedSignal, this, [this] {
         pages_.reloadPopupList();
         filter_.setList(store_.values().urlFilter);
+        filter_.compile();
         if (store_.values().useUrlFilter)
             filter_.registerOn(profile_);
     });
@@ -104,6 +105,7 @@ void FilterCommands::applySheet(const page::FilterSheet::Values& v)
         setContentFilter(v.useUrlFilter);
     s.urlFilter = v.urlFilter;
     filter_.setList(s.urlFilter);
+    filter_.compile();
     store_.requestSave();
 }
 

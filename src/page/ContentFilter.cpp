@@ -19,9 +19,16 @@ ContentFilter::~ContentFilter()
 
 void ContentFilter::setList(const QStringList& entries)
 {
+    entries_ = entries;
     stale_ = true;
+}
+
+void ContentFilter::compile()
+{
+    if (!stale_)
+        return;
     auto compiled = std::make_shared<ContentMatcher>();
-    compiled->compile(entries);
+    compiled->compile(entries_);
     matcher_ = std::move(compiled);
     stale_ = false;
 }

@@ -22,9 +22,12 @@ public:
     explicit ContentFilter(QObject* parent = nullptr);
     ~ContentFilter() override;
 
-    // Takes a new list: marked stale, compiled, then used.
+    // Takes a new list and marks the filter stale: until compile() it lets every request
+    // through rather than decide on a list that is not the user's any more.
     void setList(const QStringList& entries);
     bool stale() const { return stale_; }
+    // Compiles the list taken last, when it is stale, and clears the mark.
+    void compile();
 
     // Puts the filter on the profile's requests or takes it off (nothing happens twice).
     void registerOn(QWebEngineProfile* profile);
@@ -38,6 +41,7 @@ public:
 
 private:
     std::shared_ptr<const ContentMatcher> matcher_;
+    QStringList entries_;
     bool stale_ = false;
     QWebEngineProfile* profile_ = nullptr;
 };

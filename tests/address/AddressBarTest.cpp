@@ -77,6 +77,9 @@ TEST_F(AddressBarTest, FunctionKeysOpenShortcutsOrKeepTheirOwnAction)
     store.values().shortcuts[0] = "http://f2.example/";
     bar->functionKey(2);
     EXPECT_EQ(browserOf(w)->navigations.last(), "http://f2.example/");
+    EXPECT_EQ(pages->count(), 1);
+    bar->functionKey(2, true);
+    EXPECT_EQ(pages->count(), 2) << "with Ctrl held: a new window";
 
     store.values().useSC = false;
     bar->functionKey(2);

@@ -151,16 +151,14 @@ TEST_F(BrowserTest, TypingAnAddressOpensItWhereTheSettingsSay)
 TEST_F(BrowserTest, APopUpOnTheListGetsNoTabAndClosesUnseen)
 {
     server.page("/opener.html", "<html><head><title>Opener</title></head><body>"
-                                "<script>window.open('/ad.html');</script></body></html>");
+                                "<script>window.open('/ad.html'); window.open('/c.html');</script></body></html>");
     server.page("/ad.html", "<html><head><title>Ad</title></head><body>ad</body></html>");
     store.values().popups = {server.url("/ad*")};
     pages->reloadPopupList();
     frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/opener.html"), nullptr, true});
-    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Opener"} && server.requested.contains("/opener.html"); }));
-    // Give the page's request time to arrive and be dealt with.
-    waitFor([&] { return false; }, 1500);
-    EXPECT_EQ(tabTexts(), QStringList{"Opener"});
-    EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1) << "the list's window was closed";
+    // The unlisted pop-up, asked for after the listed one, shows that the page did its work.
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Opener", "Page C"}; })) << tabTexts().join(",").toStdString();
+    EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 2) << "the list's window was closed";
     EXPECT_FALSE(server.requested.contains("/ad.html"));
 
     // The same page with the list switched off does get its window: the check above was real.
@@ -172,20 +170,21 @@ TEST_F(BrowserTest, APopUpOnTheListGetsNoTabAndClosesUnseen)
 TEST_F(BrowserTest, APopUpOfAPageAlreadyShownClosesWithTheDuplicateFilter)
 {
     server.page("/opener.html", "<html><head><title>Opener</title></head><body>"
-                                "<script>setTimeout(function(){window.open('/b.html');}, 300);</script></body></html>");
+                                "<script>setTimeout(function(){window.open('/b.html'); window.open('/c.html');}, 300);"
+                                "</script></body></html>");
     store.values().enableDupFilter = true;
     frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/b.html"), nullptr, true});
     ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page B"}; }));
     frame->openPageWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/opener.html"), nullptr, true});
-    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page B", "Opener"}; }));
-    waitFor([&] { return false; }, 1500);
-    EXPECT_EQ(tabTexts(), (QStringList{"Page B", "Opener"}));
-    EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 2);
+    // The second pop-up, not a duplicate, shows that the page's timer has run.
+    ASSERT_TRUE(waitFor([&] { return tabTexts().contains("Page C"); })) << tabTexts().join(",").toStdString();
+    EXPECT_EQ(tabTexts(), (QStringList{"Page B", "Opener", "Page C"}));
+    EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 3);
 
     EXPECT_EQ(pages->activeWindow()->pageTitle, "Opener") << "closing the unseen window left the active one alone";
     store.values().enableDupFilter = false;
     pages->activeWindow()->view()->browser()->refresh(page::CWebBrowser2::Refresh::Normal);
-    ASSERT_TRUE(waitFor([&] { return pages->count() == 3; }, 5000)) << "without the filter the window opens: "
+    ASSERT_TRUE(waitFor([&] { return tabTexts().count("Page B") == 2; }, 5000)) << "without the filter the window opens: "
         << tabTexts().join(",").toStdString() << " windows " << frame->mdiArea()->subWindowList().size() << " requests "
         << server.requested.join(",").toStdString();
 }
@@ -198,6 +197,7 @@ TEST_F(BrowserTest, AnImageOnTheContentListLoadsTheTransparentImageInstead)
                 "image/png");
     page::ContentFilter filter;
     filter.setList({"*/banner.png"});
+    filter.compile();
     filter.registerOn(profile);
     CChildFrame* w = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/img.html"), nullptr, true});
     ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Img"} && loaded(w); }));
@@ -226,7 +226,11 @@ TEST_F(BrowserTest, ImagesOffInOneWindowOnly)
     frame->runCommand(cmd::LoadImages);  // this window: images off, and the page reloads
     const int before = int(server.requested.count("/one.html"));
     ASSERT_TRUE(waitFor([&] { return server.requested.count("/one.html") > before && loaded(one); }));
-    waitFor([&] { return false; }, 500);
+    QVariant state;  // the reloaded document has finished with its image
+    one->view()->browser()->runScript("document.readyState + ',' + document.images[0].naturalWidth",
+                                      [&](const QVariant& v) { state = v; });
+    ASSERT_TRUE(waitFor([&] { return state.isValid(); }));
+    EXPECT_EQ(state.toString(), "complete,0");
     EXPECT_EQ(server.requested.count("/one.png"), 1) << "no image request after images went off";
 
     CChildFrame* two = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/two.html"), nullptr, true});

@@ -472,7 +472,13 @@ TEST_F(PageWindowsTest, TheAutomaticFilterAllowsOneWindowPerClick)
 
     w->view()->recordPress(Qt::LeftButton, {5, 5});
     clock += 0.4;
+    int whileDeciding = -1;  // what a crash in the middle of the decision would leave behind
+    browserOf(w)->busyAsked = [&] {
+        whileDeciding = platform::PrivateProfile(store.paths().ini).readInt("Settings", "InAutoFilter", -1);
+    };
     EXPECT_NE(pageOpens(w, "http://b/"), nullptr);
+    EXPECT_EQ(whileDeciding, 1) << "the file says a decision is under way";
+    browserOf(w)->busyAsked = nullptr;
     w->view()->percent = 10;
     EXPECT_EQ(pageOpens(w, "http://c/"), nullptr) << "the click was used up";
     EXPECT_EQ(platform::PrivateProfile(store.paths().ini).readInt("Settings", "InAutoFilter", -1), 0);
@@ -570,11 +576,14 @@ TEST_F(PageWindowsTest, GesturesOnThePage)
     send(QEvent::MouseMove, {150, 102}, Qt::NoButton, Qt::RightButton);
     send(QEvent::MouseButtonRelease, {150, 102}, Qt::RightButton, Qt::NoButton);
     EXPECT_TRUE(browserOf(w)->commands.contains("back")) << "L goes back";
+    EXPECT_TRUE(browserOf(w)->surface()->pressed.isEmpty()) << "the page never sees a gesture";
 
     browserOf(w)->commands.clear();
     send(QEvent::MouseButtonPress, {200, 100}, Qt::RightButton, Qt::RightButton);
     send(QEvent::MouseButtonRelease, {200, 100}, Qt::RightButton, Qt::NoButton);
     EXPECT_TRUE(browserOf(w)->commands.isEmpty()) << "a plain right click is the page's";
+    EXPECT_EQ(browserOf(w)->surface()->pressed, QList<Qt::MouseButton>{Qt::RightButton})
+        << "and reaches the page, so that its own menu appears";
 }
 
 TEST_F(PageWindowsTest, ColoursAndBrowseModes)

@@ -28,6 +28,9 @@ TEST(ContentFilter, OnlyWebRequestsAndAlwaysTheWholeNewList)
     ContentFilter filter;
     EXPECT_FALSE(filter.refuses(QUrl("http://ads.example/banner.gif")));
     filter.setList({"http://ADS.example/*"});
+    EXPECT_TRUE(filter.stale());
+    EXPECT_FALSE(filter.refuses(QUrl("http://ads.example/banner.gif"))) << "a stale filter lets everything through";
+    filter.compile();
     EXPECT_FALSE(filter.stale());
     EXPECT_TRUE(filter.refuses(QUrl("http://ads.example/banner.gif")));
     EXPECT_TRUE(filter.refuses(QUrl("HTTP://ADS.EXAMPLE/Banner.gif")));
@@ -35,6 +38,7 @@ TEST(ContentFilter, OnlyWebRequestsAndAlwaysTheWholeNewList)
     EXPECT_FALSE(filter.refuses(QUrl("http://content.example/page.html")));
 
     filter.setList({"*tracker*"});
+    filter.compile();
     EXPECT_FALSE(filter.refuses(QUrl("http://ads.example/banner.gif"))) << "the old list is gone at once";
     EXPECT_TRUE(filter.refuses(QUrl("https://x.example/tracker.js")));
     EXPECT_FALSE(filter.registered());

@@ -2,7 +2,7 @@
 
 namespace page {
 
-ScriptedBrowser::ScriptedBrowser(QObject* parent) : CWebBrowser2(parent), widget_(new QWidget) {}
+ScriptedBrowser::ScriptedBrowser(QObject* parent) : CWebBrowser2(parent), widget_(new PageSurface) {}
 
 ScriptedBrowser::~ScriptedBrowser()
 {

@@ -3,12 +3,24 @@
 #include "page/CWebBrowser2.h"
 
 #include <QStringList>
+#include <QMouseEvent>
+
+#include <functional>
 #include <QWidget>
 
 namespace page {
 
 // A browser without an engine: it records the commands it is given and raises the events a
 // test tells it to, in the order a real page would. Used by the tests of the window logic.
+// The page's surface: it keeps the mouse presses that reach it, past every filter on the way.
+class PageSurface : public QWidget {
+public:
+    QList<Qt::MouseButton> pressed;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { pressed << e->button(); }
+};
+
 class ScriptedBrowser : public CWebBrowser2 {
     Q_OBJECT
 public:
@@ -16,6 +28,7 @@ public:
     ~ScriptedBrowser() override;
 
     QWidget* widget() override { return widget_; }
+    PageSurface* surface() const { return widget_; }
     void navigate(const QString& url) override;
     void goBack() override { commands << "back"; }
     void goForward() override { commands << "forward"; }
@@ -23,7 +36,12 @@ public:
     void stop() override { commands << "stop"; }
     QString locationUrl() const override { return location; }
     QString locationName() const override { return title; }
-    bool busy() const override { return isBusy; }
+    bool busy() const override
+    {
+        if (busyAsked)
+            busyAsked();
+        return isBusy;
+    }
     void edit(Edit command) override { commands << QStringLiteral("edit %1").arg(int(command)); }
     void find(const QString& text) override { commands << "find " + text; }
     void setZoom(double factor) override { zoom = factor; }
@@ -50,11 +68,12 @@ public:
     QString location;
     QString title;
     bool isBusy = false;
+    std::function<void()> busyAsked;  // lets a test look in while the program decides
     double zoom = 1.0;
     bool autoPlay = false;  // navigate() plays the load at once
 
 private:
-    QWidget* widget_;
+    PageSurface* widget_;
 };
 
 }  // namespace page
