@@ -93,8 +93,9 @@ AddressBar::AddressBar(frame::CMainFrame& frame, frame::PageWindowManager& pages
     box_->lineEdit()->setAcceptDrops(true);
     // The combo box also reports "activated" when the focus leaves it while its text equals
     // an item, and for the arrow keys and the wheel: only a choice in the open list is a pick.
-    box_->view()->installEventFilter(this);
-    box_->view()->viewport()->installEventFilter(this);
+    listView_ = box_->view();
+    listView_->installEventFilter(this);
+    listView_->viewport()->installEventFilter(this);
     connect(box_, &QComboBox::activated, this, [this](int index) {
         if (std::exchange(listChoice_, false))
             pick(index);
@@ -241,11 +242,13 @@ bool AddressBar::eventFilter(QObject* watched, QEvent* e)
         }
         return QObject::eventFilter(watched, e);
     }
-    if (watched == box_->view() || watched == box_->view()->viewport()) {
+    // The list is known from when the filter was installed: asking the box for it here would
+    // build a new one while the box is being destroyed.
+    if (listView_ && (watched == listView_ || watched == listView_->viewport())) {
         // A click on an item or Enter in the open list: the list reports the choice while this
         // event is handled; a press that chose nothing leaves no mark behind.
-        const bool click = e->type() == QEvent::MouseButtonRelease && watched == box_->view()->viewport() &&
-                           box_->view()->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()).isValid();
+        const bool click = e->type() == QEvent::MouseButtonRelease && watched == listView_->viewport() &&
+                           listView_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()).isValid();
         const bool key = (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) &&
                          (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
                           static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter);

@@ -3,7 +3,9 @@
 #include "address/TypedUrlHistory.h"
 #include "frame/CommandRouter.h"
 
+#include <QAbstractItemView>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -73,6 +75,7 @@ private:
     TypedUrlHistory history_;
     QComboBox* box_;
     QCompleter* completer_;
+    QPointer<QAbstractItemView> listView_;
     QStandardItemModel* completions_;
     HistorySource historySource_;
     frame::CommandTable commands_;
