@@ -2,6 +2,9 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace platform {
 
 bool writeFileAtomically(const QString& path, const char* data, std::size_t size, QString* error)
@@ -16,10 +19,15 @@ bool writeFileAtomically(const QString& path, const char* data, std::size_t size
     // buffer, the flush inside commit() loses it and the truncated file is renamed into place.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail();
+    errno = 0;
     if (file.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size)) {
-        const bool reported = fail();
+        // The device's own text is "Unknown error" after a short write; the system's says why.
+        const int code = errno;
+        fail();
+        if (error && code != 0)
+            *error = QString::fromLocal8Bit(std::strerror(code));
         file.cancelWriting();
-        return reported;
+        return false;
     }
     return file.commit() || fail();
 }

@@ -4,7 +4,7 @@
 
 namespace settings {
 
-BackgroundSave::BackgroundSave()
+BackgroundSave::BackgroundSave(FileProblems* problems) : problems_(problems)
 {
     pool_.setMaxThreadCount(1);
 }
@@ -16,7 +16,7 @@ BackgroundSave::~BackgroundSave()
 
 QFuture<bool> BackgroundSave::start(SaveJob job)
 {
-    return QtConcurrent::run(&pool_, [job = std::move(job)] { return writeAll(job); });
+    return QtConcurrent::run(&pool_, [job = std::move(job), problems = problems_] { return writeAll(job, {}, problems); });
 }
 
 void BackgroundSave::waitForDone()

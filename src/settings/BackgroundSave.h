@@ -11,7 +11,8 @@ namespace settings {
 // for, so that an older snapshot never lands after a newer one.
 class BackgroundSave {
 public:
-    BackgroundSave();
+    // Failed saves are told to `problems` (on the worker thread).
+    explicit BackgroundSave(FileProblems* problems = nullptr);
     ~BackgroundSave();
 
     QFuture<bool> start(SaveJob job);
@@ -19,6 +20,7 @@ public:
 
 private:
     QThreadPool pool_;
+    FileProblems* problems_;
 };
 
 }  // namespace settings

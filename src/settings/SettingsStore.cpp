@@ -27,10 +27,10 @@ using platform::Registry;
 const char* const kDisplaySwitchNames[] = {"Display Inline Images", "Display Inline Videos",
                                            "Play_Background_Sounds", "Play_Animations"};
 
-bool createDefaultFile(const QString& path)
+bool createDefaultFile(const QString& path, QString* error)
 {
     const std::string& text = defaultIniText();
-    return platform::writeFileAtomically(path, text.data(), text.size());
+    return platform::writeFileAtomically(path, text.data(), text.size(), error);
 }
 
 // LastVisit: each address followed by a line feed, then a NUL, as a byte block.
@@ -54,8 +54,19 @@ QString pathDefault(const KeyDef& def, const QString& programDir)
 }  // namespace
 
 SettingsStore::SettingsStore(const QString& programDir, Registry& registry)
-    : paths_(SettingsPaths::forProgramDir(programDir)), registry_(registry)
+    : paths_(SettingsPaths::forProgramDir(programDir)), registry_(registry), background_(&problems_)
 {
+}
+
+bool SettingsStore::edit(const QString& path, const std::function<void(PrivateProfile&)>& change)
+{
+    return editFile(path, change, &problems_);
+}
+
+void SettingsStore::checkReadable(const PrivateProfile& file)
+{
+    if (file.readFailed())
+        problems_.readFailed(file.path(), file.error());
 }
 
 SettingsStore::~SettingsStore()
@@ -87,10 +98,15 @@ void SettingsStore::readRow(const KeyDef& def, const PrivateProfile& ini)
 SettingsStore::InitResult SettingsStore::initialise()
 {
     InitResult result = InitResult::Existing;
-    if (!QFileInfo::exists(paths_.ini))
-        result = createDefaultFile(paths_.ini) ? InitResult::Created : InitResult::NotCreated;
+    if (!QFileInfo::exists(paths_.ini)) {
+        QString reason;
+        result = createDefaultFile(paths_.ini, &reason) ? InitResult::Created : InitResult::NotCreated;
+        if (result == InitResult::NotCreated)
+            problems_.writeFailed(paths_.ini, reason);
+    }
 
     const PrivateProfile ini(paths_.ini);
+    checkReadable(ini);
     for (const char* key : {"GroupPath", "SkinPath", "ImagePath", "DefaultDir", "StartFolder", "OneInstance", "TabPos",
                             "Running", "FullScreen", "EnableProxy", "goHome", "MaxWins"})
         readRow(*findKey(key), ini);
@@ -151,9 +167,13 @@ void SettingsStore::readDisplaySwitches()
 void SettingsStore::loadSecond()
 {
     const PrivateProfile ini(paths_.ini);
+    const PrivateProfile urlFilter(paths_.urlFilter);
+    const PrivateProfile quickSearch(paths_.quickSearch);
+    for (const PrivateProfile* file : {&ini, &urlFilter, &quickSearch})
+        checkReadable(*file);
     values_.popups = kPopupList.load(ini);
-    values_.urlFilter = kUrlFilterList.load(PrivateProfile(paths_.urlFilter));
-    values_.quickSearch = loadQuickSearch(PrivateProfile(paths_.quickSearch));
+    values_.urlFilter = kUrlFilterList.load(urlFilter);
+    values_.quickSearch = loadQuickSearch(quickSearch);
     values_.aliases = loadAliases(ini);
     for (const KeyDef& def : keyTable()) {
         if (def.stage == Stage::Second)
@@ -172,7 +192,7 @@ bool SettingsStore::saveAll()
     if (!loaded_)
         return false;
     background_.waitForDone();
-    return writeAll(snapshot());
+    return writeAll(snapshot(), {}, &problems_);
 }
 
 QFuture<bool> SettingsStore::startBackgroundSave()
@@ -202,13 +222,16 @@ bool SettingsStore::saveAtClose(const CloseState& state)
     values_.statusBarVisible = state.statusBarVisible;
 
     const SaveJob job = snapshot();
-    return writeAll(job, [&](PrivateProfile& ini) {
-        if (state.show == CloseState::Normal) {
-            for (const char* key : {"top", "left", "width", "height"})
-                settings::writeKey(*findKey(key), job.values, paths_.programDir, ini);
-        }
-        storeLastVisit(ini, state.openPages);
-    });
+    return writeAll(
+        job,
+        [&](PrivateProfile& ini) {
+            if (state.show == CloseState::Normal) {
+                for (const char* key : {"top", "left", "width", "height"})
+                    settings::writeKey(*findKey(key), job.values, paths_.programDir, ini);
+            }
+            storeLastVisit(ini, state.openPages);
+        },
+        &problems_);
 }
 
 bool SettingsStore::writeRunning(bool running)
@@ -219,7 +242,7 @@ bool SettingsStore::writeRunning(bool running)
 
 bool SettingsStore::applyOptions()
 {
-    const bool written = PrivateProfile::edit(paths_.ini, [&](PrivateProfile& ini) {
+    const bool written = edit(paths_.ini, [&](PrivateProfile& ini) {
         for (const KeyDef& def : keyTable()) {
             if (def.kind == Kind::Path || def.writer == Writer::Options)
                 settings::writeKey(def, values_, paths_.programDir, ini);
@@ -262,9 +285,7 @@ bool SettingsStore::writeKey(const char* key, const char* section)
     const KeyDef* def = findKey(key, section);
     if (!def)
         return false;
-    return PrivateProfile::edit(paths_.ini, [&](PrivateProfile& ini) {
-        settings::writeKey(*def, values_, paths_.programDir, ini);
-    });
+    return edit(paths_.ini, [&](PrivateProfile& ini) { settings::writeKey(*def, values_, paths_.programDir, ini); });
 }
 
 int SettingsStore::readToolBarButton(int n) const
@@ -286,7 +307,7 @@ std::vector<int> SettingsStore::readToolBarButtons() const
 
 bool SettingsStore::writeToolBarButton(int n, int index)
 {
-    return PrivateProfile::edit(paths_.ini, [&](PrivateProfile& ini) { ini.writeInt("ToolBar", numbered("B", n), index); });
+    return edit(paths_.ini, [&](PrivateProfile& ini) { ini.writeInt("ToolBar", numbered("B", n), index); });
 }
 
 QStringList SettingsStore::readLastVisit() const
@@ -308,7 +329,7 @@ QStringList SettingsStore::readLastVisit() const
 
 bool SettingsStore::writeLastVisit(const QStringList& addresses)
 {
-    return PrivateProfile::edit(paths_.ini, [&](PrivateProfile& ini) { storeLastVisit(ini, addresses); });
+    return edit(paths_.ini, [&](PrivateProfile& ini) { storeLastVisit(ini, addresses); });
 }
 
 bool SettingsStore::saveQuickSearch(const std::vector<std::pair<QString, QString>>& rows)
@@ -317,7 +338,7 @@ bool SettingsStore::saveQuickSearch(const std::vector<std::pair<QString, QString
     for (const auto& [name, url] : rows)
         table[name.trimmed()] = url;
     values_.quickSearch = table;
-    return PrivateProfile::edit(paths_.quickSearch, [&](PrivateProfile& file) { settings::saveQuickSearch(rows, file); });
+    return edit(paths_.quickSearch, [&](PrivateProfile& file) { settings::saveQuickSearch(rows, file); });
 }
 
 }  // namespace settings

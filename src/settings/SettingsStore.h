@@ -83,16 +83,21 @@ public:
     const Settings& values() const { return values_; }
     const SettingsPaths& paths() const { return paths_; }
     platform::Registry& registry() const { return registry_; }
+    // Where unreadable files and failed saves are told; the application sets its sink.
+    FileProblems& problems() { return problems_; }
     bool listsLoaded() const { return listsLoaded_; }
 
 private:
     void readRow(const KeyDef& def, const platform::PrivateProfile& ini);
     void readDisplaySwitches();
     SaveJob snapshot() const;
+    bool edit(const QString& path, const std::function<void(platform::PrivateProfile&)>& change);
+    void checkReadable(const platform::PrivateProfile& file);
 
     SettingsPaths paths_;
     platform::Registry& registry_;
     Settings values_;
+    FileProblems problems_;  // before background_, which reports to it
     BackgroundSave background_;
     bool loaded_ = false;
     bool listsLoaded_ = false;

@@ -62,18 +62,36 @@ void writeIni(const SaveJob& job, platform::PrivateProfile& ini)
 
 }  // namespace
 
-bool writeAll(const SaveJob& job, const std::function<void(platform::PrivateProfile&)>& more)
+bool editFile(const QString& path, const std::function<void(platform::PrivateProfile&)>& change,
+              FileProblems* problems)
 {
-    const bool iniWritten = platform::PrivateProfile::edit(job.paths.ini, [&](platform::PrivateProfile& ini) {
-        writeIni(job, ini);
-        if (more)
-            more(ini);
-    });
+    QString reason;
+    const bool written = platform::PrivateProfile::edit(path, change, &reason);
+    if (problems) {
+        if (written)
+            problems->written(path);
+        else
+            problems->writeFailed(path, reason);
+    }
+    return written;
+}
+
+bool writeAll(const SaveJob& job, const std::function<void(platform::PrivateProfile&)>& more,
+              FileProblems* problems)
+{
+    const bool iniWritten = editFile(
+        job.paths.ini,
+        [&](platform::PrivateProfile& ini) {
+            writeIni(job, ini);
+            if (more)
+                more(ini);
+        },
+        problems);
     bool filterWritten = true;
     if (job.listsLoaded) {
-        filterWritten = platform::PrivateProfile::edit(job.paths.urlFilter, [&](platform::PrivateProfile& file) {
-            kUrlFilterList.save(job.values.urlFilter, file);
-        });
+        filterWritten = editFile(
+            job.paths.urlFilter,
+            [&](platform::PrivateProfile& file) { kUrlFilterList.save(job.values.urlFilter, file); }, problems);
     }
     return iniWritten && filterWritten;
 }

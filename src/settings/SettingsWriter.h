@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PrivateProfile.h"
+#include "settings/FileProblems.h"
 #include "settings/KeyTable.h"
 #include "settings/SettingsPaths.h"
 
@@ -22,7 +23,13 @@ void writeKey(const KeyDef& def, const Settings& values, const QString& programD
 // The full save: every key the full save owns and the lists, into Paravel.ini in one write
 // (together with whatever `more` adds to the same write) and the URL filter into its side
 // file. Lists that were never loaded are left alone in the files, so that a save made
-// before the second load cannot wipe them. False when a file could not be written.
-bool writeAll(const SaveJob& job, const std::function<void(platform::PrivateProfile&)>& more = {});
+// before the second load cannot wipe them. False when a file could not be written; each file
+// written or refused is told to `problems` (when given).
+bool writeAll(const SaveJob& job, const std::function<void(platform::PrivateProfile&)>& more = {},
+              FileProblems* problems = nullptr);
+
+// One edit of a settings file (PrivateProfile::edit) whose failure is told to `problems`.
+bool editFile(const QString& path, const std::function<void(platform::PrivateProfile&)>& change,
+              FileProblems* problems);
 
 }  // namespace settings
