@@ -27,7 +27,7 @@ protected:
     settings::SettingsStore store{folderOf(dir), registry};
     ScriptedPrompter prompter;
     platform::Shell shell;
-    platform::HandoverBlock handover{QStringLiteral("/paravel-test-%1").arg(getpid())};
+    platform::HandoverBlock handover{platform::HandoverBlock::fileIn(dir.path())};
     std::unique_ptr<frame::CMainFrame> frame;
     frame::PageWindowManager* pages = nullptr;
 

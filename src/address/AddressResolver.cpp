@@ -18,9 +18,11 @@ QString keywordPickForm(const QString& keyword)
 
 namespace {
 
+// A word for the keyword service: no scheme, no dot, and not an absolute path ("/data/report"
+// is a file, dotless or not).
 bool isBareWord(const QString& text)
 {
-    return !text.contains(':') && !text.contains('.');
+    return !text.contains(':') && !text.contains('.') && !text.startsWith('/');
 }
 
 QString leftTrimmed(const QString& text)
@@ -74,7 +76,7 @@ EnterResult resolveEnter(const QString& typed, const settings::Settings& s, Modi
     const qsizetype colon = text.indexOf(':');
     if (colon >= 2) {
         text.replace('\\', '/');  // the list entry only
-    } else if (colon < 0) {
+    } else if (colon < 0 && !text.startsWith('/')) {  // a path is neither completed nor a host
         QString completed;
         if (keys.alt || (!keys.ctrl && !keys.shift))
             completed = QLatin1String("http://") + text;
@@ -101,7 +103,7 @@ EnterResult resolveEnter(const QString& typed, const settings::Settings& s, Modi
 PickResult resolvePick(const QString& item, const settings::Settings& s, Modifiers keys, bool hasActiveWindow)
 {
     PickResult r;
-    QString text = item.left(259);
+    QString text = item;
     if (refusedAsLocalFile(text, s.secure)) {
         r.refused = true;
         return r;

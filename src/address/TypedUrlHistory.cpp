@@ -15,7 +15,7 @@ QStringList TypedUrlHistory::load() const
         if (!value)
             break;
         if (!value->isEmpty())
-            items << value->left(259);
+            items << *value;
     }
     return items;
 }

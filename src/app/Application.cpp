@@ -17,6 +17,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDialog>
+#include <QStatusBar>
+#include <QThread>
 #include <QDir>
 #include <QTimer>
 #include <QWebEngineProfile>
@@ -37,7 +40,7 @@ Application::Places Application::Places::forThisProcess()
     Places p;
     p.programDir = QCoreApplication::applicationDirPath();
     p.runtimeDir = platform::privateRuntimeDir();
-    p.handoverName = platform::HandoverBlock::defaultName();
+    p.handoverFile = p.runtimeDir.isEmpty() ? QString() : platform::HandoverBlock::fileIn(p.runtimeDir);
     p.registryFile = platform::Registry::defaultPath();
     return p;
 }
@@ -48,7 +51,7 @@ Application::Application(Places places, ui::Prompter* prompter, platform::Shell*
       prompter_(prompter ? prompter : ownPrompter_.get()),
       shell_(shell ? shell : &ownShell_),
       registry_(places_.registryFile),
-      handover_(places_.handoverName),
+      handover_(places_.handoverFile),
       instanceLock_(places_.runtimeDir + QStringLiteral("/Paravel.lock")),
       browsers_(std::move(browsers))
 {
@@ -59,6 +62,8 @@ Application::~Application()
     pages_ = nullptr;
     frame_.reset();
     channel_.reset();
+    if (firstInstance_)
+        handover_.remove();
 }
 
 QString Application::socketPath() const
@@ -73,12 +78,22 @@ bool Application::start(const CommandLine& line)
         return false;
     }
 
+    // Termination is watched from the start: SIGTERM while start-up asks its question ends
+    // the run through the close sequence instead of killing the process half-way.
+    termination_ = std::make_unique<TerminationWatcher>();
+    QObject::connect(termination_.get(), &TerminationWatcher::terminationRequested, termination_.get(),
+                     [this] { onTermination(); });
+
     // The instance semaphore: held for the life of the first copy.
     firstInstance_ = !places_.runtimeDir.isEmpty() && instanceLock_.tryLock();
     loadLanguage();
 
     store_ = std::make_unique<settings::SettingsStore>(places_.programDir, registry_);
+    if (const auto note = registry_.setAsideDamagedFile())
+        store_->problems().tell(*note);
     store_->initialise();
+    // Until the first windows are open, a close keeps the previous run's pages and mark.
+    store_->keepPreviousRun(true);
 
     if (!firstInstance_ && !places_.runtimeDir.isEmpty() && handOver(line))
         return false;
@@ -120,7 +135,15 @@ bool Application::start(const CommandLine& line)
     if (!firstInstance_)
         v.running = false;  // a second copy never offers to resume
 
+    // Files that could not be read (or were moved aside) are told now that the window shows.
+    store_->problems().setSink([this](const QString& text) { tellFileProblem(text); });
+    if (terminated_)
+        return endStartup();
+
     openFirstWindows(line);
+    if (terminated_)
+        return endStartup();
+    store_->keepPreviousRun(false);
 
     if (v.fullScreen)
         frame_->startInFullScreen();
@@ -140,17 +163,57 @@ bool Application::start(const CommandLine& line)
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, frame_.get(), [this] { idle_->onIdle(); });
 
-    termination_ = std::make_unique<TerminationWatcher>();
-    auto endRun = [this] {
-        frame_->closeForSessionEnd();
-        QCoreApplication::quit();
-    };
-    QObject::connect(termination_.get(), &TerminationWatcher::terminationRequested, frame_.get(), endRun);
+    running_ = true;
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QObject::connect(gui, &QGuiApplication::commitDataRequest, frame_.get(),
                          [this](QSessionManager&) { frame_->closeForSessionEnd(); });
     }
     return true;
+}
+
+void Application::onTermination()
+{
+    terminated_ = true;
+    if (!running_) {
+        // Start-up waits in a dialog (the resume question): close it; start() sees the mark
+        // and ends the run.
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+        return;
+    }
+    frame_->closeForSessionEnd();
+    QCoreApplication::quit();
+}
+
+// A termination arrived while start-up ran: the close sequence (when there is a frame to
+// close), and the process ends without entering the event loop.
+bool Application::endStartup()
+{
+    if (frame_)
+        frame_->closeForSessionEnd();
+    exitCode_ = 0;
+    return false;
+}
+
+// Said at the moment: through the one door for messages, on the user-interface thread. While
+// the program is ending on a termination nobody may be there to answer a dialog, so the text
+// goes to the status bar and the error output instead.
+void Application::tellFileProblem(const QString& text)
+{
+    if (QThread::currentThread() != frame_->thread()) {
+        QMetaObject::invokeMethod(frame_.get(), [this, text] { tellFileProblem(text); }, Qt::QueuedConnection);
+        return;
+    }
+    if (terminated_) {
+        frame_->statusBar()->showMessage(text);
+        qWarning("%s", qPrintable(text));
+        return;
+    }
+    prompter_->inform(text);
 }
 
 void Application::loadLanguage()
@@ -198,6 +261,8 @@ void Application::openFirstWindows(const CommandLine& line)
     const settings::Settings& v = store_->values();
     const StartupAction action =
         planStartup(v.goHome, v.running, [this] { return prompter_->askYesNo(QString::fromUtf8(kResumeQuestion)); });
+    if (terminated_)
+        return;  // the question was closed by a termination, not answered
     auto postCommand = [this](int id) {
         QTimer::singleShot(0, frame_.get(), [f = frame_.get(), id] { f->runCommand(id); });
     };

@@ -36,8 +36,8 @@ public:
     // Where everything lives; tests point these at folders of their own.
     struct Places {
         QString programDir;    // the folder of the executable
-        QString runtimeDir;    // private folder of the lock, mutex and socket
-        QString handoverName;  // the shared block
+        QString runtimeDir;    // private folder of the lock, mutex, socket and hand-over block
+        QString handoverFile;  // the hand-over block, in runtimeDir
         QString registryFile;
         static Places forThisProcess();
     };
@@ -69,6 +69,9 @@ private:
     void openFirstWindows(const CommandLine& line);
     void resume();
     void startUtility(size_t index);
+    void onTermination();
+    bool endStartup();
+    void tellFileProblem(const QString& text);
 
     Places places_;
     std::unique_ptr<ui::DialogPrompter> ownPrompter_;
@@ -88,6 +91,8 @@ private:
     std::unique_ptr<IdleHook> idle_;
     std::unique_ptr<TerminationWatcher> termination_;
     bool firstInstance_ = false;
+    bool running_ = false;     // start-up is over: the event loop runs the program
+    bool terminated_ = false;  // SIGTERM (or SIGINT, SIGHUP) arrived
     int exitCode_ = 0;
 };
 

@@ -2,12 +2,40 @@
 
 #include "platform/PrivateProfile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace app {
 
-CommandLine CommandLine::parse(const QStringList& args)
+namespace {
+
+bool hasScheme(const QString& text)
+{
+    const qsizetype colon = text.indexOf(':');
+    const qsizetype slash = text.indexOf('/');
+    return colon > 0 && (slash < 0 || colon < slash);
+}
+
+QString resolvedPath(const QString& arg, const QString& workingDir)
+{
+    if (workingDir.isEmpty() || hasScheme(arg) || QDir::isAbsolutePath(arg))
+        return arg;
+    const bool looksRelative = arg.startsWith(QLatin1String("./")) || arg.startsWith(QLatin1String("../")) || arg == QLatin1String(".") ||
+                               arg == QLatin1String("..");
+    const QFileInfo inFolder(QDir(workingDir), arg);
+    if (!looksRelative && !inFolder.exists())
+        return arg;  // "example.com" is an address unless such a file is there
+    return QDir::cleanPath(inFolder.absoluteFilePath());
+}
+
+}  // namespace
+
+CommandLine CommandLine::parse(const QStringList& args, const QString& workingDir)
 {
     CommandLine line;
     for (const QString& arg : args) {
+        if (arg.trimmed().isEmpty())
+            continue;  // an empty or blank argument is no argument
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             line.action = Action::Help;
             return line;
@@ -30,7 +58,7 @@ CommandLine CommandLine::parse(const QStringList& args)
                 continue;  // another program's switch (Qt's own are taken out before)
         }
         if (line.argument.isEmpty()) {
-            line.argument = arg;
+            line.argument = resolvedPath(arg, workingDir);
             line.action = Action::OpenFile;
         }
     }

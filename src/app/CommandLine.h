@@ -13,8 +13,11 @@ struct CommandLine {
 
     // `args` without the program name. "-RegServer" and "/UnregServer" (any letter case) are
     // the registration switches; "--help" and "--version" print and end; the first other
-    // argument is what to open. A path starting with "/" is a path, not a switch.
-    static CommandLine parse(const QStringList& args);
+    // argument that is not empty or blank is what to open. A path starting with "/" is a
+    // path, not a switch. A relative path ("./one.html", or a name of a file that exists in
+    // `workingDir`) is made absolute against `workingDir`, the folder the program was started
+    // from, before start-up changes the process's folder or hands the path to another copy.
+    static CommandLine parse(const QStringList& args, const QString& workingDir = QString());
 };
 
 // When `text` ends in ".url" (without regard to case when `anyCase`), the `URL` value of its

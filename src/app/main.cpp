@@ -6,6 +6,7 @@
 #include "settings/SettingsPaths.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
@@ -30,7 +31,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(true);
 
     app::Application application(app::Application::Places::forThisProcess());
-    if (!application.start(app::CommandLine::parse(QApplication::arguments().mid(1))))
+    if (!application.start(app::CommandLine::parse(QApplication::arguments().mid(1), QDir::currentPath())))
         return application.exitCode();
     return QApplication::exec();
 }

@@ -217,11 +217,10 @@ QByteArray CMainFrame::answerInstanceRequest(const QByteArray& request)
 
 void CMainFrame::openHandover()
 {
+    // No block, or an empty one: a request that hands nothing over opens nothing.
     QByteArray text;
-    if (!handover_.read(&text)) {
-        prompter_.inform(QStringLiteral("Fail to create share memory!"));
+    if (!handover_.take(&text) || text.trimmed().isEmpty())
         return;
-    }
     if (store_.values().sysTray && isHidden() && tray_) {
         removeTray();
         show();

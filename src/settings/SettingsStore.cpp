@@ -229,13 +229,16 @@ bool SettingsStore::saveAtClose(const CloseState& state)
                 for (const char* key : {"top", "left", "width", "height"})
                     settings::writeKey(*findKey(key), job.values, paths_.programDir, ini);
             }
-            storeLastVisit(ini, state.openPages);
+            if (!keepPreviousRun_)
+                storeLastVisit(ini, state.openPages);
         },
         &problems_);
 }
 
 bool SettingsStore::writeRunning(bool running)
 {
+    if (keepPreviousRun_)
+        return true;
     values_.running = running;
     return writeKey("Running");
 }

@@ -50,6 +50,10 @@ public:
     // utilities were asked to close.
     bool saveAtClose(const CloseState& state);
     bool writeRunning(bool running);
+    // While set (start-up has not opened its first windows yet), the close save leaves
+    // LastVisit and Running as the previous run left them: a run ended before it showed
+    // any page must not throw away the pages it was about to offer to resume.
+    void keepPreviousRun(bool keep) { keepPreviousRun_ = keep; }
     // After the options dialog: the five folders, NoJava/NoActivex/NoScript and the registry
     // values now; the full save follows in the background (requestSave).
     bool applyOptions();
@@ -102,6 +106,7 @@ private:
     bool loaded_ = false;
     bool listsLoaded_ = false;
     bool saveRequested_ = false;
+    bool keepPreviousRun_ = false;
     bool tokenAdded_ = false;
 };
 

@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{"BareNameWithoutKeywordsStaysAndIsListedWithHttp", "n", {}, false, true, "n", "", "http://n", false},
         EnterCase{"DottedNameIsNeverAKeyword", "example.org", {}, true, true, "example.org", "", "http://example.org",
                   false},
+        EnterCase{"DotlessAbsolutePathIsAFileNeverAKeyword", "/data/report", {}, true, true, "/data/report", "",
+                  "/data/report", false},
+        EnterCase{"CtrlDoesNotCompleteAPath", "/data/report", {true, false, false}, true, true, "/data/report", "",
+                  "/data/report", false},
         EnterCase{"QuickSearchKeepsTheSpaces", "g hello world", {}, true, true, "http://search.example/?q=hello world", "",
                   "http://search.example/?q=hello world", false},
         EnterCase{"QuickSearchNameIsTrimmed", "  g   two words ", {}, true, true, "http://search.example/?q=two words",
@@ -130,7 +134,9 @@ TEST(PickRoad, OnlyTheKeywordServiceApplies)
     EXPECT_EQ(resolvePick("n", s, {true, false, false}, true).target, "n");
     EXPECT_EQ(resolvePick("home", s, {}, true).target, keywordPickForm("home")) << "no alias on this road";
     EXPECT_EQ(resolvePick("http://a.example/", s, {}, true).target, "http://a.example/");
-    EXPECT_EQ(resolvePick("http://" + QString(300, 'a'), s, {}, true).target.size(), 259) << "at most 259 characters are read";
+    const QString longAddress = "http://a.example/?q=" + QString(300, 'a');
+    EXPECT_EQ(resolvePick(longAddress, s, {}, true).target, longAddress) << "whole addresses";
+    EXPECT_EQ(resolvePick("/data/report", s, {}, true).target, "/data/report");
     s.secure = true;
     EXPECT_TRUE(resolvePick("file:///x", s, {}, true).refused);
     s.addressInNewWindow = true;
@@ -156,6 +162,7 @@ TEST(DropRoad, ScriptAddressesAreRefusedInAnyFormAndNothingIsTrimmed)
     EXPECT_FALSE(resolveDrop("http://javascript.example/", s, site).refused);
     EXPECT_EQ(resolveDrop("home", s).target, "http://home.example/");
     EXPECT_EQ(resolveDrop("n", s).target, keywordPickForm("n"));
+    EXPECT_EQ(resolveDrop("/data/report", s).target, "/data/report") << "a dropped path is a file";
     EXPECT_EQ(resolveDrop(" http://a.example/ ", s).target, " http://a.example/ ");
 }
 

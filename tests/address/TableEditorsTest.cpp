@@ -73,6 +73,10 @@ TEST(TypedUrlHistory, AtMostTwentyFourGaplessItems)
     EXPECT_EQ(loaded[2], "http://u3/") << "the empty item left no gap";
     EXPECT_EQ(loaded.last(), "http://u24/");
 
+    const QString typed = "http://long.example/search?q=" + QString(400, 'x');
+    ASSERT_TRUE(history.save({typed}));
+    EXPECT_EQ(history.load(), QStringList{typed}) << "whole addresses, however long";
+
     ASSERT_TRUE(history.save({"http://only/"}));
     EXPECT_EQ(history.load(), QStringList{"http://only/"}) << "the key is made anew";
 }

@@ -12,12 +12,14 @@
 #include "TestFiles.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <unistd.h>
 
 using namespace app;
@@ -50,7 +52,7 @@ protected:
     {
         QDir().mkpath(dir.filePath("run"));
         QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return {dir.filePath("program"), dir.filePath("run"), QStringLiteral("/paravel-apptest-%1").arg(getpid()),
+        return {dir.filePath("program"), dir.filePath("run"), platform::HandoverBlock::fileIn(dir.filePath("run")),
                 dir.filePath("registry.json")};
     }
 
@@ -199,7 +201,7 @@ TEST_F(ApplicationTest, ASecondStartHandsItsAddressOverUnlessTheFirstShowsADialo
     CommandLine line;
     line.action = CommandLine::Action::OpenFile;
     line.argument = "http://handed.example/";
-    platform::HandoverBlock block(where.handoverName);
+    platform::HandoverBlock block(where.handoverFile);
     block.write("untouched");
     {
         RunningCopy running(dir.filePath("run/Paravel.socket"), "1");
@@ -209,7 +211,7 @@ TEST_F(ApplicationTest, ASecondStartHandsItsAddressOverUnlessTheFirstShowsADialo
         EXPECT_EQ(running.requests, (QList<QByteArray>{"MODAL", "ACTIVATE"})) << "a dialog is open: only activated";
     }
     QByteArray text;
-    ASSERT_TRUE(block.read(&text));
+    ASSERT_TRUE(block.take(&text));
     EXPECT_EQ(text, "untouched");
     {
         RunningCopy running(dir.filePath("run/Paravel.socket"), "0");
@@ -218,7 +220,55 @@ TEST_F(ApplicationTest, ASecondStartHandsItsAddressOverUnlessTheFirstShowsADialo
         QMutexLocker lock(&running.mutex);
         EXPECT_EQ(running.requests, (QList<QByteArray>{"MODAL", "HANDOVER", "ACTIVATE"}));
     }
-    ASSERT_TRUE(block.read(&text));
+    ASSERT_TRUE(block.take(&text));
     EXPECT_EQ(text, "http://handed.example/");
     block.remove();
+}
+
+// SIGTERM while start-up asks whether to resume: the run ends through the close sequence,
+// and the pages it was about to offer stay for the next start, which asks again.
+TEST_F(ApplicationTest, ATerminationDuringTheResumeQuestionEndsTheRunCleanly)
+{
+    writeIni("[Settings]\r\nRunning=1\r\ngoHome=0\r\nlastvisit=BGCGKAAA\r\n");
+    prompter.whileAsking = [&] {
+        // The question as a real dialog shows it: the termination must close it.
+        QDialog question;
+        question.setModal(true);
+        ::raise(SIGTERM);
+        question.exec();
+    };
+    Application application(places(), &prompter, &shell, scripted);
+    EXPECT_FALSE(application.start(CommandLine{})) << "the run ends without entering the event loop";
+    EXPECT_EQ(application.exitCode(), 0);
+    const platform::PrivateProfile ini(dir.filePath("program/Paravel.ini"));
+    EXPECT_TRUE(ini.hasKey("Settings", "MaxWins")) << "the close sequence saved the settings";
+    EXPECT_EQ(ini.readString("Settings", "lastvisit", ""), "BGCGKAAA") << "the pages to resume are kept";
+    EXPECT_EQ(ini.readInt("Settings", "Running", 0), 1) << "the next start asks again";
+}
+
+TEST_F(ApplicationTest, FilesThatCannotBeReadAreToldOnceWhenTheWindowShows)
+{
+    writeFile(dir.filePath("registry.json"), "{ damaged");
+    QDir().mkpath(dir.filePath("program/Paravel.ini"));  // a folder where the settings file belongs
+    Application application(places(), &prompter, &shell, scripted);
+    ASSERT_TRUE(application.start(CommandLine{}));
+    ASSERT_EQ(prompter.told.size(), 2) << prompter.told.join('\n').toStdString();
+    EXPECT_TRUE(prompter.told[0].contains(dir.filePath("registry.json")));
+    EXPECT_TRUE(prompter.told[1].contains(dir.filePath("program/Paravel.ini")));
+    EXPECT_EQ(readFile(dir.filePath("registry.json.damaged")), "{ damaged");
+    application.mainFrame()->closeForSessionEnd();
+    EXPECT_EQ(prompter.told.size(), 2) << "the close does not say it again";
+    EXPECT_TRUE(QFileInfo(dir.filePath("program/Paravel.ini")).isDir());
+}
+
+TEST_F(ApplicationTest, TheHandOverBlockGoesWithTheRunningCopy)
+{
+    const Application::Places where = places();
+    {
+        Application application(where, &prompter, &shell, scripted);
+        ASSERT_TRUE(application.start(CommandLine{}));
+        ASSERT_TRUE(platform::HandoverBlock(where.handoverFile).write("http://handed.example/"));
+        application.mainFrame()->closeForSessionEnd();
+    }
+    EXPECT_FALSE(QFileInfo::exists(where.handoverFile));
 }

@@ -25,12 +25,40 @@ TEST(CommandLine, SwitchesAndTheArgument)
         {{"--help"}, Action::Help, ""},
         {{"--version", "x"}, Action::Version, ""},
         {{"-unknown", "a.html", "b.html"}, Action::OpenFile, "a.html"},
+        {{""}, Action::Browse, ""},
+        {{"  ", "\t"}, Action::Browse, ""},
+        {{"", "http://b.example/"}, Action::OpenFile, "http://b.example/"},
     };
     for (const Case& c : cases) {
         const CommandLine line = CommandLine::parse(c.args);
         EXPECT_EQ(line.action, c.action) << c.args.join(' ').toStdString();
         EXPECT_EQ(line.argument, c.argument) << c.args.join(' ').toStdString();
     }
+}
+
+// A path is taken against the folder the program was started from, before anything changes
+// the process's folder or hands the path to the running copy.
+TEST(CommandLine, RelativePathsAreMadeAbsoluteAgainstTheCallersFolder)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("local.html"), "<p>here</p>");
+    QDir().mkdir(dir.filePath("sub"));
+    const QString here = QDir(dir.path()).canonicalPath();
+    const struct {
+        const char* arg;
+        QString expected;
+    } cases[] = {
+        {"local.html", here + "/local.html"},
+        {"./one.html", here + "/one.html"},
+        {"sub/../local.html", here + "/local.html"},
+        {"../x.html", QFileInfo(here).path() + "/x.html"},
+        {"example.com", "example.com"},
+        {"http://local.html/", "http://local.html/"},
+        {"file:local.html", "file:local.html"},
+        {"/data/report", "/data/report"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommandLine::parse({c.arg}, here).argument, c.expected) << c.arg;
 }
 
 TEST(CommandLine, ShortcutsAreResolvedByTheirUrlValue)

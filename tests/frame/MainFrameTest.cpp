@@ -88,7 +88,7 @@ protected:
     std::unique_ptr<settings::SettingsStore> store;
     ScriptedPrompter prompter;
     RecordingShell shell;
-    platform::HandoverBlock handover{QStringLiteral("/paravel-frametest-%1").arg(getpid())};
+    platform::HandoverBlock handover{platform::HandoverBlock::fileIn(dir.path())};
     FakePages pages;
     std::unique_ptr<CMainFrame> frame;
 
@@ -136,6 +136,21 @@ TEST_F(FrameTest, TheHandOverOpensTheBlockActivatedAndResolvesOnlyExactUrlShortc
     frame->answerInstanceRequest("HANDOVER");
     EXPECT_EQ(pages.opens[1].address, "http://lower.example/");
     EXPECT_EQ(pages.opens[2].address, upper) << "the receiving side compares case-sensitively";
+}
+
+TEST_F(FrameTest, AHandOverOfNothingOpensNothing)
+{
+    EXPECT_EQ(frame->answerInstanceRequest("HANDOVER"), "OK") << "no block at all";
+    ASSERT_TRUE(handover.write(""));
+    frame->answerInstanceRequest("HANDOVER");
+    ASSERT_TRUE(handover.write(" \t"));
+    frame->answerInstanceRequest("HANDOVER");
+    ASSERT_TRUE(handover.write("http://once.example/"));
+    frame->answerInstanceRequest("HANDOVER");
+    frame->answerInstanceRequest("HANDOVER");  // a repeated request finds the block taken
+    ASSERT_EQ(pages.opens.size(), 1u);
+    EXPECT_EQ(pages.opens[0].address, "http://once.example/");
+    EXPECT_TRUE(prompter.told.isEmpty()) << prompter.told.join('\n').toStdString();
 }
 
 TEST_F(FrameTest, ARunningModalDialogIsReportedToALaterCopy)

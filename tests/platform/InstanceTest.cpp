@@ -7,13 +7,20 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <cerrno>
+#include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -45,27 +52,39 @@ TEST(FileLock, OneHolderAtATimeAndNoneLeftByADeadProcess)
     EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup), 0);
 }
 
-TEST(HandoverBlock, CutsTheArgumentAndIsPrivate)
+TEST(HandoverBlock, AFileOfItsOwnInThePrivateFolderThatKeepsNoAddress)
 {
-    const QString name = QStringLiteral("/paravel-test-%1").arg(getpid());
-    HandoverBlock block(name);
-    const QByteArray arg(2600, 'x');
-    ASSERT_TRUE(block.write(arg));
+    QTemporaryDir dir;
+    const QString path = HandoverBlock::fileIn(dir.path());
+    EXPECT_EQ(QFileInfo(path).path(), dir.path()) << "in the private runtime folder, not a machine-wide name";
+    HandoverBlock block(path);
     QByteArray read;
-    ASSERT_TRUE(block.read(&read));
-    EXPECT_EQ(read.size(), 2559);
-    ASSERT_TRUE(block.write("http://short.example/"));
-    ASSERT_TRUE(block.read(&read));
-    EXPECT_EQ(read, "http://short.example/");
+    EXPECT_FALSE(block.take(&read)) << "no block: nothing to take";
+    EXPECT_FALSE(QFileInfo::exists(path)) << "taking never creates it";
 
-    const int fd = shm_open(name.toLocal8Bit().constData(), O_RDONLY, 0);
-    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(block.write(QByteArray(2600, 'x')));
     struct stat st {};
-    fstat(fd, &st);
-    close(fd);
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(st.st_size, HandoverBlock::kSize);
+    ASSERT_TRUE(block.take(&read));
+    EXPECT_EQ(read.size(), 2559);
+
+    ASSERT_TRUE(block.write("http://secret.example/"));
+    ASSERT_TRUE(block.take(&read));
+    EXPECT_EQ(read, "http://secret.example/");
+    EXPECT_FALSE(readFile(path).contains("secret")) << "the handed-over address does not stay behind";
+    ASSERT_TRUE(block.take(&read));
+    EXPECT_TRUE(read.isEmpty());
+
+    // A block others may read, or a link planted in its place, is refused.
+    chmod(QFile::encodeName(path).constData(), 0644);
+    EXPECT_FALSE(block.write("http://a.example/"));
     block.remove();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_EQ(symlink(QFile::encodeName(dir.filePath("elsewhere")).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_FALSE(block.write("http://a.example/"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("elsewhere")));
 }
 
 TEST(RuntimeDir, RefusesFoldersOthersCanEnter)
@@ -112,4 +131,134 @@ TEST(InstanceChannel, ALaterCopyAsksAndWaitsForTheAnswer)
     QMetaObject::invokeMethod(channel, [channel] { delete channel; }, Qt::BlockingQueuedConnection);
     running.quit();
     running.wait();
+}
+
+namespace {
+
+// A running copy's channel on a thread of its own, as it would run in its own process.
+struct ListeningCopy {
+    QThread thread;
+    InstanceChannel* channel;
+    explicit ListeningCopy(const QString& socket) : channel(new InstanceChannel(socket))
+    {
+        channel->moveToThread(&thread);
+        thread.start();
+        bool listening = false;
+        QMetaObject::invokeMethod(
+            channel,
+            [&] {
+                listening = channel->listen(
+                    [](const QByteArray& request) { return request == "MODAL" ? QByteArray("0") : QByteArray("OK"); });
+            },
+            Qt::BlockingQueuedConnection);
+        EXPECT_TRUE(listening);
+    }
+    ~ListeningCopy()
+    {
+        QMetaObject::invokeMethod(channel, [this] { delete channel; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+};
+
+int openFileCount()
+{
+    return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size();
+}
+
+// Another process of this user opens `count` connections to the socket and keeps them open,
+// sending nothing. Returns its pid once it has made its attempts.
+pid_t floodWithIdleConnections(const QString& socket, int count)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1;
+    const QByteArray path = QFile::encodeName(socket);
+    const pid_t child = fork();
+    if (child == 0) {
+        rlimit lim{};
+        getrlimit(RLIMIT_NOFILE, &lim);
+        lim.rlim_cur = lim.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &lim);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::strncpy(addr.sun_path, path.constData(), sizeof addr.sun_path - 1);
+        for (int i = 0; i < count; ++i) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            for (int tries = 0; tries < 50; ++tries) {
+                if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 || errno != EAGAIN)
+                    break;
+                usleep(2000);  // the backlog is full: the server has not accepted yet
+            }
+        }
+        const char done = 1;
+        [[maybe_unused]] const ssize_t n = ::write(ready[1], &done, 1);
+        pause();
+        _exit(0);
+    }
+    ::close(ready[1]);
+    char done = 0;
+    [[maybe_unused]] const ssize_t n = ::read(ready[0], &done, 1);
+    ::close(ready[0]);
+    return child;
+}
+
+}  // namespace
+
+TEST(InstanceChannel, EveryRequestOfOneWriteIsAnswered)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Paravel.socket");
+    ListeningCopy running(path);
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    socket.write("MODAL\nACTIVATE\nMODAL\n");
+    QList<QByteArray> answers;
+    while (answers.size() < 3 && socket.waitForReadyRead(5000)) {
+        while (socket.canReadLine())
+            answers << socket.readLine().trimmed();
+    }
+    EXPECT_EQ(answers, (QList<QByteArray>{"0", "OK", "0"}));
+}
+
+TEST(InstanceChannel, AConnectionThatSendsNoRequestIsClosed)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Paravel.socket");
+    ListeningCopy running(path);
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    socket.write("MOD");  // never a whole line
+    EXPECT_TRUE(socket.waitForDisconnected(InstanceChannel::kIdleTimeoutMs * 4));
+}
+
+// A process of this user opens many idle connections while the running copy is close to its
+// open-file limit: later copies still reach it, whether the cap holds the connections below
+// the limit (a wide margin) or the server hits the limit and listens again (a narrow one).
+TEST(InstanceChannel, IdleConnectionsCannotShutTheRunningCopyOff)
+{
+    for (const int margin : {64, 6}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Paravel.socket");
+        ListeningCopy running(path);
+        rlimit saved{};
+        getrlimit(RLIMIT_NOFILE, &saved);
+        rlimit tight = saved;
+        tight.rlim_cur = static_cast<rlim_t>(openFileCount() + margin);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+
+        const pid_t flood = floodWithIdleConnections(path, 1100);
+        ASSERT_GT(flood, 0);
+        QByteArray answer;
+        QElapsedTimer waited;
+        waited.start();
+        while (answer.isEmpty() && waited.elapsed() < 4 * InstanceChannel::kIdleTimeoutMs + 2000)
+            answer = InstanceChannel::ask(path, "MODAL", 1000);
+        setrlimit(RLIMIT_NOFILE, &saved);
+        ::kill(flood, SIGKILL);
+        waitpid(flood, nullptr, 0);
+        EXPECT_EQ(answer, "0") << "margin " << margin;
+    }
 }

@@ -1,5 +1,7 @@
 #include "platform/instance/HandoverBlock.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
@@ -12,13 +14,14 @@ namespace platform {
 namespace {
 
 // Opens (creating when asked) the block, checks it is ours and of the right size, and maps it.
-char* mapBlock(const QByteArray& name, bool create)
+char* mapBlock(const QString& path, bool create)
 {
-    const int fd = shm_open(name.constData(), O_RDWR | (create ? O_CREAT : 0), 0600);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_NOFOLLOW | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
     if (fd < 0)
         return nullptr;
     struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
     if (ok && st.st_size != HandoverBlock::kSize)
         ok = ftruncate(fd, HandoverBlock::kSize) == 0;
     void* view = ok ? mmap(nullptr, HandoverBlock::kSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
@@ -28,38 +31,39 @@ char* mapBlock(const QByteArray& name, bool create)
 
 }  // namespace
 
-QString HandoverBlock::defaultName()
+QString HandoverBlock::fileIn(const QString& runtimeDir)
 {
-    return QStringLiteral("/PARAVEL_MAP_FILE-%1").arg(geteuid());
+    return runtimeDir + QStringLiteral("/PARAVEL_MAP_FILE");
 }
 
-HandoverBlock::HandoverBlock(QString name) : name_(std::move(name)) {}
+HandoverBlock::HandoverBlock(QString path) : path_(std::move(path)) {}
 
 bool HandoverBlock::write(const QByteArray& text) const
 {
-    char* view = mapBlock(name_.toLocal8Bit(), true);
+    char* view = mapBlock(path_, true);
     if (!view)
         return false;
     const size_t n = std::min<size_t>(static_cast<size_t>(text.size()), kSize - 1);
+    std::memset(view, 0, kSize);
     std::memcpy(view, text.constData(), n);
-    view[n] = '\0';
     munmap(view, kSize);
     return true;
 }
 
-bool HandoverBlock::read(QByteArray* text) const
+bool HandoverBlock::take(QByteArray* text) const
 {
-    char* view = mapBlock(name_.toLocal8Bit(), true);
+    char* view = mapBlock(path_, false);
     if (!view)
         return false;
     *text = QByteArray(view, static_cast<qsizetype>(strnlen(view, kSize)));
+    std::memset(view, 0, kSize);
     munmap(view, kSize);
     return true;
 }
 
 void HandoverBlock::remove() const
 {
-    shm_unlink(name_.toLocal8Bit().constData());
+    ::unlink(QFile::encodeName(path_).constData());
 }
 
 }  // namespace platform

@@ -5,27 +5,31 @@
 
 namespace platform {
 
-// The shared block through which a second copy of the program hands its argument to the
-// running one: 2,560 bytes of POSIX shared memory holding one NUL-terminated string. Only this
-// user may open it (mode 0600, and a block owned by anyone else is refused).
+// The block through which a second copy of the program hands its argument to the running
+// one: a file of 2,560 bytes mapped into memory, holding one NUL-terminated string. It lives
+// in the user's private runtime folder, where no one else can create or read anything; the
+// file is made with mode 0600, and one that is not a plain file of this user closed to
+// others is refused.
 class HandoverBlock {
 public:
     static constexpr int kSize = 2560;
 
-    // The name of this user's block: "/PARAVEL_MAP_FILE-<uid>". Shared-memory names are
-    // machine-wide, so two users of one machine need one each.
-    static QString defaultName();
+    // The block of the runtime folder `runtimeDir`: "<runtimeDir>/PARAVEL_MAP_FILE".
+    static QString fileIn(const QString& runtimeDir);
 
-    explicit HandoverBlock(QString name = defaultName());
+    explicit HandoverBlock(QString path);
+    const QString& path() const { return path_; }
 
     // The sender: creates or opens the block and writes the text, cut to 2,559 bytes.
     bool write(const QByteArray& text) const;
-    // The receiver: the text in the block; false when the block cannot be opened.
-    bool read(QByteArray* text) const;
+    // The receiver: takes the text out and clears the block, so that no address stays
+    // behind. False when there is no block or it cannot be opened.
+    bool take(QByteArray* text) const;
+    // The running copy removes the block when it ends.
     void remove() const;
 
 private:
-    QString name_;
+    QString path_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace platform {
 
@@ -18,10 +19,18 @@ namespace platform {
 //   "MODAL"    -> "1" when the running copy shows a modal dialog, else "0"
 //   "HANDOVER" -> handled (the running copy opened what the hand-over block holds), then "OK"
 //   "ACTIVATE" -> the running copy restored and raised its window, then "OK"
+//
+// Whatever connects, the running copy stays reachable: at most kMaxConnections are open at
+// once (more are closed at once), a connection that sends no full request for
+// kIdleTimeoutMs is closed, every request of one write is answered, and should the server
+// ever close (the process ran out of file handles), it listens again.
 class InstanceChannel : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<QByteArray(const QByteArray& request)>;
+
+    static constexpr int kMaxConnections = 16;
+    static constexpr int kIdleTimeoutMs = 1500;
 
     explicit InstanceChannel(QString socketPath, QObject* parent = nullptr);
     ~InstanceChannel() override;
@@ -36,9 +45,14 @@ public:
     static QByteArray ask(const QString& socketPath, const QByteArray& request, int timeoutMs = 30000);
 
 private:
+    bool startServer();
+    void acceptPending();
+    void answer(QLocalSocket* socket);
+
     QString socketPath_;
     QLocalServer* server_ = nullptr;
     Handler handler_;
+    int connections_ = 0;
 };
 
 }  // namespace platform
