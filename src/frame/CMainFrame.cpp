@@ -470,6 +470,7 @@ bool CMainFrame::closeSequence(bool ask)
     state.proxyInForce = proxyInForce();
     state.bands = bars_->currentBands();
     state.statusBarVisible = bars_->isBandVisible(cmd::StatusBar);
+    state.tabBandVisible = bars_->isBandVisible(cmd::TabBand);
     if (pages_)
         state.openPages = pages_->addressesInTabOrder();
     store_.saveAtClose(state);

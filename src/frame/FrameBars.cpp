@@ -95,6 +95,8 @@ void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, cons
         frame_->addToolBar(Qt::TopToolBarArea, bar);
         bar->setVisible(rec.visible);
         placed << rec.id;
+        laidOut_.push_back(rec);
+        rowStarts_ << (placed.size() == 1 || !sameRow);
         previousTop = rec.rect.top;
         previousValid = rec.rectValid;
     }
@@ -102,6 +104,8 @@ void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, cons
         if (!placed.contains(def.id)) {
             frame_->addToolBarBreak(Qt::TopToolBarArea);
             frame_->addToolBar(Qt::TopToolBarArea, band(def.id));
+            laidOut_.push_back({def.id, true, false, {}});
+            rowStarts_ << true;
         }
     }
 
@@ -180,19 +184,53 @@ void FrameBars::setBandVisible(int id, bool visible)
 
 std::vector<settings::BandRecord> FrameBars::currentBands() const
 {
-    // The top area in reading order: by row (top edge), then from left to right.
-    QList<QToolBar*> bars;
-    for (const BandDef& def : kTopBands)
-        bars << band(def.id);
-    std::stable_sort(bars.begin(), bars.end(), [](QToolBar* a, QToolBar* b) {
+    // The visible bands in reading order: by row (top edge), then from left to right.
+    QList<QToolBar*> shown;
+    for (const settings::BandRecord& rec : laidOut_) {
+        if (QToolBar* bar = band(rec.id); !bar->isHidden())
+            shown << bar;
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](QToolBar* a, QToolBar* b) {
         const QRect ra = a->geometry(), rb = b->geometry();
         return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
     });
+
+    // Unchanged: the same bands shown, in the same order, starting the same rows.
+    bool unchanged = true;
+    QList<int> storedShown;
+    QList<bool> storedStarts;
+    bool breakPending = false;
+    for (size_t i = 0; i < laidOut_.size(); ++i) {
+        breakPending = breakPending || rowStarts_[static_cast<qsizetype>(i)];
+        const bool visible = !band(laidOut_[i].id)->isHidden();
+        unchanged = unchanged && visible == laidOut_[i].visible;
+        if (visible) {
+            storedShown << laidOut_[i].id;
+            storedStarts << breakPending;
+            breakPending = false;
+        }
+    }
+    for (qsizetype i = 0; unchanged && i < shown.size(); ++i) {
+        const bool startsRow = i == 0 || shown[i]->geometry().top() != shown[i - 1]->geometry().top();
+        unchanged = shown[i]->objectName().toInt() == storedShown[i] && startsRow == storedStarts[i];
+    }
+    if (unchanged)
+        return laidOut_;
+
+    // Changed: visible bands fill the places of visible bands in their new order; a hidden
+    // band keeps its place and its stored rectangle (a hidden bar has no real geometry).
     std::vector<settings::BandRecord> list;
-    for (QToolBar* bar : bars) {
+    qsizetype next = 0;
+    for (const settings::BandRecord& stored : laidOut_) {
+        if (band(stored.id)->isHidden()) {
+            settings::BandRecord rec = stored;
+            rec.visible = false;
+            list.push_back(rec);
+            continue;
+        }
+        QToolBar* bar = shown[next++];
         const QRect r = bar->geometry();
-        list.push_back({bar->objectName().toInt(), !bar->isHidden(), true,
-                        {r.left(), r.top(), r.right() + 1, r.bottom() + 1}});
+        list.push_back({bar->objectName().toInt(), true, true, {r.left(), r.top(), r.right() + 1, r.bottom() + 1}});
     }
     return list;
 }

@@ -42,7 +42,10 @@ public:
     // Moves the tab bar band to the top or the bottom of the page area.
     void placeTabBand(bool bottom);
 
-    // The band list as it stands now, in bar order (for the close save).
+    // The band list as it stands now (for the close save). While no band moved to another
+    // place or row and none was shown or hidden, it is the stored list itself, so that a run
+    // in which nobody touched a bar leaves every band key as it was; otherwise visible bands
+    // take their new order and rectangles, and hidden bands keep their stored place.
     std::vector<settings::BandRecord> currentBands() const;
 
 private:
@@ -53,6 +56,8 @@ private:
     const CommandRouter& router_;
     QMap<int, QToolBar*> bands_;
     QList<QToolButton*> systemButtons_;
+    std::vector<settings::BandRecord> laidOut_;  // the stored bands in the order they were placed
+    QList<bool> rowStarts_;                      // whether each of them was put on a new row
     QComboBox* addressBox_ = nullptr;
     QDockWidget* explorer_ = nullptr;
 };

@@ -61,8 +61,9 @@ void saveBands(const std::vector<BandRecord>& bands, platform::PrivateProfile& i
         ini.writeInt("Settings", numbered("band", n), band.id);
         if (band.rectValid)
             ini.writeStruct("Settings", numbered("bandrc", n), bytesFromRect(band.rect));
-        else
-            ini.removeKey("Settings", numbered("bandrc", n));
+        else if (ini.readStruct("Settings", numbered("bandrc", n), kRectBytes))
+            ini.removeKey("Settings", numbered("bandrc", n));  // another band's rectangle
+        // else: the value there gives no rectangle either way and stays as it was
         ini.writeInt("Bands", numbered("band", n), band.visible ? 1 : 0);
         ++n;
     }

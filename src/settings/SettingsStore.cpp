@@ -220,6 +220,7 @@ bool SettingsStore::saveAtClose(const CloseState& state)
     values_.enableProxy = state.proxyInForce ? 1 : 0;
     values_.bands = state.bands;
     values_.statusBarVisible = state.statusBarVisible;
+    values_.secondRowVisible = state.tabBandVisible;
 
     const SaveJob job = snapshot();
     return writeAll(

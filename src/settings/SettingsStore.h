@@ -19,6 +19,7 @@ struct CloseState {
     bool proxyInForce = false;
     std::vector<BandRecord> bands;
     bool statusBarVisible = true;
+    bool tabBandVisible = true;  // the second bar row (`bandb0`)
     QStringList openPages;  // in tab order
 };
 

@@ -353,3 +353,54 @@ TEST_F(FrameTest, KeysReachTheirCommandsWhateverTheMenusLastShowed)
     frame->menus()->action(cmd::Close)->trigger();
     EXPECT_EQ(closes, 1) << "the key of a command that became possible works at once";
 }
+
+namespace {
+
+// Every key the band list and the bar rows are stored in.
+QMap<QString, QString> bandKeys(const QString& ini)
+{
+    QMap<QString, QString> keys;
+    const platform::PrivateProfile file(ini);
+    for (const char* section : {"Settings", "Bands"}) {
+        for (const auto& [key, value] : file.readSection(section)) {
+            if (QString::fromStdString(key).startsWith("band", Qt::CaseInsensitive) || key == "Status")
+                keys[QString(section) + "/" + QString::fromStdString(key)] = QString::fromStdString(value);
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+TEST_F(FrameTest, AStartAndACloseWithNoChangeLeaveEveryBandKeyAsItWas)
+{
+    const QString ini = dir.filePath("Paravel.ini");
+    const QMap<QString, QString> before = bandKeys(ini);
+    ASSERT_TRUE(before.contains("Settings/bandrc5"));
+    frame->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame->closeSequence(false));
+    EXPECT_EQ(bandKeys(ini), before);
+}
+
+TEST_F(FrameTest, HidingBarsKeepsTheirPlacesAndTheTabBarsStateIsWritten)
+{
+    const QString ini = dir.filePath("Paravel.ini");
+    frame->show();
+    QCoreApplication::processEvents();
+    frame->bars()->setBandVisible(cmd::LinksBar, false);
+    frame->bars()->setBandVisible(cmd::TabBand, false);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame->closeSequence(false));
+    const platform::PrivateProfile file(ini);
+    const int expected[] = {cmd::MenuBand, cmd::SystemButtonsBand, cmd::ToolBar, cmd::ExternalToolBar,
+                            cmd::AddressBar, cmd::FavoritesBar, cmd::LinksBar, 0};
+    for (int n = 0; n < 8; ++n)
+        EXPECT_EQ(file.readInt("Settings", "band" + std::to_string(n), -1), expected[n]) << "band" << n;
+    EXPECT_EQ(file.readInt("Bands", "band5", -1), 0) << "the favorites bar stays hidden in its place";
+    EXPECT_EQ(file.readInt("Bands", "band6", -1), 0);
+    EXPECT_EQ(file.readInt("Bands", "bandb0", -1), 0);
+    start();
+    EXPECT_FALSE(frame->bars()->isBandVisible(cmd::TabBand));
+    EXPECT_FALSE(frame->bars()->isBandVisible(cmd::LinksBar));
+}
