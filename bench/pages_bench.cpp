@@ -90,7 +90,7 @@ void Pages_OpenGroupOf30(benchmark::State& state)
         store.loadSecond();
         SilentPrompter prompter;
         platform::Shell shell;
-        platform::HandoverBlock handover(QStringLiteral("/paravel-bench-%1").arg(getpid()));
+        platform::HandoverBlock handover(platform::HandoverBlock::fileIn(dir.path()));
         auto frame = std::make_unique<frame::CMainFrame>(frame::CMainFrame::Services{store, prompter, shell, handover});
         auto* profile = new QWebEngineProfile(frame.get());
         auto* pages = new frame::PageWindowManager(*frame, store, prompter,
