@@ -371,6 +371,9 @@ void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
     view->percent = 0;
     view->autoFilter = autoFilter;
     view->skipLinkCheck = true;
+    // The page wants its window seen: with ActiveNew it comes to the front, and when the
+    // duplicate filter closes it, the tab that already shows its address comes instead.
+    view->bringToFront = true;
     *browser = view->browser();
     *cancel = false;
 }

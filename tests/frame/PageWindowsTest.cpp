@@ -449,6 +449,24 @@ TEST_F(PageWindowsTest, TheDuplicateFilterChecksOnlyTheFirstNavigation)
     Q_UNUSED(shown);
 }
 
+TEST_F(PageWindowsTest, WithActiveNewTheDuplicateFilterBringsTheShownTabForward)
+{
+    s().enableDupFilter = true;
+    CChildFrame* shown = open("http://shown/", true);
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    for (bool activeNew : {false, true}) {
+        pages->activate(w);
+        settle();
+        s().activeNew = activeNew;
+        pageOpens(w, "http://shown/");
+        settle();
+        EXPECT_EQ(pages->count(), 2) << "the pop-up closes unseen";
+        EXPECT_EQ(pages->activeWindow(), activeNew ? shown : w) << activeNew;
+        EXPECT_EQ(pages->tabBar()->currentIndex(), activeNew ? 0 : 1) << activeNew;
+    }
+}
+
 TEST_F(PageWindowsTest, TheListIsCheckedAgainWhenThePageHasFinished)
 {
     CChildFrame* w = open("http://start/", true);
