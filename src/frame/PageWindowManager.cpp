@@ -138,8 +138,11 @@ CChildFrame* PageWindowManager::openWindow(const OpenRequest& request)
     auto* source = static_cast<page::CParavelView*>(const_cast<void*>(request.source));
     CChildFrame* target = nullptr;
     if (request.mode < OpenRequest::FreshAndNavigate) {
-        if (source && s.filteBlank && source->window()->openedLast) {
-            CChildFrame* last = source->window()->openedLast;
+        CChildFrame* last = source && s.filteBlank ? source->window()->openedLast.data() : nullptr;
+        // A window the pop-up list has refused is on its way out: never hand it out again.
+        if (last && (last->view()->closing || last->view()->blocked))
+            last = nullptr;
+        if (last) {
             const QString address = last->view()->browser()->locationUrl();
             const double elapsed = address.isEmpty() ? now() - source->window()->openedLastAt : 1.0;
             if (address == QLatin1String("about:blank") || elapsed < 0.25) {

@@ -431,6 +431,20 @@ TEST_F(PageWindowsTest, AListedPopUpIsClosedWithoutATab)
         << "with the list off it opens (in the idle blank window, which is reused)";
 }
 
+TEST_F(PageWindowsTest, FilteBlankNeverHandsOutAWindowThePopUpListIsClosing)
+{
+    s().filteBlank = true;
+    s().popups = {"http://ads.example/*"};
+    pages->reloadPopupList();
+    CChildFrame* opener = open("http://opener/", true);
+    settle();
+    ASSERT_NE(pageOpens(opener, "http://ads.example/pop.html"), nullptr);
+    clock += 0.1;  // the closing window has no address yet and is younger than 0.25 s
+    ASSERT_NE(pageOpens(opener, "http://wanted/"), nullptr);
+    settle();
+    EXPECT_EQ(tabAddresses(), (QStringList{"http://opener/", "http://wanted/"})) << "the wanted pop-up keeps its tab";
+}
+
 TEST_F(PageWindowsTest, TheDuplicateFilterChecksOnlyTheFirstNavigation)
 {
     s().enableDupFilter = true;
