@@ -157,11 +157,13 @@ void CParavelView::recordPress(Qt::MouseButton button, QPoint at)
         leftClick = true;
         rightClick = false;
         // The element under the press, asked now so that the answer is there when a page
-        // asks for a window a moment later.
+        // asks for a window a moment later. The document counts in CSS pixels: a zoomed
+        // page has fewer of them than the widget has pixels.
         pressTag.clear();
+        const double zoom = browser()->zoomFactor() > 0 ? browser()->zoomFactor() : 1.0;
         browser()->runScript(QStringLiteral("(function(){var e=document.elementFromPoint(%1,%2);return e?e.tagName:'';})()")
-                                .arg(at.x())
-                                .arg(at.y()),
+                                .arg(at.x() / zoom)
+                                .arg(at.y() / zoom),
                             [self = QPointer<CParavelView>(this)](const QVariant& tag) {
                                 if (self)
                                     self->pressTag = tag.toString();

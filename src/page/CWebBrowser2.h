@@ -38,6 +38,8 @@ public:
     virtual void edit(Edit command) = 0;
     virtual void find(const QString& text) = 0;
     virtual void setZoom(double factor) = 0;
+    // The page's zoom: widget pixels per CSS pixel.
+    virtual double zoomFactor() const = 0;
     // Which kinds of content the page loads: images, scripts, plug-ins, sound.
     struct ContentSwitches {
         bool images = true, scripts = true, plugins = true, sounds = true;

@@ -196,6 +196,11 @@ void WebEngineBrowser::setZoom(double factor)
     page_->setZoomFactor(factor);
 }
 
+double WebEngineBrowser::zoomFactor() const
+{
+    return page_->zoomFactor();
+}
+
 void WebEngineBrowser::setContentSwitches(const ContentSwitches& s)
 {
     QWebEngineSettings* settings = page_->settings();

@@ -32,6 +32,7 @@ public:
     void edit(Edit command) override;
     void find(const QString& text) override;
     void setZoom(double factor) override;
+    double zoomFactor() const override;
     void setContentSwitches(const ContentSwitches& switches) override;
     void saveAs(const QString& path) override;
     void print(QPrinter* printer) override;

@@ -267,3 +267,29 @@ TEST_F(BrowserTest, AWindowAScriptOpensEmptyGetsItsTabToo)
     frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/empty.html"), nullptr, true});
     ASSERT_TRUE(waitFor([&] { return pages->count() == 2; }, 5000)) << tabTexts().join(",").toStdString();
 }
+
+TEST_F(BrowserTest, APressOnALinkOfAZoomedPageIsAPressOnTheLink)
+{
+    server.page("/zoom.html", "<html><head><title>Zoom</title></head><body style='margin:0'>"
+                              "<a href='#here' style='display:block;width:300px;height:100px'>link</a></body></html>");
+    CChildFrame* w = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/zoom.html"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Zoom"} && loaded(w); }));
+    page::CWebBrowser2* b = w->view()->browser();
+    b->setZoom(1.6);
+    // Zoomed once the document's width in CSS pixels has shrunk by the factor.
+    const int widgetWidth = b->widget()->width();
+    ASSERT_TRUE(waitFor([&] {
+        QVariant width;
+        b->runScript("window.innerWidth", [&](const QVariant& v) { width = v.isValid() ? v : QVariant(-1); });
+        waitFor([&] { return width.isValid(); });
+        return width.toInt() > 0 && width.toInt() < widgetWidth * 0.7;
+    }));
+
+    // (400, 130) on the screen is (250, 81) in the page: on the link, which now covers
+    // 480 x 160 screen pixels; unconverted it would be beside it, on the body.
+    QWidget* target = static_cast<QWebEngineView*>(b->widget())->focusProxy();
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(400, 130));
+    ASSERT_TRUE(waitFor([&] { return !w->view()->pressTag.isEmpty(); }));
+    EXPECT_EQ(w->view()->pressTag, "A");
+}

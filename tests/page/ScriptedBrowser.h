@@ -45,6 +45,7 @@ public:
     void edit(Edit command) override { commands << QStringLiteral("edit %1").arg(int(command)); }
     void find(const QString& text) override { commands << "find " + text; }
     void setZoom(double factor) override { zoom = factor; }
+    double zoomFactor() const override { return zoom; }
     void setContentSwitches(const ContentSwitches& s) override { switches = s; }
     ContentSwitches switches;
     QStringList scripts;  // sources given to runScript
