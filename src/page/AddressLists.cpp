@@ -1,6 +1,14 @@
 #include "page/AddressLists.h"
 
+#include <QUrl>
+
 namespace page {
+
+QString requestedForm(const QString& address)
+{
+    const QUrl url(address);
+    return url.isValid() && !url.scheme().isEmpty() ? url.toString(QUrl::FullyEncoded) : address;
+}
 
 void PopupMatcher::compile(const QStringList& entries)
 {
@@ -23,7 +31,7 @@ bool PopupMatcher::listed(std::string_view address) const
 
 bool PopupMatcher::listed(const QString& address) const
 {
-    return listed(std::string_view(address.toStdString()));
+    return listed(std::string_view(requestedForm(address).toStdString()));
 }
 
 std::string ContentMatcher::lowered(std::string_view text)
@@ -57,7 +65,7 @@ bool ContentMatcher::filtered(std::string_view lowerAddress) const
 
 bool ContentMatcher::filtered(const QString& address) const
 {
-    const std::string lower = lowered(address.toStdString());
+    const std::string lower = lowered(requestedForm(address).toStdString());
     return filtered(std::string_view(lower));
 }
 

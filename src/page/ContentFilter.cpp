@@ -59,7 +59,8 @@ bool ContentFilter::refuses(const QUrl& url) const
     const QString scheme = url.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return false;
-    return matcher_->filtered(url.toString());
+    const std::string lower = ContentMatcher::lowered(url.toString(QUrl::FullyEncoded).toStdString());
+    return matcher_->filtered(std::string_view(lower));
 }
 
 void ContentFilter::interceptRequest(QWebEngineUrlRequestInfo& info)

@@ -13,6 +13,9 @@ namespace page {
 
 namespace {
 
+const QString kRequestedFormNote =
+    QStringLiteral("Write addresses as the browser requests them, with %-escapes: a space is %20, \u00e9 is %C3%A9.");
+
 // A list of patterns with Insert, Edit and Delete; labels edited in place.
 QWidget* listPage(QListWidget* list, const QStringList& items, const QString& note, const QList<QCheckBox*>& boxes)
 {
@@ -73,11 +76,11 @@ FilterSheet::FilterSheet(const Values& v, QWidget* parent)
     autoFilter_->setChecked(v.enableAutoFilter);
     urlFilter_->setChecked(v.useUrlFilter);
     auto* tabs = new QTabWidget;
-    tabs->addTab(listPage(popups_, v.popups, QStringLiteral("The URLs of popup windows to automatically close. (Can use *)"),
+    tabs->addTab(listPage(popups_, v.popups, QStringLiteral("The URLs of popup windows to automatically close. (Can use *)\n") + kRequestedFormNote,
                           {enablePop_, dupFilter_, autoFilter_}),
                  QStringLiteral("Popup List"));
     tabs->addTab(listPage(filter_, v.urlFilter,
-                          QStringLiteral("The URLs of the advertisement, images to filter. (Can use *)"), {urlFilter_}),
+                          QStringLiteral("The URLs of the advertisement, images to filter. (Can use *)\n") + kRequestedFormNote, {urlFilter_}),
                  QStringLiteral("Content Filter"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);

@@ -293,3 +293,21 @@ TEST_F(BrowserTest, APressOnALinkOfAZoomedPageIsAPressOnTheLink)
     ASSERT_TRUE(waitFor([&] { return !w->view()->pressTag.isEmpty(); }));
     EXPECT_EQ(w->view()->pressTag, "A");
 }
+
+TEST_F(BrowserTest, PopUpListEntriesUseTheEscapedAddress)
+{
+    // The page asks for two windows in one go: the listed one and a wanted one, whose tab
+    // proves that the page's script ran.
+    server.page("/opener.html", "<html><head><meta charset='utf-8'><title>Opener</title></head><body>"
+                                "<script>window.open('/caf\xc3\xa9.html'); window.open('/wanted.html');</script></body></html>");
+    server.page("/caf%C3%A9.html", "<html><head><title>Cafe</title></head><body>ad</body></html>");
+    server.page("/wanted.html", "<html><head><title>Wanted</title></head><body>w</body></html>");
+    store.values().popups = {server.url("/caf%C3%A9*")};
+    pages->reloadPopupList();
+    frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/opener.html"), nullptr, true});
+    // Done once the wanted window has its tab and the listed one is gone.
+    ASSERT_TRUE(waitFor([&] { return tabTexts().contains("Wanted") && frame->mdiArea()->subWindowList().size() == 2; }, 10000))
+        << tabTexts().join(",").toStdString() << " | " << server.requested.join(",").toStdString();
+    EXPECT_EQ(tabTexts(), (QStringList{"Opener", "Wanted"}));
+    EXPECT_FALSE(server.requested.contains("/caf%C3%A9.html"));
+}

@@ -27,6 +27,23 @@ struct ListCase {
 
 }  // namespace
 
+TEST(AddressLists, EntriesAreComparedWithTheAddressAsTheEngineRequestsIt)
+{
+    PopupMatcher popups;
+    popups.compile({"http://x.example/caf%C3%A9*", "http://x.example/a%20b", "http://x.example/plain b"});
+    ContentMatcher content;
+    content.compile({"*/ad%20banner.png", "http://x.example/%E5%B9%BF%E5%91%8A/*"});
+    // The view and the engine's events show addresses decoded; the lists hold them escaped.
+    EXPECT_TRUE(popups.listed(QString("http://x.example/café/menu")));
+    EXPECT_TRUE(popups.listed(QString("http://x.example/caf%C3%A9/menu")));
+    EXPECT_TRUE(popups.listed(QString("http://x.example/a b")));
+    EXPECT_FALSE(popups.listed(QString("http://x.example/plain b"))) << "a decoded entry names no request";
+    EXPECT_TRUE(content.filtered(QString("http://x.example/ad banner.png")));
+    EXPECT_TRUE(content.filtered(QString("http://x.example/广告/1.gif")));
+    EXPECT_EQ(requestedForm("http://x.example/a b?q=é"), "http://x.example/a%20b?q=%C3%A9");
+    EXPECT_EQ(requestedForm("about:blank"), "about:blank");
+}
+
 TEST(AddressLists, TheWildcardFormsOfBothLists)
 {
     const ListCase cases[] = {
@@ -96,8 +113,8 @@ TEST(AddressLists, TheIndexAgreesWithThePlainRules)
                         ADD_FAILURE() << "pattern [" << p << "] address [" << u << "]";
             }
             ASSERT_EQ(popup.listed(std::string_view(u)), reference::popupListed(list, u)) << u;
-            ASSERT_EQ(content.filtered(QString::fromStdString(u)),
-                      reference::contentFiltered(list, QString::fromStdString(u).toStdString()))
+            // The index is compared on the text as given (the random texts are no addresses).
+            ASSERT_EQ(content.filtered(std::string_view(ContentMatcher::lowered(u))), reference::contentFiltered(list, u))
                 << u;
         }
     }

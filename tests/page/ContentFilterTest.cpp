@@ -1,6 +1,8 @@
 #include "page/BlockedContent.h"
 #include "page/ContentFilter.h"
+#include "page/FilterSheet.h"
 
+#include <QLabel>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -42,4 +44,16 @@ TEST(ContentFilter, OnlyWebRequestsAndAlwaysTheWholeNewList)
     EXPECT_FALSE(filter.refuses(QUrl("http://ads.example/banner.gif"))) << "the old list is gone at once";
     EXPECT_TRUE(filter.refuses(QUrl("https://x.example/tracker.js")));
     EXPECT_FALSE(filter.registered());
+
+    filter.setList({"*/ad%20banner.png"});
+    EXPECT_TRUE(filter.refuses(QUrl("http://x.example/ad%20banner.png"))) << "compared as requested, escaped";
+}
+
+TEST(FilterSheet, BothNotesSayWhichFormTheEntriesUse)
+{
+    FilterSheet sheet({true, false, false, false, {}, {}});
+    int notes = 0;
+    for (const QLabel* label : sheet.findChildren<QLabel*>())
+        notes += label->text().contains("%20") ? 1 : 0;
+    EXPECT_EQ(notes, 2);
 }
