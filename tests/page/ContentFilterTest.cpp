@@ -46,6 +46,7 @@ TEST(ContentFilter, OnlyWebRequestsAndAlwaysTheWholeNewList)
     EXPECT_FALSE(filter.registered());
 
     filter.setList({"*/ad%20banner.png"});
+    filter.compile();
     EXPECT_TRUE(filter.refuses(QUrl("http://x.example/ad%20banner.png"))) << "compared as requested, escaped";
 }
 
