@@ -385,6 +385,15 @@ void AddressBar::registerCommands()
                  store_.saveQuickSearch(dialog.rows());
          },
          {}},
+        {cmd::CleanAddresses,
+         [this] {
+             // The box's list goes first, whole; then the stored typed addresses.
+             const QString typing = box_->currentText();
+             box_->clear();
+             box_->setEditText(typing);
+             history_.clear();
+         },
+         {}},
         {33029, [this] { assignAlias(); }, {}},
         {33030, [this] { assignShortcut(); }, {}},
     };

@@ -39,7 +39,10 @@ bool TypedUrlHistory::save(const QStringList& items)
 
 void TypedUrlHistory::clear()
 {
-    registry_.deleteKey(Root::CurrentUser, kKey);
+    if (!registry_.keyExists(Root::CurrentUser, kKey))
+        return;
+    for (int n = 1; registry_.deleteValue(Root::CurrentUser, kKey, QStringLiteral("url%1").arg(n)); ++n) {
+    }
 }
 
 }  // namespace address

@@ -17,7 +17,8 @@ public:
     QStringList load() const;
     // The key is made anew and the first 24 non-empty items written, numbered without gaps.
     bool save(const QStringList& items);
-    // Empties the history (the "Clean Addresses" command).
+    // Deletes url1, url2, … in turn and stops at the first number that cannot be deleted
+    // (the "Clean Addresses" command): values after a gap stay.
     void clear();
 
 private:

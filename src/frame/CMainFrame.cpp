@@ -4,6 +4,7 @@
 #include "frame/CommandIds.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
+#include "frame/TileRules.h"
 #include "frame/ToolButtonTable.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/Shell.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QHostInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QNetworkProxy>
 #include <QScreen>
@@ -97,8 +99,14 @@ void CMainFrame::registerCommands()
          },
          {}},
         {cmd::Cascade, [this] { mdi_->cascadeSubWindows(); }, {}},
-        {cmd::TileHorizontal, [this] { mdi_->tileSubWindows(); }, {}},
-        {cmd::TileVertical, [this] { mdi_->tileSubWindows(); }, {}},
+        {cmd::TileHorizontal, [this] { tile(Tiling::Horizontal); }, {}},
+        {cmd::TileVertical, [this] { tile(Tiling::Vertical); }, {}},
+        {cmd::NoScrollText,
+         [this] {
+             store_.values().disScrollText = !store_.values().disScrollText;
+             store_.requestSave();
+         },
+         [this] { return CommandState{true, store_.values().disScrollText}; }},
         {cmd::About,
          [this] { prompter_.inform(QString::fromUtf8(settings::kVersionText)); }, {}},
     };
@@ -117,6 +125,21 @@ void CMainFrame::registerCommands()
                          [this, k] { return CommandState{true, store_.values().winButtons[k]}; }});
     }
     commands_.add(std::move(table));
+}
+
+void CMainFrame::tile(Tiling how)
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (w->isVisible() && !w->isMinimized())
+            windows << w;
+    }
+    const QList<QRect> places = tileRects(static_cast<int>(windows.size()), mdi_->viewport()->rect(), how);
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        if (windows[i]->isMaximized())
+            windows[i]->showNormal();
+        windows[i]->setGeometry(places[i]);
+    }
 }
 
 void CMainFrame::openPageWindow(const OpenRequest& request)
@@ -174,8 +197,10 @@ void CMainFrame::uiTick()
     const UiRefreshCycle::Tick t = uiCycle_.tick(visible, isActiveWindow() || QApplication::activeWindow() == nullptr);
     if (!visible)
         return;
-    if (t.refreshAll)
+    if (t.refreshAll) {
         menus_->refreshAll();
+        bars_->refreshSystemButtons();
+    }
     if (t.writeLastVisit && pages_)
         store_.writeLastVisit(pages_->addressesInTabOrder());
 }

@@ -4,6 +4,7 @@
 #include "frame/FrameEvents.h"
 #include "frame/PageWindows.h"
 #include "frame/SequentialOpener.h"
+#include "frame/TileRules.h"
 #include "frame/UiRefreshCycle.h"
 
 #include <QMainWindow>
@@ -119,6 +120,7 @@ protected:
 
 private:
     void registerCommands();
+    void tile(Tiling how);
     void goFullScreen();
     void finishStartup();
     void openHandover();

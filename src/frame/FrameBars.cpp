@@ -67,6 +67,7 @@ void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, cons
         band(cmd::SystemButtonsBand)->addWidget(b);
     }
     showSystemButtons(values.winButtons);
+    refreshSystemButtons();
 
     fillToolBar(toolBarOrder);
 
@@ -142,6 +143,12 @@ void FrameBars::showSystemButtons(const std::array<bool, 6>& flags)
 {
     for (int i = 0; i < 6 && i < systemButtons_.size(); ++i)
         systemButtons_[i]->setVisible(flags[static_cast<size_t>(i)]);
+}
+
+void FrameBars::refreshSystemButtons()
+{
+    for (int i = 0; i < 6 && i < systemButtons_.size(); ++i)
+        systemButtons_[i]->setEnabled(router_.state(kSystemCommands[i]).enabled);
 }
 
 void FrameBars::placeTabBand(bool bottom)

@@ -39,6 +39,8 @@ public:
     // The six system buttons (previous, next, close all, minimise, restore, close) as the
     // `WinButtons` flags say.
     void showSystemButtons(const std::array<bool, 6>& flags);
+    // Enables each system button as its command allows (they follow the window count).
+    void refreshSystemButtons();
     // Moves the tab bar band to the top or the bottom of the page area.
     void placeTabBand(bool bottom);
 

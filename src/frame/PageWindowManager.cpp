@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QProgressBar>
@@ -64,13 +65,20 @@ PageWindowManager::PageWindowManager(CMainFrame& frame, settings::SettingsStore&
       browsers_(std::move(browsers)),
       clock_(clock ? std::move(clock) : Clock(steadySeconds)),
       tabs_(new CTabBarCtrl),
-      progress_(new QProgressBar)
+      progress_(new QProgressBar),
+      securePane_(new QLabel)
 {
     frame_.bars()->band(cmd::TabBand)->addWidget(tabs_);
     progress_->setMaximumWidth(120);
     progress_->setRange(0, 100);
     progress_->hide();
     frame_.statusBar()->addPermanentWidget(progress_);
+    // The secure pane: a padlock while the active page came over https.
+    securePane_->setObjectName(QStringLiteral("SecurePane"));
+    securePane_->setPixmap(tabImageIcon(4).pixmap(11, 9));
+    securePane_->setToolTip(QStringLiteral("Secure connection (https)"));
+    securePane_->hide();
+    frame_.statusBar()->addPermanentWidget(securePane_);
 
     connect(tabs_, &QTabBar::currentChanged, this, [this](int) {
         if (!inTabSync_)
@@ -90,6 +98,7 @@ PageWindowManager::PageWindowManager(CMainFrame& frame, settings::SettingsStore&
         undoMenu_ = undo;
 
 
+    homePage_ = browserStartPage();  // the home page this run knows, which LockHomepage keeps
     applyTabStyle();
     reloadPopupList();
     frame_.setActiveTables([this] {
@@ -112,11 +121,25 @@ const settings::Settings& PageWindowManager::settings() const
     return store_.values();
 }
 
-QString PageWindowManager::homePage() const
+QString PageWindowManager::browserStartPage() const
 {
     const auto page = store_.registry().readString(platform::Registry::Root::CurrentUser, settings::kBrowserMainKey,
                                           QStringLiteral("Start Page"));
     return page && !page->isEmpty() ? *page : QStringLiteral("about:blank");
+}
+
+QString PageWindowManager::homePage() const
+{
+    return settings().lockHomepage ? homePage_ : browserStartPage();
+}
+
+void PageWindowManager::keepHomePage()
+{
+    using Root = platform::Registry::Root;
+    if (settings().lockHomepage && browserStartPage() != homePage_) {
+        store_.registry().createKey(Root::CurrentUser, settings::kBrowserMainKey);
+        store_.registry().writeString(Root::CurrentUser, settings::kBrowserMainKey, QStringLiteral("Start Page"), homePage_);
+    }
 }
 
 // ---- opening -------------------------------------------------------------------------------
@@ -265,6 +288,13 @@ void PageWindowManager::addTabFor(CChildFrame* window)
         activate(window);
     frame_.post(WM_TABS_RELAYOUT, 1);
     pagesChanged();
+    refreshSystemButtons();
+}
+
+void PageWindowManager::refreshSystemButtons()
+{
+    // Once the window set has settled (a closing window is still the active one until then).
+    QTimer::singleShot(0, &frame_, [bars = frame_.bars()] { bars->refreshSystemButtons(); });
 }
 
 // ---- the rest of PageWindows -----------------------------------------------------------------
@@ -488,7 +518,10 @@ void PageWindowManager::showAddress(const QString& address)
     frame_.bars()->addressBox()->setEditText(address);
 }
 
-void PageWindowManager::showSecure(bool) {}
+void PageWindowManager::showSecure(bool secure)
+{
+    securePane_->setVisible(secure);
+}
 
 void PageWindowManager::windowTextChanged(CChildFrame* window)
 {
@@ -722,8 +755,11 @@ void PageWindowManager::onWindowClosing(CChildFrame* window)
     pagesChanged();
     if (window->isProtected)
         --protectedCount_;
-    if (tabs_->count() == 0)
+    if (tabs_->count() == 0) {
         frame_.bars()->addressBox()->setEditText(QString());
+        showSecure(false);
+    }
+    refreshSystemButtons();
 
     if ((wasActive || view->returnTab >= 0) && index >= 0) {
         const int next = tabAfterClose(index, tabs_->count(), view->returnTab, s.activeNew, s.sequence);
@@ -862,11 +898,20 @@ void PageWindowManager::runClickAction(int index, int code)
     CChildFrame* w = tabs_->windowAt(index);
     if (!w)
         return;
+    // Save As and Save HTML are that window's page commands, posted to its view so that they
+    // run after the click has been handled.
+    auto postToView = [w](int id) {
+        QTimer::singleShot(0, w->view(), [view = w->view(), id] {
+            if (const Command* c = view->commands().find(id))
+                c->run();
+        });
+    };
     switch (code) {
     case 1: closeWindow(w); break;
-    case 2: w->view()->commands().find(cmd::SaveAs) ? w->view()->commands().find(cmd::SaveAs)->run() : void(); break;
+    case 2: postToView(cmd::SaveAs); break;
+    case 3: postToView(cmd::SaveHtml); break;
     case 5: toggleLock(w); break;
-    default: break;  // 3 Save HTML and 4 Auto Save belong to page saving
+    default: break;  // 4 Auto Save belongs to page saving
     }
 }
 

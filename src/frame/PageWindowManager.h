@@ -13,6 +13,7 @@
 #include <functional>
 
 class QMdiSubWindow;
+class QLabel;
 class QMenu;
 class QProgressBar;
 
@@ -105,6 +106,7 @@ public:
     void windowTextChanged(CChildFrame* window) override;
     void tabImageChanged(CChildFrame* window, int image) override;
     void pagesChanged() override;
+    void keepHomePage() override;
     void fontSizeChosen(int index) override;
     void externalCall(page::CParavelView* view, const QString& method, const QStringList& arguments) override;
     void inform(const QString& text) override;
@@ -120,6 +122,7 @@ public:
 
 private:
     CChildFrame* reusableBlankWindow() const;
+    QString browserStartPage() const;
     void showWindow(CChildFrame* window, bool activate);
     void onWindowClosing(CChildFrame* window);
     void onSubWindowActivated(QMdiSubWindow* window);
@@ -129,6 +132,8 @@ private:
     void finishActivation(CChildFrame* window);
     void rebuildUndoMenu();
     void applyTabStyle();
+    // The system buttons follow the window count.
+    void refreshSystemButtons();
 
     CMainFrame& frame_;
     settings::SettingsStore& store_;
@@ -137,6 +142,7 @@ private:
     Clock clock_;
     CTabBarCtrl* tabs_;
     QProgressBar* progress_;
+    QLabel* securePane_;
     QMenu* undoMenu_ = nullptr;
     ClosedRing ring_;
     page::PopupMatcher popups_;
@@ -151,6 +157,7 @@ private:
     bool backgroundShow_ = false;
     bool allWindowsScroll_ = false;
     QPointer<CChildFrame> lastAcceptedProtected_;
+    QString homePage_;
     QString rememberedPassword_;  // in memory only, for this session
     bool rememberPassword_ = false;
 };

@@ -404,6 +404,8 @@ void CParavelView::onDocumentComplete(const QString& url)
         updateTabImage();
         controls_->tryStartScrolling();
     }
+    if (host_.settings().lockHomepage)
+        host_.keepHomePage();
     if (host_.settings().autoSetBG)
         controls_->applyBackground(host_.settings().bgColor);
 }

@@ -49,6 +49,9 @@ public:
     virtual void windowTextChanged(frame::CChildFrame* window) = 0;
     virtual void tabImageChanged(frame::CChildFrame* window, int image) = 0;
     virtual void pagesChanged() = 0;
+    // A page finished loading with LockHomepage on: the browser's start page is put back to
+    // the program's home page if something changed it.
+    virtual void keepHomePage() = 0;
 
     // The font size the user chose becomes the one of new pages.
     virtual void fontSizeChosen(int index) = 0;

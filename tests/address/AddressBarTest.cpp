@@ -1,6 +1,7 @@
 #include "address/AddressBar.h"
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
+#include "frame/CommandIds.h"
 #include "frame/CTabBarCtrl.h"
 #include "frame/FrameBars.h"
 #include "frame/PageWindowManager.h"
@@ -253,4 +254,21 @@ TEST_F(AddressBarTest, CtrlNAltDAndF6PutTheFocusInTheBox)
     QTest::keyClick(frame.get(), Qt::Key_F6);
     EXPECT_FALSE(edit->hasFocus()) << "F6 with a shortcut opens its address instead";
     EXPECT_EQ(browserOf(pages->activeWindow())->navigations.last(), "http://f6.example/");
+}
+
+TEST_F(AddressBarTest, CleanAddressesEmptiesTheListAndTheTypedAddressesUpToTheFirstGap)
+{
+    using Root = platform::Registry::Root;
+    const QString key = "Software\\Microsoft\\Internet Explorer\\TypedUrls";
+    registry.createKey(Root::CurrentUser, key);
+    for (int n : {1, 2, 4})
+        registry.writeString(Root::CurrentUser, key, QString("url%1").arg(n), QString("http://u%1/").arg(n));
+    type("http://typed.example/");
+    ASSERT_FALSE(bar->items().isEmpty());
+    ASSERT_TRUE(frame->router().state(cmd::CleanAddresses).enabled);
+    frame->runCommand(cmd::CleanAddresses);
+    EXPECT_TRUE(bar->items().isEmpty());
+    EXPECT_FALSE(registry.readString(Root::CurrentUser, key, "url1"));
+    EXPECT_FALSE(registry.readString(Root::CurrentUser, key, "url2"));
+    EXPECT_EQ(registry.readString(Root::CurrentUser, key, "url4"), "http://u4/") << "a value after a gap stays";
 }

@@ -2,6 +2,7 @@
 #include "frame/CommandRouter.h"
 #include "frame/MenuLayout.h"
 #include "frame/SequentialOpener.h"
+#include "frame/TileRules.h"
 #include "frame/ToolButtonTable.h"
 #include "frame/UiRefreshCycle.h"
 
@@ -58,6 +59,17 @@ TEST(SequentialOpener, AnIntervalOutsideADayCountsAsZero)
         log.opener.tick(c.interval);
         EXPECT_EQ(log.opened.size(), c.perTick) << c.interval;
     }
+}
+
+TEST(TileRules, HorizontalTilesLieOneAboveTheOtherVerticalOnesSideBySide)
+{
+    const QRect area(0, 0, 600, 301);
+    EXPECT_EQ(tileRects(3, area, Tiling::Horizontal),
+              (QList<QRect>{QRect(0, 0, 600, 100), QRect(0, 100, 600, 100), QRect(0, 200, 600, 101)}));
+    EXPECT_EQ(tileRects(3, area, Tiling::Vertical),
+              (QList<QRect>{QRect(0, 0, 200, 301), QRect(200, 0, 200, 301), QRect(400, 0, 200, 301)}));
+    EXPECT_EQ(tileRects(1, area, Tiling::Vertical), QList<QRect>{area});
+    EXPECT_TRUE(tileRects(0, area, Tiling::Horizontal).isEmpty());
 }
 
 TEST(SequentialOpener, OnlyExactExeSpellingsAreStarted)

@@ -35,6 +35,10 @@
 #include <QTest>
 #include <QPointer>
 #include <QStatusBar>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+#include "frame/FrameBars.h"
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -877,4 +881,112 @@ TEST_F(PageWindowsTest, MessageBoxesShowPageTextsAsWritten)
     });
     dialogs.inform("Title: <h1 style=color:red>WARNING</h1>");
     EXPECT_EQ(format, Qt::PlainText) << shown.toStdString();
+}
+
+TEST_F(PageWindowsTest, TheScrollTextCommandSwitchesTheFilter)
+{
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    ASSERT_TRUE(frame->router().state(cmd::NoScrollText).enabled);
+    EXPECT_FALSE(frame->router().state(cmd::NoScrollText).checked);
+    frame->runCommand(cmd::NoScrollText);
+    EXPECT_TRUE(s().disScrollText);
+    EXPECT_TRUE(frame->router().state(cmd::NoScrollText).checked);
+    emit w->view()->browser()->statusTextChange("Welcome to my page!!!");
+    EXPECT_NE(frame->statusBar()->currentMessage(), "Welcome to my page!!!") << "a page's scroll text is dropped";
+    frame->runCommand(cmd::NoScrollText);
+    emit w->view()->browser()->statusTextChange("Welcome to my page!!!");
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Welcome to my page!!!");
+}
+
+TEST_F(PageWindowsTest, APadlockShowsWhileTheActivePageCameOverHttps)
+{
+    auto* padlock = frame->statusBar()->findChild<QLabel*>("SecurePane");
+    ASSERT_NE(padlock, nullptr);
+    CChildFrame* secure = open("https://bank.example/", true);
+    settle();
+    EXPECT_TRUE(padlock->isVisibleTo(frame.get()));
+    CChildFrame* plain = open("http://news.example/", true);
+    settle();
+    EXPECT_FALSE(padlock->isVisibleTo(frame.get()));
+    pages->activate(secure);
+    settle();
+    EXPECT_TRUE(padlock->isVisibleTo(frame.get()));
+    browserOf(secure)->playLoad("http://bank.example/logout", "Out");
+    EXPECT_FALSE(padlock->isVisibleTo(frame.get())) << "the page left https";
+    Q_UNUSED(plain);
+}
+
+TEST_F(PageWindowsTest, TabClickActionsSaveThePage)
+{
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    emit browserOf(w)->titleChange("Report");
+    pages->runClickAction(0, 3);  // Save HTML, without asking
+    settle();
+    ASSERT_FALSE(browserOf(w)->commands.filter("save ").isEmpty());
+    EXPECT_TRUE(browserOf(w)->commands.filter("save ").last().endsWith("Report.htm"));
+}
+
+TEST_F(PageWindowsTest, TheSystemButtonsFollowTheWindowCount)
+{
+    auto button = [&](const char* text) -> QToolButton* {
+        for (QToolButton* b : frame->bars()->band(cmd::SystemButtonsBand)->findChildren<QToolButton*>())
+            if (b->text() == QLatin1String(text))
+                return b;
+        return nullptr;
+    };
+    ASSERT_NE(button("Next Window"), nullptr);
+    ASSERT_NE(button("Close"), nullptr);
+    EXPECT_FALSE(button("Close")->isEnabled()) << "no window";
+    open("http://one/", true);
+    settle();
+    EXPECT_TRUE(button("Close")->isEnabled());
+    EXPECT_FALSE(button("Next Window")->isEnabled()) << "one window";
+    CChildFrame* two = open("http://two/", true);
+    settle();
+    EXPECT_TRUE(button("Next Window")->isEnabled());
+    two->close();
+    settle();
+    EXPECT_FALSE(button("Next Window")->isEnabled());
+    frame->runCommand(cmd::Close);
+    settle();
+    EXPECT_FALSE(button("Close")->isEnabled());
+}
+
+TEST_F(PageWindowsTest, TileHorizontalStacksTheWindowsTileVerticalSetsThemSideBySide)
+{
+    open("http://one/", true);
+    open("http://two/", true);
+    settle();
+    const QRect area = frame->mdiArea()->viewport()->rect();
+    const QList<QMdiSubWindow*> windows = frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(windows.size(), 2);
+    frame->runCommand(cmd::TileHorizontal);
+    EXPECT_EQ(windows[0]->geometry().width(), area.width());
+    EXPECT_EQ(windows[1]->geometry().width(), area.width());
+    EXPECT_LT(windows[0]->geometry().bottom(), windows[1]->geometry().top());
+    frame->runCommand(cmd::TileVertical);
+    EXPECT_EQ(windows[0]->geometry().height(), area.height());
+    EXPECT_EQ(windows[1]->geometry().height(), area.height());
+    EXPECT_LT(windows[0]->geometry().right(), windows[1]->geometry().left());
+}
+
+TEST_F(PageWindowsTest, LockHomepagePutsTheHomePageBackWhenAPageHasFinished)
+{
+    using Root = platform::Registry::Root;
+    const QString key = QString::fromUtf8(settings::kBrowserMainKey);
+    registry.createKey(Root::CurrentUser, key);
+    registry.writeString(Root::CurrentUser, key, "Start Page", "http://home.example/");
+    SetUp();  // a run that starts with this home page
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    for (bool locked : {false, true}) {
+        s().lockHomepage = locked;
+        registry.writeString(Root::CurrentUser, key, "Start Page", "http://changed.example/");
+        browserOf(w)->playLoad("http://page/next", "Next");
+        EXPECT_EQ(registry.readString(Root::CurrentUser, key, "Start Page"),
+                  locked ? "http://home.example/" : "http://changed.example/")
+            << locked;
+    }
 }

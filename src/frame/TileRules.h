@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+
+namespace frame {
+
+// How "Tile Horizontal" and "Tile Vertical" share the client area: horizontal tiles lie one
+// above the other, each as wide as the area; vertical tiles stand side by side, each as tall
+// as the area.
+enum class Tiling { Horizontal, Vertical };
+
+// `count` rectangles that fill `area` without overlap, in order; the last tile takes what
+// the division leaves over.
+QList<QRect> tileRects(int count, const QRect& area, Tiling how);
+
+}  // namespace frame
