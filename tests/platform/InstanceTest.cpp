@@ -184,7 +184,8 @@ pid_t floodWithIdleConnections(const QString& socket, int count)
         addr.sun_family = AF_UNIX;
         std::strncpy(addr.sun_path, path.constData(), sizeof addr.sun_path - 1);
         for (int i = 0; i < count; ++i) {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            // Never blocks: a full backlog answers EAGAIN, and the attempt is given up.
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
             for (int tries = 0; tries < 50; ++tries) {
                 if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 || errno != EAGAIN)
                     break;
