@@ -2,6 +2,7 @@
 // pages on 127.0.0.1, and the files it wrote at close read back.
 #include "e2e/ProgramHarness.h"
 #include "e2e/TestServer.h"
+#include "platform/instance/InstanceChannel.h"
 
 using namespace e2e;
 
@@ -55,4 +56,43 @@ TEST_F(StartupTest, APopupListInTheFileIsInForceFromTheStart)
     EXPECT_FALSE(pageLoaded("Ad"));
     ASSERT_TRUE(quit());
     EXPECT_EQ(iniValue("Popups", "popup1"), server.url("/ad.html")) << "the list survives the close";
+}
+
+// A file named on the command line relative to the folder it was started from opens that
+// file, in the first copy and through a hand-over from a second copy started elsewhere.
+TEST_F(StartupTest, RelativeFileArgumentsOpenTheFileOfTheCallersFolder)
+{
+    writeFile(dir.filePath("home/local.html"), titled("Local"));
+    QDir().mkpath(dir.filePath("home/sub"));
+    writeFile(dir.filePath("home/sub/one.html"), titled("One"));
+
+    ASSERT_NO_FATAL_FAILURE(start({"local.html"}));
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("Local"); }));
+    EXPECT_TRUE(pageShowing("local.html").url.startsWith("file:///")) << pageShowing("local.html").url.toStdString();
+
+    QProcess second;
+    second.setProcessEnvironment(environment());
+    second.setWorkingDirectory(dir.filePath("home/sub"));
+    second.start(programDir() + "paravel", {"./one.html"});
+    ASSERT_TRUE(second.waitForFinished(20000)) << "the second copy hands over and ends";
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("One"); }));
+    ASSERT_TRUE(quit());
+}
+
+// SIGTERM while the resume question is open ends the program normally; the pages it was
+// about to offer stay, and the next start asks again.
+TEST_F(StartupTest, ATerminationWhileTheResumeQuestionIsOpenEndsCleanly)
+{
+    const QStringList visited{"http://127.0.0.1:1/kept.html"};
+    setLastVisit(visited);
+    setIni("Settings", "Running", "1");
+    ASSERT_NO_FATAL_FAILURE(start());
+    const QString socket = dir.filePath("run/Paravel.socket");
+    ASSERT_TRUE(waitUntil([&] { return platform::InstanceChannel::ask(socket, "MODAL", 2000) == "1"; }))
+        << "the question is open";
+    ASSERT_TRUE(quit());
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(lastVisit(), visited);
+    EXPECT_EQ(iniValue("Settings", "Running"), "1");
 }
