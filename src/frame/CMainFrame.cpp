@@ -314,6 +314,10 @@ void CMainFrame::goFullScreen()
         fullScreen_.childWasMaximised = pages_->activeIsMaximised() ? 1 : 0;
         pages_->setActiveMaximised(true);
     }
+    // Without a window manager nobody resizes a full-screen window: cover the screen first
+    // (a geometry set afterwards would end the full-screen state).
+    if (QScreen* s = screen())
+        setGeometry(s->geometry());
     showFullScreen();
     fullScreen_.active = true;
     store_.values().fullScreen = true;
