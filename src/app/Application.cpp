@@ -241,9 +241,11 @@ bool Application::handOver(const CommandLine& line)
     if (modal == "0") {
         platform::FileLock mutex(places_.runtimeDir + QStringLiteral("/ParavelMutex.lock"));
         mutex.lock();
-        if (handover_.write(line.argument.toUtf8()))
+        if (handover_.write(line.argument.toUtf8())) {
             platform::InstanceChannel::ask(socket, "HANDOVER");
-        else
+            QByteArray untaken;
+            handover_.take(&untaken);  // had the running copy not taken it, it goes now
+        } else
             prompter_->inform(QStringLiteral("App:Fail to create share memory!"));
     }
     platform::InstanceChannel::ask(socket, "ACTIVATE");

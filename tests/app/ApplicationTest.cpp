@@ -160,24 +160,28 @@ TEST_F(ApplicationTest, RegistrationSwitchesRecordTheClassAndEnd)
 
 namespace {
 
-// A running copy on a thread of its own that answers MODAL with `modal` and records requests.
+// A running copy on a thread of its own that answers MODAL with `modal` and records requests;
+// on HANDOVER it takes what the block at `blockFile` holds (when given).
 struct RunningCopy {
     QThread thread;
     platform::InstanceChannel* channel = nullptr;
     QList<QByteArray> requests;
+    QByteArray handed;
     QMutex mutex;
 
-    RunningCopy(const QString& socket, QByteArray modal)
+    RunningCopy(const QString& socket, QByteArray modal, const QString& blockFile = {})
     {
         channel = new platform::InstanceChannel(socket);
         channel->moveToThread(&thread);
         thread.start();
         QMetaObject::invokeMethod(
             channel,
-            [this, modal] {
-                channel->listen([this, modal](const QByteArray& r) {
+            [this, modal, blockFile] {
+                channel->listen([this, modal, blockFile](const QByteArray& r) {
                     QMutexLocker lock(&mutex);
                     requests << r;
+                    if (r == "HANDOVER" && !blockFile.isEmpty())
+                        platform::HandoverBlock(blockFile).take(&handed);
                     return r == "MODAL" ? modal : QByteArray("OK");
                 });
             },
@@ -214,14 +218,20 @@ TEST_F(ApplicationTest, ASecondStartHandsItsAddressOverUnlessTheFirstShowsADialo
     ASSERT_TRUE(block.take(&text));
     EXPECT_EQ(text, "untouched");
     {
-        RunningCopy running(dir.filePath("run/Paravel.socket"), "0");
+        RunningCopy running(dir.filePath("run/Paravel.socket"), "0", where.handoverFile);
         Application second(where, &prompter, &shell, scripted);
         EXPECT_FALSE(second.start(line));
         QMutexLocker lock(&running.mutex);
         EXPECT_EQ(running.requests, (QList<QByteArray>{"MODAL", "HANDOVER", "ACTIVATE"}));
+        EXPECT_EQ(running.handed, "http://handed.example/");
     }
-    ASSERT_TRUE(block.take(&text));
-    EXPECT_EQ(text, "http://handed.example/");
+    // A running copy that answers without taking the block: the address still does not stay.
+    {
+        RunningCopy running(dir.filePath("run/Paravel.socket"), "0");
+        Application second(where, &prompter, &shell, scripted);
+        EXPECT_FALSE(second.start(line));
+    }
+    EXPECT_FALSE(readFile(where.handoverFile).contains("handed")) << "no handed-over address is left behind";
     block.remove();
 }
 
