@@ -9,6 +9,7 @@
 #include "FrameFixture.h"
 #include "e2e/TestServer.h"
 
+#include <QPointer>
 #include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
@@ -49,8 +50,16 @@ TEST_F(HostilePagesTest, AnswersStillPendingWhenAWindowClosesReachNobody)
     // Two presses ask for the element under the mouse; the window closes before the answers.
     w->view()->recordPress(Qt::LeftButton, QPoint(10, 10));
     w->view()->recordPress(Qt::LeftButton, QPoint(20, 20));
+    // An answer that uses the view, as the press's own answer does.
+    ASSERT_TRUE(waitFor([&] { return !w->view()->currentAddress.isEmpty(); }));
     bool answered = false;
-    w->view()->browser()->runScript(QStringLiteral("1"), [&answered](const QVariant&) { answered = true; });
-    delete w;
+    w->view()->browser()->runScript(QStringLiteral("1"), [&answered, view = w->view()](const QVariant&) {
+        answered = true;
+        view->currentAddress = QStringLiteral("answered");
+    });
+    const QPointer<CChildFrame> gone(w);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(gone.isNull());
     EXPECT_FALSE(answered) << "an answer arrived for a browser that is gone";
 }
