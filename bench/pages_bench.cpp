@@ -67,6 +67,7 @@ struct SilentPrompter : ui::Prompter {
     std::optional<QString> askText(const QString&, const QString&) override { return std::nullopt; }
     std::optional<int> askNumber(const QString&, const QString&, int, int, int) override { return std::nullopt; }
     std::optional<ProtectInput> askProtectPassword(const QString&, bool) override { return std::nullopt; }
+    ui::PageAnswer askForPage(QWidget*, const ui::PageQuestion&) override { return {}; }
 };
 
 void Pages_OpenGroupOf30(benchmark::State& state)

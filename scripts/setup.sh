@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-webengine-dev libqt6sql6-sqlite libgl-dev libxcb1-dev
+  qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libqt6sql6-sqlite libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool qt6-websockets-dev
 )

@@ -62,6 +62,21 @@ struct ScriptedPrompter : ui::Prompter {
         return ok && n >= min && n <= max ? std::optional<int>(n) : std::nullopt;
     }
 
+    // A page's dialogs: what was asked (with the page's origin in front) and the answers, in
+    // order; "OK" when the script is empty.
+    QStringList pageAsked;
+    std::deque<ui::PageAnswer> pageAnswers;
+    ui::PageAnswer askForPage(QWidget*, const ui::PageQuestion& q) override
+    {
+        pageAsked << (q.origin + ": " + q.text + (q.offerStop ? " [stop]" : ""));
+        pause();
+        if (pageAnswers.empty())
+            return ui::PageAnswer{true, q.value, false};
+        const ui::PageAnswer a = pageAnswers.front();
+        pageAnswers.pop_front();
+        return a;
+    }
+
 private:
     void pause()
     {

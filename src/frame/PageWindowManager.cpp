@@ -557,13 +557,38 @@ void PageWindowManager::fontSizeChosen(int index)
     store_.values().defFontSize = index;
 }
 
-void PageWindowManager::externalCall(page::CParavelView*, const QString& method, const QStringList&)
+void PageWindowManager::externalCall(page::CParavelView* view, const QString& method, const QStringList&,
+                                      const QString& origin)
 {
     // Favorites and the proxy list are not part of this build yet: say so rather than pretend.
+    // The page asks, so the page's own dialog says it: one at a time, over that page only.
+    QString text;
     if (method.compare(QLatin1String("addFavorite"), Qt::CaseInsensitive) == 0)
-        prompter_.inform(QStringLiteral("Adding a favorite from a page is not available yet."));
+        text = QStringLiteral("Adding a favorite from a page is not available yet.");
     else if (method == QLatin1String("addProxy"))
-        prompter_.inform(QStringLiteral("Adding a proxy from a page is not available yet."));
+        text = QStringLiteral("Adding a proxy from a page is not available yet.");
+    if (!text.isEmpty())
+        view->askForPage({ui::PageQuestion::Notice, origin, text, {}, false});
+}
+
+ui::PageAnswer PageWindowManager::askForPage(QWidget* page, const ui::PageQuestion& question)
+{
+    return prompter_.askForPage(page, question);
+}
+
+void PageWindowManager::windowRefused(page::CParavelView* view, int refusedSoFar)
+{
+    const QString page = view->currentAddress.isEmpty() ? QStringLiteral("a page") : view->currentAddress;
+    frame_.statusBar()->showMessage(
+        QStringLiteral("Refused %1 window(s) that %2 opened without a click").arg(refusedSoFar).arg(page));
+}
+
+int PageWindowManager::windowCount() const
+{
+    int n = 0;
+    for (QMdiSubWindow* w : frame_.mdiArea()->subWindowList())
+        n += qobject_cast<CChildFrame*>(w) && !static_cast<CChildFrame*>(w)->isClosed() ? 1 : 0;
+    return n;
 }
 
 void PageWindowManager::inform(const QString& text)

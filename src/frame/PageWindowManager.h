@@ -108,7 +108,11 @@ public:
     void pagesChanged() override;
     void keepHomePage() override;
     void fontSizeChosen(int index) override;
-    void externalCall(page::CParavelView* view, const QString& method, const QStringList& arguments) override;
+    void externalCall(page::CParavelView* view, const QString& method, const QStringList& arguments,
+                      const QString& origin) override;
+    ui::PageAnswer askForPage(QWidget* page, const ui::PageQuestion& question) override;
+    void windowRefused(page::CParavelView* view, int refusedSoFar) override;
+    int windowCount() const override;
     void inform(const QString& text) override;
     bool allWindowsAutoScroll() const override { return allWindowsScroll_; }
     void setAllWindowsAutoScroll(bool on) { allWindowsScroll_ = on; }

@@ -35,7 +35,10 @@ CParavelView::CParavelView(CWebBrowser2* browser, PageHost& host, frame::CChildF
             host_.showStatusText(QStringLiteral("Script Error!"));
     });
     connect(browser, &CWebBrowser2::externalCall, this,
-            [this](const QString& method, const QStringList& args) { host_.externalCall(this, method, args); });
+            [this](const QString& method, const QStringList& args, const QString& origin) {
+                host_.externalCall(this, method, args, origin);
+            });
+    connect(browser, &CWebBrowser2::pageDialog, this, &CParavelView::answerDialog);
     registerCommands();
 }
 
@@ -338,6 +341,11 @@ void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
     *browser = nullptr;
     if (closing)
         return;
+    // Whatever the filters say, a page does not open windows on its own by the hundred.
+    if (!takeClick() && !scriptWindows_.allow(host_.now(), host_.windowCount(), host_.settings().maxWins)) {
+        host_.windowRefused(this, scriptWindows_.refused());
+        return;
+    }
     if (autoFilter) {
         host_.autoFilterDeciding(true);
         AutoFilterInput in;
@@ -408,6 +416,44 @@ void CParavelView::onDocumentComplete(const QString& url)
         host_.keepHomePage();
     if (host_.settings().autoSetBG)
         controls_->applyBackground(host_.settings().bgColor);
+}
+
+std::optional<ui::PageAnswer> CParavelView::askForPage(const ui::PageQuestion& question)
+{
+    const PageDialogGate::Verdict verdict = dialogs_.request();
+    if (verdict == PageDialogGate::Verdict::Refuse)
+        return std::nullopt;
+    ui::PageQuestion q = question;
+    q.offerStop = verdict == PageDialogGate::Verdict::ShowWithStop;
+    // The dialog waits in an event loop of its own, in which the window may close.
+    const QPointer<CParavelView> self(this);
+    const ui::PageAnswer answer = host_.askForPage(this, q);
+    if (!self)
+        return std::nullopt;
+    dialogs_.finished(answer.stopMore);
+    return answer;
+}
+
+void CParavelView::answerDialog(PageDialog* dialog)
+{
+    static const ui::PageQuestion::Kind kinds[] = {ui::PageQuestion::Notice, ui::PageQuestion::Question,
+                                                    ui::PageQuestion::Text};
+    const auto answer = askForPage({kinds[dialog->kind], dialog->origin, dialog->message, dialog->value, false});
+    // The page is still waiting (its engine page outlives a window closed meanwhile).
+    dialog->accepted = answer && answer->accepted;
+    if (answer && answer->accepted)
+        dialog->value = answer->value;
+}
+
+bool CParavelView::takeClick()
+{
+    std::optional<double> press = leftPressAt;
+    if (rightPressAt && (!press || *rightPressAt > *press))
+        press = rightPressAt;
+    if (!press || host_.now() - *press > 1.0 || (creditedPress_ && *creditedPress_ == *press))
+        return false;
+    creditedPress_ = press;
+    return true;
 }
 
 void CParavelView::setActive(bool active)

@@ -3,7 +3,10 @@
 #include "frame/CommandRouter.h"
 #include "page/CFixedHtmlView.h"
 #include "page/PageControlRules.h"
+#include "page/PageDialogGate.h"
+#include "page/ScriptWindowCap.h"
 #include "page/ViewRules.h"
+#include "ui/Prompter.h"
 
 #include <QWidget>
 
@@ -39,6 +42,10 @@ public:
 
     // A left or right button press inside the page, on the host's clock.
     void recordPress(Qt::MouseButton button, QPoint at);
+
+    // A dialog of this page (its own or the external object's), over this page only and one
+    // at a time; nothing when the page may not show one now or went away meanwhile.
+    std::optional<ui::PageAnswer> askForPage(const ui::PageQuestion& question);
 
     // The window became active (or stopped being so).
     void setActive(bool active);
@@ -82,6 +89,10 @@ protected:
 
 private:
     void updateTabImage();
+    void answerDialog(PageDialog* dialog);
+    // Whether a window the page asks for now follows a click of the user's (each click
+    // counts for one window).
+    bool takeClick();
     void runGesture(const QString& gesture);
     void registerCommands();
 
@@ -94,6 +105,9 @@ private:
     bool tracking_ = false;
     bool replaying_ = false;
     bool active_ = false;
+    PageDialogGate dialogs_;
+    ScriptWindowCap scriptWindows_;
+    std::optional<double> creditedPress_;
 };
 
 }  // namespace page

@@ -11,6 +11,17 @@ class QWidget;
 
 namespace page {
 
+// A dialog a page asks for (alert, confirm, prompt). The handler fills in the answer; left as
+// it is, the dialog counts as cancelled.
+struct PageDialog {
+    enum Kind { Alert, Confirm, Prompt };
+    Kind kind = Alert;
+    QString origin;   // scheme, host and port of the page that asks
+    QString message;
+    QString value;    // a prompt's text: the default going in, the user's text coming back
+    bool accepted = false;
+};
+
 // The one seam to the browser engine. It raises the control's events and carries the
 // commands the program uses; WebEngineBrowser is the real engine behind it, and tests play
 // pages through a scripted one.
@@ -71,8 +82,11 @@ signals:
     void newWindow(CWebBrowser2** browser, bool* cancel);
     // A script of the page failed.
     void scriptError(const QString& message);
-    // A page script called a method of the external object (addFavorite, addProxy).
-    void externalCall(const QString& method, const QStringList& arguments);
+    // A page script called a method of the external object (addFavorite, addProxy); `origin`
+    // is the origin of the page's main frame at the call.
+    void externalCall(const QString& method, const QStringList& arguments, const QString& origin);
+    // A page script asks for a dialog; the page waits for the answer.
+    void pageDialog(page::PageDialog* dialog);
 };
 
 }  // namespace page

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Prompter.h"
+
 #include <QString>
 
 #include <optional>
@@ -55,8 +57,15 @@ public:
 
     // The font size the user chose becomes the one of new pages.
     virtual void fontSizeChosen(int index) = 0;
-    // A page script called the external object.
-    virtual void externalCall(CParavelView* view, const QString& method, const QStringList& arguments) = 0;
+    // A page script called the external object (from `origin`, the page's origin).
+    virtual void externalCall(CParavelView* view, const QString& method, const QStringList& arguments,
+                              const QString& origin) = 0;
+    // A dialog of a page, over that page only (the view keeps them one at a time).
+    virtual ui::PageAnswer askForPage(QWidget* page, const ui::PageQuestion& question) = 0;
+    // A page's script wanted a window without a click and did not get it.
+    virtual void windowRefused(CParavelView* view, int refusedSoFar) = 0;
+    // Page windows that exist now, shown or not.
+    virtual int windowCount() const = 0;
     virtual void inform(const QString& text) = 0;
     // "All Windows Use Auto Scrolling".
     virtual bool allWindowsAutoScroll() const = 0;

@@ -1,7 +1,9 @@
 #include "page/WebEngineBrowser.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include "page/ExternalObject.h"
+
+#include <QFile>
+#include <QWebChannel>
 #include <QWebEngineHistory>
 #include <QWebEngineScriptCollection>
 #include <QWebEnginePage>
@@ -17,11 +19,21 @@ class EnginePage : public QWebEnginePage {
 public:
     EnginePage(QWebEngineProfile* profile, WebEngineBrowser* owner) : QWebEnginePage(profile, owner), owner_(owner) {}
 
+    // The browser goes while a dialog of this page is still being answered: the engine is in
+    // the middle of a call of the page, so the page stays until that call has returned.
+    bool outlivesOwner()
+    {
+        if (dialogs_ == 0)
+            return false;
+        setParent(nullptr);
+        return true;
+    }
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
-        if (!isMainFrame)
-            return true;
+        if (!isMainFrame || !owner_)
+            return !!owner_;
         bool cancel = false;
         emit owner_->beforeNavigate(url.toString(), type == NavigationTypeFormSubmitted, &cancel);
         return !cancel;
@@ -29,6 +41,8 @@ protected:
 
     QWebEnginePage* createWindow(WebWindowType) override
     {
+        if (!owner_)
+            return nullptr;
         CWebBrowser2* browser = nullptr;
         bool cancel = true;
         emit owner_->newWindow(&browser, &cancel);
@@ -36,42 +50,104 @@ protected:
         return cancel || !engine ? nullptr : engine->page_;
     }
 
-    // Calls of the external object arrive as console messages with a mark of their own (the
-    // injected script below writes them); script errors are reported as such.
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int,
                                   const QString&) override
     {
-        static const QString mark = QStringLiteral("\x01paravel-external\x01");
-        if (message.startsWith(mark)) {
-            const QJsonArray call = QJsonDocument::fromJson(message.mid(mark.size()).toUtf8()).array();
-            QStringList args;
-            for (qsizetype i = 1; i < call.size(); ++i)
-                args << call.at(i).toVariant().toString();
-            emit owner_->externalCall(call.at(0).toString(), args);
-            return;
-        }
-        if (level == ErrorMessageLevel)
+        if (level == ErrorMessageLevel && owner_)
             emit owner_->scriptError(message);
     }
 
+    void javaScriptAlert(const QUrl& origin, const QString& message) override
+    {
+        PageDialog d{PageDialog::Alert, ExternalObject::originOf(origin), message, {}, false};
+        ask(d);
+    }
+    bool javaScriptConfirm(const QUrl& origin, const QString& message) override
+    {
+        PageDialog d{PageDialog::Confirm, ExternalObject::originOf(origin), message, {}, false};
+        ask(d);
+        return d.accepted;
+    }
+    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& value, QString* result) override
+    {
+        PageDialog d{PageDialog::Prompt, ExternalObject::originOf(origin), message, value, false};
+        ask(d);
+        if (d.accepted && result)
+            *result = d.value;
+        return d.accepted;
+    }
+
 private:
-    WebEngineBrowser* owner_;
+    void ask(PageDialog& d)
+    {
+        if (!owner_)
+            return;  // answered as cancelled
+        ++dialogs_;
+        emit owner_->pageDialog(&d);
+        if (--dialogs_ == 0 && !owner_)
+            deleteLater();  // its browser went meanwhile
+    }
+
+    QPointer<WebEngineBrowser> owner_;
+    int dialogs_ = 0;
 };
 
 namespace {
 
-// The page's external object: window.external with the two methods pages may call.
-QWebEngineScript externalObjectScript()
+QWebEngineScript mainFrameScript(const QString& name, QWebEngineScript::ScriptWorldId world, const QString& source)
 {
     QWebEngineScript script;
-    script.setName(QStringLiteral("paravel-external"));
+    script.setName(name);
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
-    script.setRunsOnSubFrames(true);
-    script.setSourceCode(QStringLiteral(R"JS(
+    script.setWorldId(world);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(source);
+    return script;
+}
+
+QString webChannelLibrary()
+{
+    QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The page's external object: window.external of the main frame, with the two methods pages
+// may call. A call becomes an event of the document; the program's own script, in a world
+// of its own that the page cannot reach, passes it on over the web channel with the origin
+// it sees. Frames get none of this.
+void installExternalObject(QWebEnginePage* page, ExternalObject* object)
+{
+    auto* channel = new QWebChannel(page);
+    channel->registerObject(QStringLiteral("paravelExternal"), object);
+    page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
+    page->scripts().insert(mainFrameScript(QStringLiteral("paravel-webchannel"), QWebEngineScript::ApplicationWorld,
+                                           webChannelLibrary()));
+    page->scripts().insert(mainFrameScript(QStringLiteral("paravel-external-bridge"), QWebEngineScript::ApplicationWorld,
+                                           QStringLiteral(R"JS(
 (function () {
-  var mark = "\u0001paravel-external\u0001";
-  function call(name, args) { console.log(mark + JSON.stringify([name].concat(Array.prototype.slice.call(args)))); }
+  var origin = location.origin, remote = null, waiting = [];
+  function send(call) { remote[call[0]](origin, call.slice(1)); }
+  new QWebChannel(qt.webChannelTransport, function (channel) {
+    remote = channel.objects.paravelExternal;
+    waiting.forEach(send);
+    waiting = [];
+  });
+  document.addEventListener("paravel-external", function (e) {
+    var call;
+    try { call = JSON.parse(e.detail); } catch (x) { return; }
+    if (!Array.isArray(call) || (call[0] !== "addFavorite" && call[0] !== "addProxy")) return;
+    call = [call[0]].concat(call.slice(1).map(String));
+    if (remote) send(call); else waiting.push(call);
+  });
+})();
+)JS")));
+    page->scripts().insert(mainFrameScript(QStringLiteral("paravel-external"), QWebEngineScript::MainWorld,
+                                           QStringLiteral(R"JS(
+(function () {
+  function call(name, args) {
+    var detail = JSON.stringify([name].concat(Array.prototype.map.call(args, String)));
+    document.dispatchEvent(new CustomEvent("paravel-external", { detail: detail }));
+  }
   var external = {
     addFavorite: function () { call("addFavorite", arguments); },
     addProxy: function () { call("addProxy", arguments); }
@@ -79,8 +155,7 @@ QWebEngineScript externalObjectScript()
   external.AddFavorite = external.addFavorite;
   try { Object.defineProperty(window, "external", { value: external, configurable: true }); } catch (e) {}
 })();
-)JS"));
-    return script;
+)JS")));
 }
 
 }  // namespace
@@ -91,13 +166,19 @@ WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QObject* parent)
     view_ = new QWebEngineView;
     page_ = new EnginePage(profile_, this);
     page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
-    page_->scripts().insert(externalObjectScript());
+    installExternalObject(page_, new ExternalObject(
+                                     [this] { return ExternalObject::originOf(page_->url()); },
+                                     [this](const QString& method, const QStringList& args, const QString& origin) {
+                                         emit externalCall(method, args, origin);
+                                     },
+                                     this));
     view_->setPage(page_);
     wire();
 }
 
 WebEngineBrowser::~WebEngineBrowser()
 {
+    page_->outlivesOwner();
     if (view_ && !view_->parent())
         delete view_;
 }

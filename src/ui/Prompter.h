@@ -8,6 +8,21 @@ class QWidget;
 
 namespace ui {
 
+// A dialog a page asks for: a notice (OK), a question (OK, Cancel) or a question with a text.
+struct PageQuestion {
+    enum Kind { Notice, Question, Text };
+    Kind kind = Notice;
+    QString origin;           // the page's origin, shown as the dialog's heading
+    QString text;             // shown as written
+    QString value;            // the text field's first value
+    bool offerStop = false;   // offer "Prevent this page from creating more dialogs"
+};
+struct PageAnswer {
+    bool accepted = false;
+    QString value;
+    bool stopMore = false;
+};
+
 // Every question the program asks the user goes through here: message boxes, password and
 // text prompts. The program uses DialogPrompter; tests give scripted answers.
 class Prompter {
@@ -27,6 +42,9 @@ public:
     virtual std::optional<ProtectInput> askProtectPassword(const QString& remembered, bool remember) = 0;
     // A whole number from `min` to `max`; other input is refused by the dialog itself.
     virtual std::optional<int> askNumber(const QString& title, const QString& label, int value, int min, int max) = 0;
+    // A page's own dialog, over that page only: the rest of the program stays usable while it
+    // waits. When the page goes away meanwhile, the answer is Cancel.
+    virtual PageAnswer askForPage(QWidget* page, const PageQuestion& question) = 0;
 };
 
 // Modal Qt dialogs over a parent window.
@@ -40,6 +58,7 @@ public:
     std::optional<QString> askText(const QString& title, const QString& initial) override;
     std::optional<int> askNumber(const QString& title, const QString& label, int value, int min, int max) override;
     std::optional<ProtectInput> askProtectPassword(const QString& remembered, bool remember) override;
+    PageAnswer askForPage(QWidget* page, const PageQuestion& question) override;
 
 private:
     QWidget* parent_;

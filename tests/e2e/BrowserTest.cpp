@@ -121,8 +121,9 @@ TEST_F(BrowserTest, APageCallingTheExternalObjectIsToldItIsNotAvailable)
     server.page("/fav.html", "<html><head><title>Fav</title></head><body>"
                              "<script>window.external.addFavorite(location.href, 'Fav');</script></body></html>");
     frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/fav.html"), nullptr, true});
-    ASSERT_TRUE(waitFor([&] { return !prompter.told.isEmpty(); }));
-    EXPECT_TRUE(prompter.told.first().contains("not available"));
+    ASSERT_TRUE(waitFor([&] { return !prompter.pageAsked.isEmpty(); }));
+    EXPECT_TRUE(prompter.pageAsked.first().contains("not available"));
+    EXPECT_TRUE(prompter.pageAsked.first().startsWith(server.url("") + ": ")) << "the page's origin heads it";
 }
 
 TEST_F(BrowserTest, TypingAnAddressOpensItWhereTheSettingsSay)

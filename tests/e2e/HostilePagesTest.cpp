@@ -5,6 +5,7 @@
 #include "frame/PageWindowManager.h"
 #include "page/CParavelView.h"
 #include "page/WebEngineBrowser.h"
+#include "ui/Prompter.h"
 
 #include "FrameFixture.h"
 #include "e2e/TestServer.h"
@@ -62,4 +63,43 @@ TEST_F(HostilePagesTest, AnswersStillPendingWhenAWindowClosesReachNobody)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(gone.isNull());
     EXPECT_FALSE(answered) << "an answer arrived for a browser that is gone";
+}
+
+TEST_F(HostilePagesTest, OnlyTheMainFrameReachesTheExternalObjectAndAForgedMessageNothing)
+{
+    const QString other = server.url("/frame.html").replace("127.0.0.1", "localhost");  // another site
+    // The old channel's mark and message, written by the page and by a frame of another site;
+    // then the frame tries the object itself; then the page makes one real call.
+    const QByteArray forge = "console.log('\\u0001paravel-external\\u0001[\\\"addFavorite\\\",\\\"http://forged/\\\",\\\"F\\\"]');";
+    server.page("/frame.html", "<html><body><script>" + forge +
+                                   "try { window.external.addFavorite('http://frame/', 'F'); } catch (e) {}"
+                                   "console.error('frame done');</script></body></html>");
+    server.page("/main.html", "<html><head><title>Main</title></head><body><script>" + forge +
+                                  "</script><iframe src='" + other.toUtf8() +
+                                  "' onload=\"window.external.addFavorite('http://real/', 'R'); console.error('main done');\">"
+                                  "</iframe></body></html>");
+    QStringList errors;
+    CChildFrame* w = openPage("/main.html");
+    QObject::connect(w->view()->browser(), &page::CWebBrowser2::scriptError, [&](const QString& m) { errors << m; });
+    ASSERT_TRUE(waitFor([&] { return errors.contains("frame done") && errors.contains("main done"); }))
+        << errors.join(",").toStdString();
+    ASSERT_TRUE(waitFor([&] { return !prompter.pageAsked.isEmpty(); }));
+    // One more round trip through the page, so that anything still on its way has arrived.
+    bool settled = false;
+    w->view()->browser()->runScript("1", [&](const QVariant&) { settled = true; });
+    ASSERT_TRUE(waitFor([&] { return settled; }));
+    EXPECT_EQ(prompter.pageAsked, QStringList{server.url("") + ": Adding a favorite from a page is not available yet."});
+}
+
+TEST_F(HostilePagesTest, AnAlertLoopAsksOverItsPageOnlyAndCanBeStopped)
+{
+    server.page("/loop.html", "<html><head><title>Loop</title></head><body><script>"
+                              "for (var i = 0; i < 50; ++i) alert('again ' + i); document.title = 'Stopped';"
+                              "</script></body></html>");
+    // The second dialog offers to stop the page's dialogs, and the user takes it.
+    prompter.pageAnswers = {ui::PageAnswer{true, {}, false}, ui::PageAnswer{true, {}, true}};
+    CChildFrame* w = openPage("/loop.html");
+    ASSERT_TRUE(waitFor([&] { return w->pageTitle == "Stopped"; })) << prompter.pageAsked.join(",").toStdString();
+    EXPECT_EQ(prompter.pageAsked.size(), 2);
+    EXPECT_TRUE(prompter.pageAsked.value(1).endsWith("[stop]"));
 }

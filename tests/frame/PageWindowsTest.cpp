@@ -389,10 +389,12 @@ TEST_F(PageWindowsTest, ScriptErrorsAndTheExternalObject)
     settle();
     emit w->view()->browser()->scriptError("ReferenceError: x is not defined");
     EXPECT_EQ(frame->statusBar()->currentMessage(), "Script Error!");
-    emit w->view()->browser()->externalCall("addFavorite", {"http://fav/", "Fav"});
-    emit w->view()->browser()->externalCall("addProxy", {"P", "1.2.3.4:80", "3", "0"});
-    EXPECT_EQ(prompter.told.size(), 2);
-    EXPECT_TRUE(prompter.told[0].contains("not available"));
+    emit w->view()->browser()->externalCall("addFavorite", {"http://fav/", "Fav"}, "http://page");
+    emit w->view()->browser()->externalCall("addProxy", {"P", "1.2.3.4:80", "3", "0"}, "http://page");
+    EXPECT_TRUE(prompter.told.isEmpty()) << "no box over the whole program";
+    ASSERT_EQ(prompter.pageAsked.size(), 2);
+    EXPECT_TRUE(prompter.pageAsked[0].startsWith("http://page: ")) << prompter.pageAsked[0].toStdString();
+    EXPECT_TRUE(prompter.pageAsked[0].contains("not available"));
 }
 
 namespace {
@@ -989,4 +991,97 @@ TEST_F(PageWindowsTest, LockHomepagePutsTheHomePageBackWhenAPageHasFinished)
                   locked ? "http://home.example/" : "http://changed.example/")
             << locked;
     }
+}
+
+TEST_F(PageWindowsTest, APageAsksOneDialogAtATimeAndCanBeStopped)
+{
+    CChildFrame* w = open("http://flood.example/", true);
+    CChildFrame* other = open("http://other.example/", false);
+    settle();
+    page::CWebBrowser2* b = w->view()->browser();
+    auto call = [&] { emit b->externalCall("addFavorite", {"http://x/", "X"}, "http://flood.example"); };
+
+    // While the first question is open the page calls a thousand times more: none of them
+    // raises another dialog, and the rest of the program goes on.
+    int openedMeanwhile = 0;
+    bool asking = false;
+    prompter.whileAsking = [&] {
+        if (std::exchange(asking, true))
+            return;
+        for (int i = 0; i < 1000; ++i)
+            call();
+        frame->runCommand(cmd::NewBlank);
+        openedMeanwhile = pages->count();
+        pages->activate(other);
+    };
+    call();
+    EXPECT_EQ(prompter.pageAsked.size(), 1);
+    EXPECT_EQ(openedMeanwhile, 3) << "a new window opened while the page's dialog was open";
+    EXPECT_EQ(pages->activeWindow(), other) << "and another tab could be chosen";
+
+    // From the second dialog on, the page's dialogs can be stopped.
+    prompter.pageAnswers = {ui::PageAnswer{true, {}, true}};
+    call();
+    ASSERT_EQ(prompter.pageAsked.size(), 2);
+    EXPECT_TRUE(prompter.pageAsked[1].endsWith("[stop]"));
+    for (int i = 0; i < 1000; ++i)
+        call();
+    page::PageDialog alert{page::PageDialog::Confirm, "http://flood.example", "Sure?", {}, true};
+    emit b->pageDialog(&alert);
+    EXPECT_EQ(prompter.pageAsked.size(), 2) << "a stopped page shows no more dialogs";
+    EXPECT_FALSE(alert.accepted) << "and its confirmations count as cancelled";
+
+    // Another page still has its own.
+    page::PageDialog prompt{page::PageDialog::Prompt, "http://other.example", "Name?", "me", false};
+    prompter.pageAnswers = {ui::PageAnswer{true, "you", false}};
+    emit other->view()->browser()->pageDialog(&prompt);
+    EXPECT_TRUE(prompt.accepted);
+    EXPECT_EQ(prompt.value, "you");
+}
+
+TEST_F(PageWindowsTest, AWindowClosedWhileItsPageAsksIsLeftAlone)
+{
+    CChildFrame* w = open("http://asks.example/", true);
+    open("http://stays.example/", false);
+    settle();
+    const QPointer<CChildFrame> gone(w);
+    prompter.whileAsking = [&] {
+        QTimer::singleShot(0, w, [&] { w->close(); });
+        modalPause([&] { return gone.isNull(); });
+    };
+    page::PageDialog confirm{page::PageDialog::Confirm, "http://asks.example", "Leave?", {}, false};
+    prompter.pageAnswers = {ui::PageAnswer{true, {}, false}};
+    page::CWebBrowser2* b = w->view()->browser();
+    const QPointer<page::CWebBrowser2> browserGone(b);
+    emit b->pageDialog(&confirm);
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_FALSE(confirm.accepted) << "the page went: its question counts as cancelled";
+    EXPECT_EQ(tabAddresses(), QStringList{"http://stays.example/"});
+}
+
+TEST_F(PageWindowsTest, WindowsAPageOpensWithoutAClickAreCapped)
+{
+    s().enableAutoFilter = false;
+    s().enablePop = false;
+    s().maxWins = 5;
+    CChildFrame* w = open("http://loop.example/", true);
+    settle();
+    auto opens = [&] { return pageOpens(w, "http://opened.example/") != nullptr; };
+    int opened = 0;
+    for (int i = 0; i < 1000; ++i)
+        opened += opens() ? 1 : 0;
+    EXPECT_EQ(opened, page::ScriptWindowCap::kPerSecond) << "a loop at load gets a few windows a second";
+    EXPECT_TRUE(frame->statusBar()->currentMessage().contains("Refused 997")) << frame->statusBar()->currentMessage().toStdString();
+
+    w->view()->recordPress(Qt::LeftButton, QPoint(5, 5));  // a user's click: one window
+    EXPECT_TRUE(opens());
+    EXPECT_FALSE(opens());
+
+    for (int second = 0; second < 5; ++second) {
+        clock += 1.0;
+        for (int i = 0; i < 10; ++i)
+            opens();
+    }
+    settle();
+    EXPECT_EQ(pages->windowCount(), 5) << "never more than MaxWins windows";
 }
