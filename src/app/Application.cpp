@@ -59,6 +59,8 @@ Application::Application(Places places, ui::Prompter* prompter, platform::Shell*
 
 Application::~Application()
 {
+    if (store_)
+        store_->problems().setSink({});  // a save still running reports to no window
     pages_ = nullptr;
     frame_.reset();
     channel_.reset();
@@ -204,6 +206,8 @@ bool Application::endStartup()
 // goes to the status bar and the error output instead.
 void Application::tellFileProblem(const QString& text)
 {
+    if (!frame_)
+        return;
     if (QThread::currentThread() != frame_->thread()) {
         QMetaObject::invokeMethod(frame_.get(), [this, text] { tellFileProblem(text); }, Qt::QueuedConnection);
         return;

@@ -10,10 +10,13 @@ void FileProblems::setSink(Sink sink)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         sink_ = std::move(sink);
+        if (!sink_)
+            return;  // texts wait for the next sink
         held.swap(held_);
+        sink = sink_;
     }
     for (const QString& text : held)
-        sink_(text);
+        sink(text);
 }
 
 void FileProblems::readFailed(const QString& file, const QString& reason)

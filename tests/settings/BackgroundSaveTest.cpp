@@ -110,3 +110,17 @@ TEST_F(StoreTest, AnUnreadableSettingsFileIsToldOnceAndNeverWritten)
     EXPECT_TRUE(told[0].contains(iniPath()));
     EXPECT_TRUE(told[0].contains("not a file"));
 }
+
+TEST(FileProblems, TextsWaitForASinkAndATakenAwaySinkHoldsThemAgain)
+{
+    FileProblems problems;
+    QStringList told;
+    problems.readFailed("/p/a.ini", "gone");
+    problems.setSink([&](const QString& text) { told << text; });
+    EXPECT_EQ(told.size(), 1);
+    problems.setSink({});  // the window is going away
+    problems.writeFailed("/p/b.ini", "full");
+    problems.setSink([&](const QString& text) { told << text; });
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[1].contains("b.ini"));
+}
