@@ -68,6 +68,7 @@ struct SilentPrompter : ui::Prompter {
     std::optional<int> askNumber(const QString&, const QString&, int, int, int) override { return std::nullopt; }
     std::optional<ProtectInput> askProtectPassword(const QString&, bool) override { return std::nullopt; }
     ui::PageAnswer askForPage(QWidget*, const ui::PageQuestion&) override { return {}; }
+    void showForPage(QWidget*, const ui::PageQuestion&, std::function<void(bool)>) override {}
 };
 
 void Pages_OpenGroupOf30(benchmark::State& state)

@@ -70,6 +70,31 @@ struct ScriptedPrompter : ui::Prompter {
     {
         pageAsked << (q.origin + ": " + q.text + (q.offerStop ? " [stop]" : ""));
         pause();
+        return nextPageAnswer(q);
+    }
+    // Notices are dismissed at once with the next answer, or, with holdNotices, stay open
+    // until the test calls what is left in openNotices.
+    bool holdNotices = false;
+    std::deque<std::function<void(bool)>> openNotices;
+    void showForPage(QWidget*, const ui::PageQuestion& q, std::function<void(bool)> closed) override
+    {
+        pageAsked << (q.origin + ": " + q.text + (q.offerStop ? " [stop]" : ""));
+        if (holdNotices)
+            openNotices.push_back(std::move(closed));
+        else
+            closed(nextPageAnswer(q).stopMore);
+    }
+    // Dismisses the oldest open notice.
+    void dismissNotice(bool stopMore)
+    {
+        auto closed = std::move(openNotices.front());
+        openNotices.pop_front();
+        closed(stopMore);
+    }
+
+private:
+    ui::PageAnswer nextPageAnswer(const ui::PageQuestion& q)
+    {
         if (pageAnswers.empty())
             return ui::PageAnswer{true, q.value, false};
         const ui::PageAnswer a = pageAnswers.front();
@@ -77,7 +102,6 @@ struct ScriptedPrompter : ui::Prompter {
         return a;
     }
 
-private:
     void pause()
     {
         if (whileAsking)

@@ -568,12 +568,17 @@ void PageWindowManager::externalCall(page::CParavelView* view, const QString& me
     else if (method == QLatin1String("addProxy"))
         text = QStringLiteral("Adding a proxy from a page is not available yet.");
     if (!text.isEmpty())
-        view->askForPage({ui::PageQuestion::Notice, origin, text, {}, false});
+        view->showForPage({ui::PageQuestion::Notice, origin, text, {}, false});
 }
 
 ui::PageAnswer PageWindowManager::askForPage(QWidget* page, const ui::PageQuestion& question)
 {
     return prompter_.askForPage(page, question);
+}
+
+void PageWindowManager::showForPage(QWidget* page, const ui::PageQuestion& notice, std::function<void(bool)> closed)
+{
+    prompter_.showForPage(page, notice, std::move(closed));
 }
 
 void PageWindowManager::windowRefused(page::CParavelView* view, int refusedSoFar)

@@ -111,6 +111,7 @@ public:
     void externalCall(page::CParavelView* view, const QString& method, const QStringList& arguments,
                       const QString& origin) override;
     ui::PageAnswer askForPage(QWidget* page, const ui::PageQuestion& question) override;
+    void showForPage(QWidget* page, const ui::PageQuestion& notice, std::function<void(bool)> closed) override;
     void windowRefused(page::CParavelView* view, int refusedSoFar) override;
     int windowCount() const override;
     void inform(const QString& text) override;

@@ -434,11 +434,30 @@ std::optional<ui::PageAnswer> CParavelView::askForPage(const ui::PageQuestion& q
     return answer;
 }
 
+void CParavelView::showForPage(const ui::PageQuestion& notice)
+{
+    const PageDialogGate::Verdict verdict = dialogs_.request();
+    if (verdict == PageDialogGate::Verdict::Refuse)
+        return;
+    ui::PageQuestion q = notice;
+    q.offerStop = verdict == PageDialogGate::Verdict::ShowWithStop;
+    host_.showForPage(this, q, [self = QPointer<CParavelView>(this)](bool stopMore) {
+        if (self)
+            self->dialogs_.finished(stopMore);
+    });
+}
+
 void CParavelView::answerDialog(PageDialog* dialog)
 {
-    static const ui::PageQuestion::Kind kinds[] = {ui::PageQuestion::Notice, ui::PageQuestion::Question,
-                                                    ui::PageQuestion::Text};
-    const auto answer = askForPage({kinds[dialog->kind], dialog->origin, dialog->message, dialog->value, false});
+    // An alert is answered at once, its notice stays over the page: the engine does no other
+    // work of any page while a dialog call waits.
+    if (dialog->kind == PageDialog::Alert) {
+        showForPage({ui::PageQuestion::Notice, dialog->origin, dialog->message, {}, false});
+        dialog->accepted = true;
+        return;
+    }
+    const auto kind = dialog->kind == PageDialog::Prompt ? ui::PageQuestion::Text : ui::PageQuestion::Question;
+    const auto answer = askForPage({kind, dialog->origin, dialog->message, dialog->value, false});
     // The page is still waiting (its engine page outlives a window closed meanwhile).
     dialog->accepted = answer && answer->accepted;
     if (answer && answer->accepted)

@@ -44,8 +44,10 @@ public:
     void recordPress(Qt::MouseButton button, QPoint at);
 
     // A dialog of this page (its own or the external object's), over this page only and one
-    // at a time; nothing when the page may not show one now or went away meanwhile.
+    // at a time. A question waits for its answer: nothing when the page may not show one now
+    // or went away meanwhile. A notice returns at once.
     std::optional<ui::PageAnswer> askForPage(const ui::PageQuestion& question);
+    void showForPage(const ui::PageQuestion& notice);
 
     // The window became active (or stopped being so).
     void setActive(bool active);

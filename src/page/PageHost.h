@@ -60,8 +60,10 @@ public:
     // A page script called the external object (from `origin`, the page's origin).
     virtual void externalCall(CParavelView* view, const QString& method, const QStringList& arguments,
                               const QString& origin) = 0;
-    // A dialog of a page, over that page only (the view keeps them one at a time).
+    // A question or a notice of a page, over that page only (the view keeps them one at a
+    // time); see ui::Prompter.
     virtual ui::PageAnswer askForPage(QWidget* page, const ui::PageQuestion& question) = 0;
+    virtual void showForPage(QWidget* page, const ui::PageQuestion& notice, std::function<void(bool)> closed) = 0;
     // A page's script wanted a window without a click and did not get it.
     virtual void windowRefused(CParavelView* view, int refusedSoFar) = 0;
     // Page windows that exist now, shown or not.

@@ -97,25 +97,24 @@ std::optional<Prompter::ProtectInput> DialogPrompter::askProtectPassword(const Q
 
 namespace ui {
 
-PageAnswer DialogPrompter::askForPage(QWidget* page, const PageQuestion& q)
+namespace {
+
+// A panel inside the page, not a window of its own: it goes with its tab and leaves the
+// frame, its menus, keys and other tabs usable.
+struct PagePanel {
+    QFrame* frame = nullptr;
+    QLineEdit* edit = nullptr;
+    QCheckBox* stop = nullptr;
+    QDialogButtonBox* buttons = nullptr;
+};
+
+PagePanel makePagePanel(QWidget* page, const PageQuestion& q)
 {
-    PageAnswer answer;
-    if (!page)
-        return answer;
-    // A panel inside the page, not a window of its own: it goes with its tab and leaves the
-    // frame, its menus, keys and other tabs usable. The page under it takes no input meanwhile.
-    QPointer<QWidget> guard(page);
-    QList<QPointer<QWidget>> covered;
-    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isEnabled()) {
-            covered << child;
-            child->setEnabled(false);
-        }
-    }
-    auto* panel = new QFrame(page);
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(panel);
+    PagePanel p;
+    p.frame = new QFrame(page);
+    p.frame->setFrameShape(QFrame::StyledPanel);
+    p.frame->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(p.frame);
     auto* heading = new QLabel(q.origin.isEmpty() ? QApplication::applicationName() : q.origin);
     heading->setTextFormat(Qt::PlainText);
     QFont bold = heading->font();
@@ -126,51 +125,79 @@ PageAnswer DialogPrompter::askForPage(QWidget* page, const PageQuestion& q)
     text->setWordWrap(true);
     layout->addWidget(heading);
     layout->addWidget(text);
-    QLineEdit* edit = nullptr;
     if (q.kind == PageQuestion::Text) {
-        edit = new QLineEdit(q.value);
-        layout->addWidget(edit);
+        p.edit = new QLineEdit(q.value);
+        layout->addWidget(p.edit);
     }
-    QCheckBox* stop = nullptr;
     if (q.offerStop) {
-        stop = new QCheckBox(QStringLiteral("Prevent this page from creating more dialogs"));
-        layout->addWidget(stop);
+        p.stop = new QCheckBox(QStringLiteral("Prevent this page from creating more dialogs"));
+        layout->addWidget(p.stop);
     }
-    auto* buttons = new QDialogButtonBox(q.kind == PageQuestion::Notice ? QDialogButtonBox::Ok
-                                                                       : QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    layout->addWidget(buttons);
+    p.buttons = new QDialogButtonBox(q.kind == PageQuestion::Notice ? QDialogButtonBox::Ok
+                                                                     : QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    layout->addWidget(p.buttons);
+    p.frame->setMaximumWidth(qMax(200, page->width() - 40));
+    p.frame->adjustSize();
+    p.frame->move(qMax(0, (page->width() - p.frame->width()) / 2), 20);
+    p.frame->show();
+    p.frame->raise();
+    if (p.edit)
+        p.edit->setFocus();
+    else
+        p.buttons->button(QDialogButtonBox::Ok)->setFocus();
+    return p;
+}
 
+}  // namespace
+
+PageAnswer DialogPrompter::askForPage(QWidget* page, const PageQuestion& q)
+{
+    PageAnswer answer;
+    if (!page)
+        return answer;
+    // The page under the question takes no input meanwhile.
+    QPointer<QWidget> guard(page);
+    QList<QPointer<QWidget>> covered;
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isEnabled()) {
+            covered << child;
+            child->setEnabled(false);
+        }
+    }
+    const PagePanel panel = makePagePanel(page, q);
     QEventLoop loop;
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &loop, [&] {
+    QObject::connect(panel.buttons, &QDialogButtonBox::accepted, &loop, [&] {
         answer.accepted = true;
         loop.quit();
     });
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &loop, &QEventLoop::quit);
+    QObject::connect(panel.buttons, &QDialogButtonBox::rejected, &loop, &QEventLoop::quit);
     QObject::connect(page, &QObject::destroyed, &loop, &QEventLoop::quit);
-    panel->setMaximumWidth(qMax(200, page->width() - 40));
-    panel->adjustSize();
-    panel->move(qMax(0, (page->width() - panel->width()) / 2), 20);
-    panel->show();
-    panel->raise();
-    if (edit)
-        edit->setFocus();
-    else
-        buttons->button(QDialogButtonBox::Ok)->setFocus();
     loop.exec();
 
     if (!guard)
         return PageAnswer{};  // the page went, and its panel with it
-    if (edit)
-        answer.value = edit->text();
-    answer.stopMore = stop && stop->isChecked();
-    if (q.kind == PageQuestion::Notice)
-        answer.accepted = true;
-    delete panel;
+    if (panel.edit)
+        answer.value = panel.edit->text();
+    answer.stopMore = panel.stop && panel.stop->isChecked();
+    delete panel.frame;
     for (const QPointer<QWidget>& w : covered) {
         if (w)
             w->setEnabled(true);
     }
     return answer;
+}
+
+void DialogPrompter::showForPage(QWidget* page, const PageQuestion& notice, std::function<void(bool stopMore)> closed)
+{
+    if (!page)
+        return;
+    const PagePanel panel = makePagePanel(page, notice);
+    QObject::connect(panel.buttons, &QDialogButtonBox::accepted, panel.frame, [panel, closed] {
+        const bool stop = panel.stop && panel.stop->isChecked();
+        panel.frame->deleteLater();
+        if (closed)
+            closed(stop);
+    });
 }
 
 }  // namespace ui

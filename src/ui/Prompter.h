@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -42,9 +43,14 @@ public:
     virtual std::optional<ProtectInput> askProtectPassword(const QString& remembered, bool remember) = 0;
     // A whole number from `min` to `max`; other input is refused by the dialog itself.
     virtual std::optional<int> askNumber(const QString& title, const QString& label, int value, int min, int max) = 0;
-    // A page's own dialog, over that page only: the rest of the program stays usable while it
-    // waits. When the page goes away meanwhile, the answer is Cancel.
+    // A page's own question (OK and Cancel, perhaps a text), over that page only: the rest of
+    // the program stays usable while it waits. When the page goes away meanwhile, the answer
+    // is Cancel.
     virtual PageAnswer askForPage(QWidget* page, const PageQuestion& question) = 0;
+    // A page's notice, over that page only; returns at once. `closed` is called when the user
+    // dismisses it (never when the page went first), with the choice to stop the page's
+    // dialogs.
+    virtual void showForPage(QWidget* page, const PageQuestion& notice, std::function<void(bool stopMore)> closed) = 0;
 };
 
 // Modal Qt dialogs over a parent window.
@@ -59,6 +65,7 @@ public:
     std::optional<int> askNumber(const QString& title, const QString& label, int value, int min, int max) override;
     std::optional<ProtectInput> askProtectPassword(const QString& remembered, bool remember) override;
     PageAnswer askForPage(QWidget* page, const PageQuestion& question) override;
+    void showForPage(QWidget* page, const PageQuestion& notice, std::function<void(bool stopMore)> closed) override;
 
 private:
     QWidget* parent_;

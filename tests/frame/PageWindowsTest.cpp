@@ -1000,41 +1000,49 @@ TEST_F(PageWindowsTest, APageAsksOneDialogAtATimeAndCanBeStopped)
     settle();
     page::CWebBrowser2* b = w->view()->browser();
     auto call = [&] { emit b->externalCall("addFavorite", {"http://x/", "X"}, "http://flood.example"); };
-
-    // While the first question is open the page calls a thousand times more: none of them
-    // raises another dialog, and the rest of the program goes on.
-    int openedMeanwhile = 0;
-    bool asking = false;
-    prompter.whileAsking = [&] {
-        if (std::exchange(asking, true))
-            return;
-        for (int i = 0; i < 1000; ++i)
-            call();
-        frame->runCommand(cmd::NewBlank);
-        openedMeanwhile = pages->count();
-        pages->activate(other);
+    auto alert = [&](CChildFrame* on) {
+        page::PageDialog d{page::PageDialog::Alert, "http://page", "again", {}, false};
+        emit on->view()->browser()->pageDialog(&d);
+        return d.accepted;
     };
-    call();
-    EXPECT_EQ(prompter.pageAsked.size(), 1);
-    EXPECT_EQ(openedMeanwhile, 3) << "a new window opened while the page's dialog was open";
-    EXPECT_EQ(pages->activeWindow(), other) << "and another tab could be chosen";
 
-    // From the second dialog on, the page's dialogs can be stopped.
-    prompter.pageAnswers = {ui::PageAnswer{true, {}, true}};
+    // While the first notice is open the page calls a thousand times more and alerts: none
+    // of them raises another dialog, the alerts are answered at once, and the rest of the
+    // program goes on.
+    prompter.holdNotices = true;
     call();
-    ASSERT_EQ(prompter.pageAsked.size(), 2);
-    EXPECT_TRUE(prompter.pageAsked[1].endsWith("[stop]"));
     for (int i = 0; i < 1000; ++i)
         call();
-    page::PageDialog alert{page::PageDialog::Confirm, "http://flood.example", "Sure?", {}, true};
-    emit b->pageDialog(&alert);
-    EXPECT_EQ(prompter.pageAsked.size(), 2) << "a stopped page shows no more dialogs";
-    EXPECT_FALSE(alert.accepted) << "and its confirmations count as cancelled";
+    EXPECT_TRUE(alert(w)) << "the page does not wait for an alert";
+    EXPECT_EQ(prompter.pageAsked.size(), 1);
+    frame->runCommand(cmd::NewBlank);
+    EXPECT_EQ(pages->count(), 3) << "a new window opened while the page's dialog was open";
+    pages->activate(other);
+    EXPECT_EQ(pages->activeWindow(), other) << "and another tab could be chosen";
+    EXPECT_TRUE(alert(other));
+    EXPECT_EQ(prompter.pageAsked.size(), 2) << "another page has its own dialogs";
+    prompter.openNotices.pop_back();  // (that page's notice stays open)
 
-    // Another page still has its own.
+    // From the second dialog on, the page's dialogs can be stopped.
+    prompter.dismissNotice(false);
+    call();
+    ASSERT_EQ(prompter.pageAsked.size(), 3);
+    EXPECT_TRUE(prompter.pageAsked[2].endsWith("[stop]"));
+    prompter.dismissNotice(true);
+    for (int i = 0; i < 1000; ++i)
+        call();
+    page::PageDialog confirm{page::PageDialog::Confirm, "http://flood.example", "Sure?", {}, true};
+    emit b->pageDialog(&confirm);
+    EXPECT_EQ(prompter.pageAsked.size(), 3) << "a stopped page shows no more dialogs";
+    EXPECT_FALSE(confirm.accepted) << "and its confirmations count as cancelled";
+
+    // Questions of another page wait for their answer.
     page::PageDialog prompt{page::PageDialog::Prompt, "http://other.example", "Name?", "me", false};
+    prompter.holdNotices = false;
+    CChildFrame* third = open("http://third.example/", false);
+    settle();
     prompter.pageAnswers = {ui::PageAnswer{true, "you", false}};
-    emit other->view()->browser()->pageDialog(&prompt);
+    emit third->view()->browser()->pageDialog(&prompt);
     EXPECT_TRUE(prompt.accepted);
     EXPECT_EQ(prompt.value, "you");
 }
