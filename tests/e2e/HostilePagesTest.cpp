@@ -10,7 +10,14 @@
 #include "FrameFixture.h"
 #include "e2e/TestServer.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <QWebEngineProfile>
 
 #include <gtest/gtest.h>
@@ -102,4 +109,49 @@ TEST_F(HostilePagesTest, AnAlertLoopAsksOverItsPageOnlyAndCanBeStopped)
     ASSERT_TRUE(waitFor([&] { return w->pageTitle == "Stopped"; })) << prompter.pageAsked.join(",").toStdString();
     EXPECT_EQ(prompter.pageAsked.size(), 2);
     EXPECT_TRUE(prompter.pageAsked.value(1).endsWith("[stop]"));
+}
+
+TEST_F(HostilePagesTest, APageDialogSitsOnItsPageOnlyAndTakesItsAnswer)
+{
+    server.page("/a.html", "<html><head><title>A</title></head><body>A</body></html>");
+    CChildFrame* w = openPage("/a.html");
+    ASSERT_TRUE(waitFor([&] { return w->pageTitle == "A"; }));
+    QWidget* page = w->view();
+    QWidget* engineView = w->view()->browser()->widget();
+    ui::DialogPrompter dialogs(frame.get());
+
+    // While the question is open: a panel on top of the page, the page itself off, the frame
+    // on; OK gives the text typed.
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        looked = true;
+        auto* panel = page->findChild<QFrame*>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible());
+        QWidget* top = page->childAt(panel->geometry().center());
+        EXPECT_TRUE(top == panel || panel->isAncestorOf(top)) << "the panel is on top of the page";
+        EXPECT_FALSE(engineView->isEnabled());
+        EXPECT_TRUE(frame->isEnabled());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing modal to the whole program";
+        panel->findChild<QLineEdit*>()->setText("typed");
+        panel->findChild<QCheckBox*>()->setChecked(true);
+        panel->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    const ui::PageAnswer answer = dialogs.askForPage(page, {ui::PageQuestion::Text, "http://a", "Name?", "me", true});
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(answer.accepted);
+    EXPECT_EQ(answer.value, "typed");
+    EXPECT_TRUE(answer.stopMore);
+    EXPECT_TRUE(engineView->isEnabled());
+    EXPECT_EQ(page->findChild<QFrame*>(), nullptr);
+
+    // A notice returns at once and says when it is dismissed.
+    std::optional<bool> closed;
+    dialogs.showForPage(page, {ui::PageQuestion::Notice, "http://a", "Hello", {}, false}, [&](bool stop) { closed = stop; });
+    auto* panel = page->findChild<QFrame*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(engineView->isEnabled()) << "a notice leaves the page usable";
+    panel->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(closed, std::optional<bool>(false));
 }
