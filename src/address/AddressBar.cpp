@@ -82,8 +82,9 @@ AddressBar::AddressBar(frame::CMainFrame& frame, frame::PageWindowManager& pages
     completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer_->setMaxVisibleItems(kCompletionLimit);
     box_->lineEdit()->setCompleter(completer_);
-    completer_->popup()->installEventFilter(this);
-    connect(completer_->popup(), &QAbstractItemView::clicked, this,
+    offered_ = completer_->popup();
+    offered_->installEventFilter(this);
+    connect(offered_, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { openCompletion(index.data().toString()); });
     connect(box_->lineEdit(), &QLineEdit::textEdited, this, &AddressBar::offerCompletions);
     // Keys reach the combo box first, which hands them to its line edit directly: both are
@@ -230,7 +231,8 @@ void AddressBar::functionKey(int key, bool ctrl)
 
 bool AddressBar::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == completer_->popup()) {
+    // The completer's list, like the box's below, is the one kept at the start.
+    if (watched == offered_) {
         // Enter while completions are shown opens what the box shows: the typed text, or the
         // completion the arrow keys brought into it.
         if (e->type() == QEvent::KeyPress) {

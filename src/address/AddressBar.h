@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QComboBox;
 class QCompleter;
 class QStandardItemModel;
@@ -76,6 +77,7 @@ private:
     QComboBox* box_;
     QCompleter* completer_;
     QPointer<QAbstractItemView> listView_;
+    QPointer<QAbstractItemView> offered_;  // the completer's list
     QStandardItemModel* completions_;
     HistorySource historySource_;
     frame::CommandTable commands_;
