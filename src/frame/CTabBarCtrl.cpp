@@ -2,7 +2,12 @@
 
 #include "frame/TabImages.h"
 
+#include <QHelpEvent>
+#include <QHoverEvent>
 #include <QMouseEvent>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QToolTip>
 
 namespace frame {
 
@@ -69,6 +74,165 @@ void CTabBarCtrl::dropTab(int from, int to)
     emit tabDropped();
 }
 
+// ---- rows ------------------------------------------------------------------------------------
+
+void CTabBarCtrl::setMultiLine(bool on)
+{
+    if (multiLine_ == on)
+        return;
+    multiLine_ = on;
+    setUsesScrollButtons(!on);
+    // On rows the bar takes the band's whole width, so that the rows break at its edge.
+    setSizePolicy(on ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
+    hover_ = -1;
+    layoutRows();
+    updateGeometry();
+    update();
+}
+
+bool CTabBarCtrl::layoutRows()
+{
+    if (!multiLine_)
+        return false;
+    std::vector<int> widths;
+    int height = 0;
+    for (int i = 0; i < count(); ++i) {
+        const QSize hint = tabSizeHint(i);
+        widths.push_back(hint.width());
+        height = std::max(height, hint.height());
+    }
+    const int rowsBefore = rows_.rows();
+    const int heightBefore = rowHeight_;
+    rows_ = TabRowLayout(widths, width(), !documentMode());
+    rowHeight_ = height;
+    const bool rowsChanged = rows_.rows() != rowsBefore;
+    if (rowsChanged || rowHeight_ != heightBefore)
+        updateGeometry();
+    update();
+    return rowsChanged;
+}
+
+QRect CTabBarCtrl::tabRect(int index) const
+{
+    if (!onRows(index))
+        return QTabBar::tabRect(index);
+    const TabRowLayout::Place& p = rows_.places()[size_t(index)];
+    return QRect(p.x, p.row * rowHeight_, p.width, rowHeight_);
+}
+
+int CTabBarCtrl::tabAt(const QPoint& pos) const
+{
+    if (!multiLine_)
+        return QTabBar::tabAt(pos);
+    if (rowHeight_ <= 0 || pos.y() < 0)
+        return -1;
+    const int index = rows_.tabAt(pos.x(), pos.y() / rowHeight_);
+    return index < count() ? index : -1;
+}
+
+QSize CTabBarCtrl::sizeHint() const
+{
+    if (!multiLine_ || count() == 0)
+        return QTabBar::sizeHint();
+    int widest = 0;
+    for (const TabRowLayout::Place& p : rows_.places())
+        widest = std::max(widest, p.width);
+    return QSize(widest, tabBandHeight(rows_.rows(), rowHeight_, documentMode()));
+}
+
+QSize CTabBarCtrl::minimumSizeHint() const
+{
+    if (!multiLine_ || count() == 0)
+        return QTabBar::minimumSizeHint();
+    return QSize(0, sizeHint().height());  // the rows break wherever the bar ends
+}
+
+void CTabBarCtrl::resizeEvent(QResizeEvent* e)
+{
+    QTabBar::resizeEvent(e);
+    layoutRows();
+}
+
+void CTabBarCtrl::tabLayoutChange()
+{
+    QTabBar::tabLayoutChange();
+    layoutRows();
+}
+
+void CTabBarCtrl::paintEvent(QPaintEvent* e)
+{
+    if (!multiLine_) {
+        QTabBar::paintEvent(e);
+        return;
+    }
+    QStylePainter painter(this);
+    const int selected = currentIndex();
+    for (int i = 0; i < count(); ++i) {
+        if (i != selected)
+            paintTab(painter, i);
+    }
+    if (selected >= 0)
+        paintTab(painter, selected);  // last, over its neighbours
+}
+
+void CTabBarCtrl::paintTab(QStylePainter& painter, int index) const
+{
+    if (!onRows(index))
+        return;
+    QStyleOptionTab opt;
+    initStyleOption(&opt, index);
+    opt.rect = tabRect(index);
+    const auto& places = rows_.places();
+    const int row = places[size_t(index)].row;
+    opt.row = row;
+    const bool first = index == 0 || places[size_t(index - 1)].row != row;
+    const bool last = size_t(index + 1) == places.size() || places[size_t(index + 1)].row != row;
+    opt.position = first && last ? QStyleOptionTab::OnlyOneTab
+                   : first       ? QStyleOptionTab::Beginning
+                   : last        ? QStyleOptionTab::End
+                                 : QStyleOptionTab::Middle;
+    opt.state.setFlag(QStyle::State_MouseOver, index == hover_);
+    const QRect textRect = style()->subElementRect(QStyle::SE_TabBarTabText, &opt, this);
+    opt.text = fontMetrics().elidedText(tabText(index), elideMode(), textRect.width(), Qt::TextShowMnemonic);
+    painter.drawControl(QStyle::CE_TabBarTab, opt);
+}
+
+bool CTabBarCtrl::event(QEvent* e)
+{
+    if (multiLine_) {
+        switch (e->type()) {
+        case QEvent::ToolTip: {
+            auto* help = static_cast<QHelpEvent*>(e);
+            const int index = tabAt(help->pos());
+            if (index >= 0 && !tabToolTip(index).isEmpty())
+                QToolTip::showText(help->globalPos(), tabToolTip(index), this, tabRect(index));
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::HoverLeave: {
+            const int over = e->type() == QEvent::HoverLeave
+                                 ? -1
+                                 : tabAt(static_cast<QHoverEvent*>(e)->position().toPoint());
+            if (over != hover_) {
+                hover_ = over;
+                update();
+            }
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+    return QTabBar::event(e);
+}
+
+// ---- the mouse -------------------------------------------------------------------------------
+// On rows the control's own press, move and release handling would hit-test one row; the
+// selection is made here instead.
+
 void CTabBarCtrl::mousePressEvent(QMouseEvent* e)
 {
     const int index = tabAt(e->position().toPoint());
@@ -81,7 +245,10 @@ void CTabBarCtrl::mousePressEvent(QMouseEvent* e)
         dragSource_ = index;
     if (e->button() == Qt::RightButton)
         return;  // acted on at release
-    QTabBar::mousePressEvent(e);
+    if (!multiLine_)
+        QTabBar::mousePressEvent(e);
+    else if (e->button() == Qt::LeftButton && index >= 0)
+        setCurrentIndex(index);
 }
 
 void CTabBarCtrl::mouseMoveEvent(QMouseEvent* e)
@@ -90,7 +257,8 @@ void CTabBarCtrl::mouseMoveEvent(QMouseEvent* e)
         const int over = tabAt(e->position().toPoint());
         setCursor(over >= 0 && over != dragSource_ ? Qt::DragMoveCursor : Qt::ArrowCursor);
     }
-    QTabBar::mouseMoveEvent(e);
+    if (!multiLine_)
+        QTabBar::mouseMoveEvent(e);
 }
 
 void CTabBarCtrl::mouseReleaseEvent(QMouseEvent* e)
@@ -100,7 +268,8 @@ void CTabBarCtrl::mouseReleaseEvent(QMouseEvent* e)
         const int source = dragSource_;
         dragSource_ = -1;
         unsetCursor();
-        QTabBar::mouseReleaseEvent(e);
+        if (!multiLine_)
+            QTabBar::mouseReleaseEvent(e);
         if (index >= 0 && index != source)
             dropTab(source, index);
         return;
@@ -114,7 +283,8 @@ void CTabBarCtrl::mouseReleaseEvent(QMouseEvent* e)
             emit menuRequested(index, e->globalPosition().toPoint());
         return;
     }
-    QTabBar::mouseReleaseEvent(e);
+    if (!multiLine_)
+        QTabBar::mouseReleaseEvent(e);
 }
 
 void CTabBarCtrl::mouseDoubleClickEvent(QMouseEvent* e)

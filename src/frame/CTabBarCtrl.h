@@ -1,7 +1,11 @@
 #pragma once
 
+#include "frame/TabRowLayout.h"
+
 #include <QHash>
 #include <QTabBar>
+
+class QStylePainter;
 
 namespace frame {
 
@@ -10,7 +14,9 @@ class CChildFrame;
 // The tab bar: one tab per page window, in tab order, its item data the window. The frame side
 // does all insertion, deletion, text and image changes; the control handles the mouse: a
 // click selects, a drag moves a tab to where it is dropped, and double, middle and
-// Ctrl+right clicks and the right click menu are reported.
+// Ctrl+right clicks and the right click menu are reported. With several rows (MultiLineTab)
+// the tabs wrap at the bar's right edge instead of scrolling, and the bar is as high as its
+// rows.
 class CTabBarCtrl : public QTabBar {
     Q_OBJECT
 public:
@@ -28,20 +34,46 @@ public:
     // Moves tab `from` to where tab `to` stands, as a drop does.
     void dropTab(int from, int to);
 
+    // Tabs on rows of their own once they fill the bar, instead of one row that scrolls.
+    void setMultiLine(bool on);
+    bool multiLine() const { return multiLine_; }
+    // Lays the tabs out on rows for the bar's width; the bar's height, and with it its band's,
+    // follows the number of rows. True when that number changed.
+    bool layoutRows();
+    int rowCount() const { return multiLine_ ? rows_.rows() : 1; }
+
+    // Where a tab is and which tab is at a point, on every row. (QTabBar's own know one row.)
+    QRect tabRect(int index) const;
+    int tabAt(const QPoint& pos) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void clickAction(int index, int actionSetting);  // which of AllowDBC (0), AllowMC (1), AllowRC (2)
     void menuRequested(int index, QPoint globalPos);
     void tabDropped();
 
 protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void tabLayoutChange() override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    bool onRows(int index) const { return multiLine_ && index >= 0 && index < int(rows_.places().size()); }
+    void paintTab(QStylePainter& painter, int index) const;
+
     int dragSource_ = -1;
     QHash<const CChildFrame*, int> images_;  // by window, so that moves carry them along
+    bool multiLine_ = false;
+    TabRowLayout rows_;
+    int rowHeight_ = 0;
+    int hover_ = -1;
 };
 
 }  // namespace frame

@@ -640,6 +640,7 @@ void PageWindowManager::applyTabStyle()
     const settings::Settings& s = settings();
     // Flat buttons, or classic tabs whose selected tab is set in a heavier font.
     tabs_->setDocumentMode(s.fbTab);
+    tabs_->setMultiLine(s.multiLineTab);
     tabs_->setShape(s.tabPos ? QTabBar::RoundedNorth : QTabBar::RoundedSouth);
     QFont font = tabs_->font();
     font.setWeight(s.fbTab ? QFont::Normal : QFont::DemiBold);
@@ -950,13 +951,13 @@ void PageWindowManager::relayoutTabs(bool width)
     const settings::Settings& s = settings();
     if (!s.autoTab) {
         tabs_->setStyleSheet(QString());
-        return;
-    }
-    if (width) {
+    } else if (width) {
         const int barWidth = tabs_->parentWidget() ? tabs_->parentWidget()->width() : tabs_->width();
         const int w = autoTabWidth(s.fbTab, barWidth, tabs_->count(), s.minTabWidth, s.maxTabWidth);
         tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }").arg(w));
     }
+    // The band follows the number of rows, also when the tabs size to their texts.
+    tabs_->layoutRows();
 }
 
 }  // namespace frame

@@ -1,10 +1,13 @@
 #include "frame/ClosedRing.h"
+#include "frame/TabRowLayout.h"
 #include "frame/TabRules.h"
 #include "page/ViewRules.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace frame;
 
@@ -190,4 +193,51 @@ TEST(ViewRules, LinksThatStayAndTheClickWindow)
     EXPECT_EQ(page::judgePress(1.0, false), PressVerdict::Forget);
     EXPECT_EQ(page::judgePress(0.3, true), PressVerdict::NoPress) << "a form post is no link";
     EXPECT_EQ(page::judgePress(std::nullopt, false), PressVerdict::NoPress);
+}
+
+TEST(TabRowLayout, TabsWrapOntoRows)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> widths;
+        int barWidth;
+        bool justify;
+        int rows;
+        std::vector<TabRowLayout::Place> places;  // row, x, width
+    } cases[] = {
+        {"no tabs: one row", {}, 300, false, 1, {}},
+        {"they fit: one row, never widened", {100, 100}, 300, true, 1, {{0, 0, 100}, {0, 100, 100}}},
+        {"a tab that would cross the edge starts a row", {100, 100, 100, 100}, 350, false, 2,
+         {{0, 0, 100}, {0, 100, 100}, {0, 200, 100}, {1, 0, 100}}},
+        {"exactly full", {100, 100, 100, 100}, 300, false, 2, {{0, 0, 100}, {0, 100, 100}, {0, 200, 100}, {1, 0, 100}}},
+        {"classic rows widen to fill, spare pixels to the left tabs", {100, 100, 100, 100}, 350, true, 2,
+         {{0, 0, 117}, {0, 117, 117}, {0, 234, 116}, {1, 0, 350}}},
+        {"wider than the bar: a row of its own, cut", {50, 500, 50}, 200, false, 3,
+         {{0, 0, 50}, {1, 0, 200}, {2, 0, 50}}},
+        {"no width yet: one row", {100, 100, 100}, 0, false, 1, {{0, 0, 100}, {0, 100, 100}, {0, 200, 100}}},
+    };
+    for (const Case& c : cases) {
+        const TabRowLayout layout(c.widths, c.barWidth, c.justify);
+        EXPECT_EQ(layout.rows(), c.rows) << c.name;
+        ASSERT_EQ(layout.places().size(), c.places.size()) << c.name;
+        for (size_t i = 0; i < c.places.size(); ++i) {
+            const TabRowLayout::Place& p = layout.places()[i];
+            EXPECT_EQ(std::make_tuple(p.row, p.x, p.width), std::make_tuple(c.places[i].row, c.places[i].x, c.places[i].width))
+                << c.name << ", tab " << i;
+        }
+    }
+}
+
+TEST(TabRowLayout, HitsAndBandHeight)
+{
+    const TabRowLayout layout({100, 100, 100, 100}, 250, false);
+    EXPECT_EQ(layout.tabAt(150, 0), 1);
+    EXPECT_EQ(layout.tabAt(50, 1), 2);
+    EXPECT_EQ(layout.tabAt(220, 1), -1) << "beside the last tab of a row";
+    EXPECT_EQ(layout.tabAt(50, 2), -1) << "below the rows";
+
+    EXPECT_EQ(tabBandHeight(1, 20, true), 20);
+    EXPECT_EQ(tabBandHeight(3, 20, true), 63) << "flat buttons on several rows";
+    EXPECT_EQ(tabBandHeight(3, 20, false), 60);
+    EXPECT_EQ(tabBandHeight(0, 20, false), 20) << "at least one row";
 }
