@@ -173,6 +173,7 @@ void AddressBar::enter()
         return;
     if (!r.writeBack.isEmpty())
         box_->setEditText(r.writeBack);
+    box_->lineEdit()->setModified(false);  // typed and sent: the page's address may show again
     navigate(windowFor(r.newWindow), r.target);
     if (!listHasEntry(items(), r.listEntry))
         insertItem(0, r.listEntry);

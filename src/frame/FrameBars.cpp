@@ -171,6 +171,21 @@ void FrameBars::focusAddressBox()
     addressBox_->lineEdit()->selectAll();
 }
 
+void FrameBars::showAddress(const QString& address)
+{
+    QLineEdit* edit = addressBox_->lineEdit();
+    if (!addressBox_->hasFocus()) {
+        addressBox_->setEditText(address);
+    } else if (!edit->isModified()) {
+        // The box waits for typing: the new address is selected as the old one was, so that
+        // the first key still types over it.
+        const bool allSelected = edit->selectedText() == edit->text();
+        addressBox_->setEditText(address);
+        if (allSelected)
+            edit->selectAll();
+    }
+}
+
 bool FrameBars::isBandVisible(int id) const
 {
     if (id == cmd::StatusBar)

@@ -34,6 +34,9 @@ public:
     QComboBox* addressBox() const { return addressBox_; }
     // The focus into the address box with its text selected, ready to be typed over.
     void focusAddressBox();
+    // Shows the active page's address in the box, unless the user is typing there; a box
+    // whose text is selected, ready to be typed over, stays so.
+    void showAddress(const QString& address);
     QDockWidget* explorerHost() const { return explorer_; }
 
     // The six system buttons (previous, next, close all, minimise, restore, close) as the

@@ -515,7 +515,13 @@ void PageWindowManager::showProgress(int percent)
 
 void PageWindowManager::showAddress(const QString& address)
 {
-    frame_.bars()->addressBox()->setEditText(address);
+    frame_.bars()->showAddress(address);
+}
+
+void PageWindowManager::focusAddressBox()
+{
+    if (!frame_.bars()->addressBox()->hasFocus())  // what is being typed there stays as it is
+        frame_.bars()->focusAddressBox();
 }
 
 void PageWindowManager::showSecure(bool secure)

@@ -102,6 +102,7 @@ public:
     void showStatusText(const QString& text) override;
     void showProgress(int percent) override;
     void showAddress(const QString& address) override;
+    void focusAddressBox() override;
     void showSecure(bool secure) override;
     void windowTextChanged(CChildFrame* window) override;
     void tabImageChanged(CChildFrame* window, int image) override;

@@ -181,6 +181,7 @@ void CParavelView::recordPress(Qt::MouseButton button, QPoint at)
 void CParavelView::initialNavigation(int mode, const QString& address)
 {
     skipLinkCheck = true;
+    blankStart_ = mode == 0 || (mode == 2 && address.isEmpty());
     if (mode == 2 && !address.isEmpty())
         browser()->navigate(address);
     else if (mode == 0 || mode == 2)
@@ -494,7 +495,12 @@ void CParavelView::setActive(bool active)
         host_.showStatusText(QString());
         host_.showProgress(percent < 0 ? -1 : percent);
     }
-    browser()->widget()->setFocus();
+    // A window opened blank waits for an address: the focus goes to the address box while it
+    // still shows no page, else to the page.
+    if (blankStart_ && (currentAddress.isEmpty() || currentAddress == QLatin1String("about:blank")))
+        host_.focusAddressBox();
+    else
+        browser()->widget()->setFocus();
 }
 
 void CParavelView::registerCommands()

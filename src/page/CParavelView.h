@@ -110,6 +110,7 @@ private:
     PageDialogGate dialogs_;
     ScriptWindowCap scriptWindows_;
     std::optional<double> creditedPress_;
+    bool blankStart_ = false;  // the window was opened on a blank page
 };
 
 }  // namespace page

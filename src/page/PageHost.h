@@ -47,6 +47,8 @@ public:
     virtual void showStatusText(const QString& text) = 0;
     virtual void showProgress(int percent) = 0;
     virtual void showAddress(const QString& address) = 0;
+    // The focus into the address box, its text selected (a blank page waits for an address).
+    virtual void focusAddressBox() = 0;
     virtual void showSecure(bool secure) = 0;
     virtual void windowTextChanged(frame::CChildFrame* window) = 0;
     virtual void tabImageChanged(frame::CChildFrame* window, int image) = 0;

@@ -239,6 +239,8 @@ TEST_F(AddressBarTest, CtrlNAltDAndF6PutTheFocusInTheBox)
     QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(waitFor([&] { return pages->count() == 2; }));
     EXPECT_TRUE(waitFor(boxHasFocusAndAllSelected)) << "a new blank window: ready to type an address";
+    pages->showAddress("about:blank");  // the blank page arrives after the focus
+    EXPECT_TRUE(boxHasFocusAndAllSelected()) << "still ready to type over";
 
     ASSERT_TRUE(pageHasFocus());
     QTest::keyClick(frame.get(), Qt::Key_D, Qt::AltModifier);
@@ -271,4 +273,18 @@ TEST_F(AddressBarTest, CleanAddressesEmptiesTheListAndTheTypedAddressesUpToTheFi
     EXPECT_FALSE(registry.readString(Root::CurrentUser, key, "url1"));
     EXPECT_FALSE(registry.readString(Root::CurrentUser, key, "url2"));
     EXPECT_EQ(registry.readString(Root::CurrentUser, key, "url4"), "http://u4/") << "a value after a gap stays";
+}
+
+TEST_F(AddressBarTest, ThePageAddressNeverOverwritesWhatIsBeingTyped)
+{
+    type("http://first.example/");
+    frame->bars()->focusAddressBox();
+    QTest::keyClicks(bar->box()->lineEdit(), "http://typ");
+    pages->showAddress("about:blank");  // a page that finishes meanwhile
+    EXPECT_EQ(bar->box()->currentText(), "http://typ");
+    QTest::keyClicks(bar->box()->lineEdit(), "ed.example/");
+    QTest::keyClick(bar->box()->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(browserOf(pages->activeWindow())->navigations.last(), "http://typed.example/");
+    pages->showAddress("http://typed.example/landed");
+    EXPECT_EQ(bar->box()->currentText(), "http://typed.example/landed") << "sent: the page's address shows again";
 }
