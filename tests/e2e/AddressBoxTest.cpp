@@ -19,6 +19,7 @@ TEST_F(ProgramHarness, CtrlNThenTypingOpensTheAddressAndLeavingTheBoxOpensNothin
     TestServer server;
     server.page("/a.html", titled("A"));
     server.page("/typed.html", titled("Typed"));
+    server.page("/second.html", titled("Second"));
     server.page("/after.html", titled("After"));
     // Each address of the box opens a window of its own: a second opening of the typed address
     // would be a second window, not a reload that the engine might fold into the first.
@@ -33,7 +34,13 @@ TEST_F(ProgramHarness, CtrlNThenTypingOpensTheAddressAndLeavingTheBoxOpensNothin
     ASSERT_TRUE(waitUntil([&] { return pageShowing("/typed.html").title == "Typed"; }))
         << "requests: " << server.requested.join(' ').toStdString();
 
-    // The box now shows an address of its list; Tab leaves it.
+    // A second address: the box shows it, while the list's current item is the first one.
+    key("alt+d");
+    type(server.url("/second.html"));
+    key("Return");
+    ASSERT_TRUE(waitUntil([&] { return pageShowing("/second.html").title == "Second"; }));
+
+    // Tab leaves the box, whose text is an item of its list.
     key("alt+d");
     key("Tab");
     // Something that surely opens, typed after the Tab: once it is there, anything the Tab
@@ -42,9 +49,11 @@ TEST_F(ProgramHarness, CtrlNThenTypingOpensTheAddressAndLeavingTheBoxOpensNothin
     type(server.url("/after.html"));
     key("Return");
     ASSERT_TRUE(waitUntil([&] { return pageShowing("/after.html").title == "After"; }));
-    EXPECT_EQ(server.requested.count("/typed.html"), 1) << server.requested.join(' ').toStdString();
-    int typedPages = 0;
-    for (const PageTarget& p : pages())
-        typedPages += p.url.contains("/typed.html") ? 1 : 0;
-    EXPECT_EQ(typedPages, 1);
+    for (const char* path : {"/typed.html", "/second.html"}) {
+        EXPECT_EQ(server.requested.count(path), 1) << path << ": " << server.requested.join(' ').toStdString();
+        int shown = 0;
+        for (const PageTarget& p : pages())
+            shown += p.url.contains(path) ? 1 : 0;
+        EXPECT_EQ(shown, 1) << path;
+    }
 }
