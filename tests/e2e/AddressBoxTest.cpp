@@ -57,3 +57,27 @@ TEST_F(ProgramHarness, CtrlNThenTypingOpensTheAddressAndLeavingTheBoxOpensNothin
         EXPECT_EQ(shown, 1) << path;
     }
 }
+
+TEST_F(ProgramHarness, TypedAddressesAreOfferedAsTheBoxCompletesAndAChosenOneOpens)
+{
+    TestServer server;
+    server.page("/a.html", titled("A"));
+    server.page("/typed.html", titled("Typed"));
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/a.html")}));
+    ASSERT_TRUE(waitUntil([&] { return pageShowing("/a.html").title == "A"; }));
+    key("alt+d");
+    type(server.url("/typed.html"));
+    key("Return");
+    ASSERT_TRUE(waitUntil([&] { return pageShowing("/typed.html").title == "Typed"; }));
+    ASSERT_EQ(server.requested.count("/typed.html"), 1);
+
+    // Part of the address past its scheme: the typed address is offered; the arrow takes it
+    // into the box and Enter opens it. The keys go to the offered list, which holds the
+    // keyboard while it is shown.
+    key("alt+d");
+    type(QStringLiteral("127.0.0.1:%1/ty").arg(server.serverPort()));
+    xdotool({"key", "--clearmodifiers", "Down"});
+    xdotool({"key", "--clearmodifiers", "Return"});
+    EXPECT_TRUE(waitUntil([&] { return server.requested.count("/typed.html") == 2 || server.requested.contains("/ty"); }));
+    EXPECT_EQ(server.requested.count("/typed.html"), 2) << server.requested.join(' ').toStdString();
+}
