@@ -305,11 +305,12 @@ protected:
         focusFrame();
         xdotool({"type", "--delay", "15", text});
     }
-    // A real click at (x, y) inside the frame.
+    // A real click at (x, y) inside the frame, held as long as a hand holds it (a tenth of a
+    // second), not the instant a machine can.
     void click(int px, int py, int button = 1)
     {
         xdotool({"mousemove", "--window", QString::number(frameWindow()), QString::number(px), QString::number(py),
-                 "click", QString::number(button)});
+                 "mousedown", QString::number(button), "sleep", "0.1", "mouseup", QString::number(button)});
     }
     void focusFrame()
     {
@@ -388,7 +389,8 @@ protected:
         return r.value("result").toObject().value("value");
     }
 
-    // A real user click (with its gesture) at a point of the page, in CSS pixels.
+    // A click with a user's gesture at a point of the page, in CSS pixels. It goes straight to
+    // the page: the program's own record of mouse presses never sees it (use click() for that).
     void clickInPage(const PageTarget& page, int px, int py)
     {
         for (const char* type : {"mousePressed", "mouseReleased"})

@@ -96,3 +96,20 @@ TEST_F(StartupTest, ATerminationWhileTheResumeQuestionIsOpenEndsCleanly)
     EXPECT_EQ(lastVisit(), visited);
     EXPECT_EQ(iniValue("Settings", "Running"), "1");
 }
+
+TEST_F(StartupTest, ASecondStartHandsItsAddressToTheRunningCopy)
+{
+    server.page("/first.html", titled("First"));
+    server.page("/handed.html", titled("Handed"));
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/first.html")}));
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("First"); }));
+
+    QProcess second;
+    second.setProcessEnvironment(environment());
+    second.start(programDir() + "paravel", {server.url("/handed.html")});
+    ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(second.exitCode(), 0) << "the second copy hands over and ends";
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("Handed"); })) << "the running copy opens the address";
+    ASSERT_TRUE(quit());
+    EXPECT_EQ(lastVisit(), (QStringList{server.url("/first.html"), server.url("/handed.html")}));
+}
