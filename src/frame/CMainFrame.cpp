@@ -344,12 +344,12 @@ void CMainFrame::leaveFullScreen(bool clearFlag)
 
 bool CMainFrame::passwordGate()
 {
-    if (!pages_ || !pages_->hasActive() || !pages_->activeIsProtected())
+    if (!pages_ || !pages_->activeIsProtected())
         return true;
     const auto password = prompter_.askPassword(QStringLiteral("Input Password"));
     if (!password)
         return false;
-    if (!pages_->activePasswordMatches(*password)) {
+    if (!pages_->letInActive(*password)) {
         prompter_.inform(QString::fromUtf8(kPasswordIncorrect));
         return false;
     }

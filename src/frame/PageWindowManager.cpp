@@ -334,16 +334,21 @@ QStringList PageWindowManager::addressesInTabOrder() const
     return out;
 }
 
+// While the frame is hidden or minimised no page window counts as active; the one that was
+// active then is still the one in front when the frame comes back, and guards it.
 bool PageWindowManager::activeIsProtected() const
 {
-    CChildFrame* w = activeWindow();
+    auto* w = qobject_cast<CChildFrame*>(frame_.mdiArea()->currentSubWindow());
     return w && w->isProtected;
 }
 
-bool PageWindowManager::activePasswordMatches(const QString& password) const
+bool PageWindowManager::letInActive(const QString& password)
 {
-    CChildFrame* w = activeWindow();
-    return w && w->password == password;
+    auto* w = qobject_cast<CChildFrame*>(frame_.mdiArea()->currentSubWindow());
+    if (!w || w->password != password)
+        return false;
+    lastAcceptedProtected_ = w;
+    return true;
 }
 
 bool PageWindowManager::activeIsMaximised() const
@@ -712,6 +717,13 @@ void PageWindowManager::askToLetIn(const QPointer<CChildFrame>& window)
         return;
     if (activeWindow() != window) {
         window->view()->show();  // another window came in front meanwhile
+        return;
+    }
+    // Let in meanwhile, or the frame itself is coming back from minimised or hidden: its
+    // restore (the boss key, the tray icon) asks for this window's password, once.
+    if (window == lastAcceptedProtected_ || frame_.isMinimized() || !frame_.isVisible()) {
+        window->view()->show();
+        finishActivation(window);
         return;
     }
     const bool accepted = passwordGateFor(window);

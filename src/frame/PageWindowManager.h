@@ -77,7 +77,7 @@ public:
     QStringList addressesInTabOrder() const override;
     void setNextTabSuspended(bool suspended) override { nextTabSuspended_ = suspended; }
     bool activeIsProtected() const override;
-    bool activePasswordMatches(const QString& password) const override;
+    bool letInActive(const QString& password) override;
     bool activeIsMaximised() const override;
     void setActiveMaximised(bool maximised) override;
     bool anyLoading() const override;

@@ -38,8 +38,11 @@ public:
     // While a page is being opened with NextTab held off (resume keeps the stored order).
     virtual void setNextTabSuspended(bool suspended) = 0;
 
+    // The page window in front, also while the frame is hidden or minimised.
     virtual bool activeIsProtected() const = 0;
-    virtual bool activePasswordMatches(const QString& password) const = 0;
+    // True when `password` is that window's; the window is then let in, so that its own
+    // activation when the frame comes back does not ask again.
+    virtual bool letInActive(const QString& password) = 0;
     virtual bool activeIsMaximised() const = 0;
     virtual void setActiveMaximised(bool maximised) = 0;
 

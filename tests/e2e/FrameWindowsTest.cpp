@@ -70,3 +70,55 @@ TEST_F(FrameWindowsTest, ADuplicatePopUpWithActiveNewBringsItsTabForward)
     ASSERT_TRUE(quit());
     EXPECT_EQ(lastVisit(), (QStringList{server.url("/shown.html"), server.url("/opener.html")}));
 }
+
+TEST_F(FrameWindowsTest, TheBossKeyAsksAProtectedWindowsPasswordOnce)
+{
+    server.page("/a.html", titled("A"));
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/a.html")}));
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("A"); }));
+    // The program's visible windows titled "Input Password" (all conditions must hold).
+    auto dialogs = [&] {
+        QList<unsigned long> out;
+        const QByteArray ids = xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()),
+                                        "--name", "Input Password"});
+        for (const QByteArray& id : ids.split('\n'))
+            if (!id.trimmed().isEmpty())
+                out << id.trimmed().toULong();
+        return out;
+    };
+    auto passwordDialogs = [&] { return dialogs().size(); };
+    auto answerPassword = [&] {
+        for (unsigned long dialog : dialogs())
+            xdotool({"windowfocus", "--sync", QString::number(dialog)});
+        xdotool({"type", "--delay", "15", "pw"});
+        xdotool({"key", "Return"});
+    };
+
+    // Protect the tab through its menu: a right click on the tab (the tab bar lies at the
+    // bottom, above the status bar), then "Pr&otect this Tab".
+    const int height = geometry(frameWindow()).height();
+    bool asked = false;
+    for (int y = height - 30; y >= height - 70 && !asked; y -= 8) {
+        click(40, y, 3);
+        xdotool({"key", "o"});
+        asked = waitUntil([&] { return passwordDialogs() == 1; }, 1500);
+        if (!asked)
+            xdotool({"key", "Escape"});
+    }
+    ASSERT_TRUE(asked) << "the tab menu was not found";
+    answerPassword();
+    ASSERT_TRUE(waitUntil([&] { return passwordDialogs() == 0; }));
+
+    key("alt+grave");  // hide
+    ASSERT_TRUE(waitUntil([&] { return frameWindow() == 0; })) << "the boss key hides the frame";
+    xdotool({"key", "--clearmodifiers", "alt+grave"});  // bring it back: the password once
+    ASSERT_TRUE(waitUntil([&] { return passwordDialogs() == 1; }));
+    answerPassword();
+    ASSERT_TRUE(waitUntil([&] { return frameWindow() != 0 && passwordDialogs() == 0; }));
+    // The frame stays: no second question, no minimising again. Proven by a page that
+    // answers through the frame's own keys afterwards.
+    key("ctrl+n");
+    ASSERT_TRUE(waitUntil([&] { return pages().size() == 2; }));
+    EXPECT_EQ(passwordDialogs(), 0);
+    EXPECT_NE(frameWindow(), 0ul);
+}

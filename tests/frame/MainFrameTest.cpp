@@ -71,7 +71,7 @@ struct FakePages : PageWindows {
     QStringList addressesInTabOrder() const override { return pages; }
     void setNextTabSuspended(bool s) override { nextTabSuspended = s; }
     bool activeIsProtected() const override { return isProtected; }
-    bool activePasswordMatches(const QString& p) const override { return p == "secret"; }
+    bool letInActive(const QString& p) override { return p == "secret"; }
     bool activeIsMaximised() const override { return maximised; }
     void setActiveMaximised(bool m) override { maximised = m; }
     bool anyLoading() const override { return false; }

@@ -1093,3 +1093,22 @@ TEST_F(PageWindowsTest, WindowsAPageOpensWithoutAClickAreCapped)
     settle();
     EXPECT_EQ(pages->windowCount(), 5) << "never more than MaxWins windows";
 }
+
+TEST_F(PageWindowsTest, TheBossKeyGuardsTheProtectedWindowThatWasInFront)
+{
+    open("http://a/", true);
+    settle();
+    pages->setRightClickedTab(0);
+    prompter.inputs = {QString("pw")};
+    frame->runCommand(32955);  // "Protect this Tab"
+    frame->runCommand(cmd::Hidden);
+    settle();
+    ASSERT_FALSE(frame->isVisible());
+    prompter.asked.clear();
+    prompter.inputs = {QString("pw")};
+    frame->onBossKey();
+    settle();
+    EXPECT_EQ(prompter.asked, QStringList{"Input Password"}) << "asked once, although no window is active while hidden";
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(frame->isMinimized());
+}
