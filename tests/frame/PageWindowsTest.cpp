@@ -1112,3 +1112,18 @@ TEST_F(PageWindowsTest, TheBossKeyGuardsTheProtectedWindowThatWasInFront)
     EXPECT_TRUE(frame->isVisible());
     EXPECT_FALSE(frame->isMinimized());
 }
+
+TEST_F(PageWindowsTest, ANegativeIntervalInTheFileStillOpensTheWholeBatch)
+{
+    platform::PrivateProfile::edit(store.paths().ini, [](platform::PrivateProfile& p) {
+        p.writeString("Settings", "Interval", "-5");
+    });
+    SetUp();  // a frame that read the file
+    QStringList ten;
+    for (int i = 0; i < 10; ++i)
+        ten << QString("http://g%1/").arg(i);
+    pages->openBatch(ten, false);
+    ASSERT_TRUE(waitFor([&] { return frame->pendingOpenCount() == 0; }, 5000)) << "the pending-open list stalled";
+    settle();
+    EXPECT_EQ(pages->count(), 10);
+}
