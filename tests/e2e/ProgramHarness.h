@@ -275,7 +275,7 @@ protected:
     QList<unsigned long> windowsTitled(const QString& title) const
     {
         QList<unsigned long> out;
-        const QByteArray ids = xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processId()), "--name", title});
+        const QByteArray ids = xdotool({"search", "--all", "--onlyvisible", "--pid", QString::number(program.processId()), "--name", title});
         for (const QByteArray& id : ids.split('\n'))
             if (!id.trimmed().isEmpty())
                 out << id.trimmed().toULong();
