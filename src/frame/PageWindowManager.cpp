@@ -8,6 +8,7 @@
 #include "frame/FrameMenus.h"
 #include "frame/TabImages.h"
 #include "frame/TabRules.h"
+#include "frame/TileRules.h"
 #include "page/CParavelView.h"
 #include "platform/Registry.h"
 #include "settings/SettingsStore.h"
@@ -201,6 +202,7 @@ CChildFrame* PageWindowManager::openWindow(const OpenRequest& request)
             frame_.mdiArea()->setActiveSubWindow(before);
         backgroundShow_ = false;
         connect(target, &CChildFrame::closing, this, &PageWindowManager::onWindowClosing);
+        connect(target, &QMdiSubWindow::windowStateChanged, this, &PageWindowManager::showOnlyPagesOnScreen);
         if (request.activate)
             showWindow(target, true);
     }
@@ -258,6 +260,7 @@ void PageWindowManager::showWindow(CChildFrame* window, bool activate)
     backgroundShow_ = false;
     if (!activate && before && frame_.mdiArea()->activeSubWindow() != before)
         frame_.mdiArea()->setActiveSubWindow(before);
+    showOnlyPagesOnScreen();
 }
 
 void PageWindowManager::addTabFor(CChildFrame* window)
@@ -691,6 +694,7 @@ void PageWindowManager::onSubWindowActivated(QMdiSubWindow* sub)
 {
     if (backgroundShow_)
         return;  // a background window being shown; the active one is put back at once
+    showOnlyPagesOnScreen();
     auto* window = qobject_cast<CChildFrame*>(sub);
     for (CChildFrame* w : windowsInTabOrder()) {
         if (w != window && w->view()->active())
@@ -746,6 +750,20 @@ void PageWindowManager::askToLetIn(const QPointer<CChildFrame>& window)
         frame_.bars()->addressBox()->setFocus();
     } else {
         frame_.mdiArea()->activateNextSubWindow();
+    }
+}
+
+void PageWindowManager::showOnlyPagesOnScreen()
+{
+    // The current window stays current while another program has the focus.
+    QMdiSubWindow* current = frame_.mdiArea()->currentSubWindow();
+    if (!current)
+        return;
+    for (QMdiSubWindow* sub : frame_.mdiArea()->subWindowList()) {
+        auto* window = qobject_cast<CChildFrame*>(sub);
+        if (window && window->view())
+            window->view()->browser()->setPageVisible(
+                pageOnScreen(sub == current, current->isMaximized(), sub->isMinimized()));
     }
 }
 

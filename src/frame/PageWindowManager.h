@@ -136,6 +136,8 @@ private:
     bool passwordGateFor(CChildFrame* window);
     void askToLetIn(const QPointer<CChildFrame>& window);
     void finishActivation(CChildFrame* window);
+    // Tells each page whether it is on screen, so that only the pages a user sees render.
+    void showOnlyPagesOnScreen();
     void rebuildUndoMenu();
     void applyTabStyle();
     // The system buttons follow the window count.

@@ -14,4 +14,11 @@ enum class Tiling { Horizontal, Vertical };
 // the division leaves over.
 QList<QRect> tileRects(int count, const QRect& area, Tiling how);
 
+// Whether a page window can be seen: a minimised one never; the current one always; the others
+// only when the current one does not fill the client area (cascaded or tiled windows).
+inline bool pageOnScreen(bool current, bool currentMaximised, bool minimised)
+{
+    return !minimised && (current || !currentMaximised);
+}
+
 }  // namespace frame

@@ -67,6 +67,9 @@ public:
     virtual QStringList backTitles() const = 0;
     virtual QStringList forwardTitles() const = 0;
     virtual void goBackOrForward(int steps) = 0;  // +n back, -n forward
+    // Whether the page is on screen. A page off screen keeps loading and reporting its title,
+    // but draws nothing: its document is hidden and its animation frames stop.
+    virtual void setPageVisible(bool visible) = 0;
 
 signals:
     // Before a navigation of the page (not of its frames); setting *cancel stops it.

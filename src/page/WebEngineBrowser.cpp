@@ -190,6 +190,12 @@ QWidget* WebEngineBrowser::widget()
 
 void WebEngineBrowser::wire()
 {
+    // The view makes its page visible whenever it is shown, as every window of the client area
+    // is, even behind the active one: a page the program keeps off screen is hidden again.
+    connect(page_, &QWebEnginePage::visibleChanged, this, [this](bool visible) {
+        if (visible && !pageVisible_)
+            page_->setVisible(false);
+    });
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
         busy_ = true;
         emit progressChange(0, 100);
@@ -335,6 +341,14 @@ void WebEngineBrowser::goBackOrForward(int steps)
     const int target = h->currentItemIndex() - steps;
     if (target >= 0 && target < h->count())
         h->goToItem(h->itemAt(target));
+}
+
+void WebEngineBrowser::setPageVisible(bool visible)
+{
+    pageVisible_ = visible;
+    // A page whose view is hidden stays hidden; the view makes it visible when it is shown.
+    if (!visible || (view_ && view_->isVisible()))
+        page_->setVisible(visible);
 }
 
 }  // namespace page

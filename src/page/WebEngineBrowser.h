@@ -40,6 +40,7 @@ public:
     QStringList backTitles() const override;
     QStringList forwardTitles() const override;
     void goBackOrForward(int steps) override;
+    void setPageVisible(bool visible) override;
 
     EnginePage* enginePage() const { return page_; }
 
@@ -51,6 +52,7 @@ private:
     QPointer<QWebEngineView> view_;
     EnginePage* page_ = nullptr;
     bool busy_ = false;
+    bool pageVisible_ = true;
 };
 
 }  // namespace page

@@ -113,3 +113,25 @@ TEST_F(StartupTest, ASecondStartHandsItsAddressToTheRunningCopy)
     ASSERT_TRUE(quit());
     EXPECT_EQ(lastVisit(), (QStringList{server.url("/first.html"), server.url("/handed.html")}));
 }
+
+TEST_F(StartupTest, OnlyThePageOnScreenIsVisibleToItsDocument)
+{
+    server.page("/one.html", titled("One"));
+    server.page("/two.html", titled("Two"));
+    server.page("/three.html", titled("Three"));
+    setIni("Settings", "goHome", "2");
+    setLastVisit({server.url("/one.html"), server.url("/two.html"), server.url("/three.html")});
+
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("One") && pageLoaded("Two") && pageLoaded("Three"); }))
+        << "pages behind the active one still load and report their titles";
+    auto states = [&] {
+        QStringList out;
+        for (const char* page : {"one.html", "two.html", "three.html"})
+            out << evaluate(pageShowing(page), "document.visibilityState").toString();
+        return out;
+    };
+    ASSERT_TRUE(waitUntil([&] { return states().count("visible") == 1; })) << states().join(' ').toStdString();
+    EXPECT_EQ(states().count("hidden"), 2) << states().join(' ').toStdString();
+    ASSERT_TRUE(quit());
+}

@@ -1127,3 +1127,30 @@ TEST_F(PageWindowsTest, ANegativeIntervalInTheFileStillOpensTheWholeBatch)
     settle();
     EXPECT_EQ(pages->count(), 10);
 }
+
+TEST_F(PageWindowsTest, OnlyThePagesOnScreenAreVisibleToTheEngine)
+{
+    CChildFrame* first = open("http://first/", true);
+    CChildFrame* second = open("http://second/");
+    CChildFrame* third = open("http://third/");
+    settle();
+    ASSERT_EQ(pages->activeWindow(), first);
+    EXPECT_TRUE(browserOf(first)->pageVisible);
+    EXPECT_FALSE(browserOf(second)->pageVisible) << "a page opened behind the active one";
+    EXPECT_FALSE(browserOf(third)->pageVisible);
+    EXPECT_EQ(third->windowTitle(), "http://third/") << "a hidden page still loads and names its tab";
+
+    pages->selectTab(pages->tabBar()->findWindow(third));
+    settle();
+    EXPECT_TRUE(browserOf(third)->pageVisible);
+    EXPECT_FALSE(browserOf(first)->pageVisible);
+    EXPECT_FALSE(browserOf(second)->pageVisible);
+
+    // Windows that do not fill the client area are all on screen, but for minimised ones.
+    third->showNormal();
+    second->showMinimized();
+    settle();
+    EXPECT_TRUE(browserOf(first)->pageVisible);
+    EXPECT_FALSE(browserOf(second)->pageVisible);
+    EXPECT_TRUE(browserOf(third)->pageVisible);
+}

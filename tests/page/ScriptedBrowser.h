@@ -56,6 +56,8 @@ public:
     QStringList forwardTitles() const override { return forward; }
     QStringList back, forward;  // the travel history's titles, nearest first
     void goBackOrForward(int steps) override { commands << QStringLiteral("travel %1").arg(steps); }
+    void setPageVisible(bool visible) override { pageVisible = visible; }
+    bool pageVisible = true;  // what the program last said about the page being on screen
 
     // Plays a whole page load the way the engine reports it: before navigate (which may be
     // cancelled), navigate complete, progress, title, document complete. Returns false when
