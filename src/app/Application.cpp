@@ -285,14 +285,23 @@ void Application::openFirstWindows(const CommandLine& line)
 
 void Application::resume()
 {
-    const QStringList pages = store_->readLastVisit();
+    resumeFrom(store_->readLastVisit(), 0);
+}
+
+void Application::resumeFrom(const QStringList& pages, int next)
+{
+    // One window a pass: the first page, the one in front, is created and on its way before
+    // the others, and the frame answers the user while the rest open.
+    if (next >= pages.size() || terminated_)
+        return;
     frame::PageWindows* windows = frame_->pageWindows();
     if (windows)
         windows->setNextTabSuspended(true);  // the tabs keep the stored order
-    for (const QString& address : pages)
-        frame_->openPageWindow({frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, address, nullptr, false});
+    frame_->openPageWindow(
+        {frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, pages[next], nullptr, false});
     if (windows)
         windows->setNextTabSuspended(false);
+    QTimer::singleShot(0, frame_.get(), [this, pages, next] { resumeFrom(pages, next + 1); });
 }
 
 void Application::startUtility(size_t index)

@@ -68,6 +68,8 @@ private:
     bool registerServer(bool add);
     void openFirstWindows(const CommandLine& line);
     void resume();
+    // Opens pages[next] and leaves the rest to the next pass of the event loop.
+    void resumeFrom(const QStringList& pages, int next);
     void startUtility(size_t index);
     void onTermination();
     bool endStartup();

@@ -2,6 +2,7 @@
 
 #include "frame/CMainFrame.h"
 #include "frame/CommandIds.h"
+#include "frame/PageWindowManager.h"
 #include "page/ScriptedBrowser.h"
 #include "platform/PrivateProfile.h"
 #include "platform/instance/FileLock.h"
@@ -281,4 +282,30 @@ TEST_F(ApplicationTest, TheHandOverBlockGoesWithTheRunningCopy)
         application.mainFrame()->closeForSessionEnd();
     }
     EXPECT_FALSE(QFileInfo::exists(where.handoverFile));
+}
+
+// Resuming opens the page in front first and the others in later passes of the event loop,
+// and the tabs still come in the stored order.
+TEST_F(ApplicationTest, ResumeOpensTheFirstPageAtOnceAndTheRestLater)
+{
+    writeIni("[Settings]\r\ngoHome=2\r\n");
+    const QStringList visited{"http://one/", "http://two/", "http://three/", "http://four/"};
+    {
+        platform::Registry registry(places().registryFile);
+        settings::SettingsStore(dir.filePath("program") + "/", registry).writeLastVisit(visited);
+    }
+    QList<page::ScriptedBrowser*> browsers;
+    Application application(places(), &prompter, &shell, [&] {
+        auto* b = new page::ScriptedBrowser;
+        b->autoPlay = true;
+        browsers << b;
+        return b;
+    });
+    ASSERT_TRUE(application.start(CommandLine{}));
+    ASSERT_EQ(browsers.size(), 1) << "start-up returns to the event loop after the first page";
+    EXPECT_EQ(browsers[0]->navigations, QStringList{"http://one/"});
+
+    spin([&] { return application.pageWindows()->addressesInTabOrder().size() == visited.size(); });
+    EXPECT_EQ(application.pageWindows()->addressesInTabOrder(), visited);
+    application.mainFrame()->closeForSessionEnd();
 }
