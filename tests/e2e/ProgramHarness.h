@@ -140,6 +140,7 @@ protected:
     std::unique_ptr<XServer> x;
     QProcess program;
     int debugPort = 0;
+    QByteArray startOutput_;  // what earlier attempts to start printed
 
     void SetUp() override
     {
@@ -161,7 +162,7 @@ protected:
             program.waitForFinished(5000);
         }
         if (HasFailure())
-            std::cerr << "--- program output ---\n" << program.readAll().toStdString() << "\n--- X server ---\n"
+            std::cerr << "--- program output ---\n" << (startOutput_ + program.readAll()).toStdString() << "\n--- X server ---\n"
                       << x->errors().toStdString() << std::endl;
     }
 
@@ -227,10 +228,15 @@ protected:
             ASSERT_TRUE(program.waitForStarted(10000));
             ASSERT_TRUE(waitUntil([&] { return !running() || (frameWindow() != 0 && debuggingAnswers()); }, 30000))
                 << "the frame never appeared";
-            if (running() || !program.readAll().contains("could not connect to display"))
+            if (running())
+                break;
+            startOutput_ += program.readAll();
+            if (!startOutput_.contains("could not connect to display"))
                 break;
         }
-        ASSERT_TRUE(running()) << "the program ended at start-up";
+        ASSERT_TRUE(running()) << "the program ended at start-up with "
+                               << (program.exitStatus() == QProcess::CrashExit ? "a crash" : "exit code ")
+                               << (program.exitStatus() == QProcess::CrashExit ? QString() : QString::number(program.exitCode())).toStdString();
     }
 
     // Ends the program as the desktop does at log-out (SIGTERM runs the close sequence) and
