@@ -5,15 +5,6 @@
 
 using namespace e2e;
 
-namespace {
-
-QByteArray titled(const char* title)
-{
-    return "<html><head><title>" + QByteArray(title) + "</title></head><body>" + title + "</body></html>";
-}
-
-}  // namespace
-
 TEST_F(ProgramHarness, CtrlNThenTypingOpensTheAddressAndLeavingTheBoxOpensNothing)
 {
     TestServer server;

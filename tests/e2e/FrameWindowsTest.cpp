@@ -11,17 +11,6 @@ class FrameWindowsTest : public ProgramHarness {
 protected:
     TestServer server;
 
-    static QByteArray titled(const char* title, const QByteArray& body = {})
-    {
-        return "<html><head><title>" + QByteArray(title) + "</title></head><body>" + body + "</body></html>";
-    }
-    bool pageLoaded(const QString& title)
-    {
-        for (const PageTarget& p : pages())
-            if (p.title == title)
-                return true;
-        return false;
-    }
     // The page in front is the one with the keyboard focus.
     bool inFront(const QString& part)
     {

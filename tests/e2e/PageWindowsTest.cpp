@@ -10,19 +10,6 @@ namespace {
 class PageWindowsE2E : public ProgramHarness {
 protected:
     TestServer server;
-
-    static QByteArray titled(const char* title, const QByteArray& body = {})
-    {
-        return "<html><head><title>" + QByteArray(title) + "</title></head><body style='margin:0'>" + body +
-               "</body></html>";
-    }
-    bool pageLoaded(const QString& title)
-    {
-        for (const PageTarget& p : pages())
-            if (p.title == title)
-                return true;
-        return false;
-    }
 };
 
 }  // namespace

@@ -357,6 +357,22 @@ protected:
         return out;
     }
 
+    // True when a page of that title is open: its document has loaded that far.
+    bool pageLoaded(const QString& title)
+    {
+        for (const PageTarget& p : pages())
+            if (p.title == title)
+                return true;
+        return false;
+    }
+
+    // A small page for the test server.
+    static QByteArray titled(const char* title, const QByteArray& body = {})
+    {
+        return "<html><head><title>" + QByteArray(title) + "</title></head><body style='margin:0'>" + body +
+               "</body></html>";
+    }
+
     // The first page whose address contains `part`; empty id when there is none.
     PageTarget pageShowing(const QString& part)
     {

@@ -11,18 +11,6 @@ namespace {
 class StartupTest : public ProgramHarness {
 protected:
     TestServer server;
-
-    static QByteArray titled(const char* title, const QByteArray& body = {})
-    {
-        return "<html><head><title>" + QByteArray(title) + "</title></head><body>" + body + "</body></html>";
-    }
-    bool pageLoaded(const QString& title)
-    {
-        for (const PageTarget& p : pages())
-            if (p.title == title)
-                return true;
-        return false;
-    }
 };
 
 }  // namespace
