@@ -200,6 +200,7 @@ void CMainFrame::uiTick()
     if (t.refreshAll) {
         menus_->refreshAll();
         bars_->refreshSystemButtons();
+        bars_->refreshToolBar();
     }
     if (t.writeLastVisit && pages_)
         store_.writeLastVisit(pages_->addressesInTabOrder());

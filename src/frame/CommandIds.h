@@ -70,6 +70,9 @@ constexpr int DisplayIp = 32881;
 constexpr int DisplayMemory = 33000;
 constexpr int DisplaySpeed = 33040;
 constexpr int NoScrollText = 32936;
+constexpr int ZoomIn = 33141;
+constexpr int ZoomOut = 33142;
+constexpr int ZoomReset = 33143;
 
 // Favorites
 constexpr int AddToFavorites = 32803;
@@ -161,6 +164,8 @@ constexpr int RestoreWindow = 32882;
 constexpr int PreviousWindow = 32934;
 constexpr int NextWindow = 32935;
 constexpr int WindowListFirst = 3072;  // .. 3327
+constexpr int TabFirst = 32939;  // .. 32948, the tabs by position
+constexpr int LastTab = 33140;
 
 // Help
 constexpr int About = 57664;

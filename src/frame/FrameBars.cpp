@@ -145,6 +145,17 @@ void FrameBars::showSystemButtons(const std::array<bool, 6>& flags)
         systemButtons_[i]->setVisible(flags[static_cast<size_t>(i)]);
 }
 
+void FrameBars::refreshToolBar()
+{
+    // A button whose command can do nothing now (Forward at the end of the history, Stop
+    // with nothing loading) is greyed.
+    for (QAction* a : band(cmd::ToolBar)->actions()) {
+        const int id = a->data().toInt();
+        if (id > 0)
+            a->setEnabled(router_.state(id).enabled);
+    }
+}
+
 void FrameBars::refreshSystemButtons()
 {
     for (int i = 0; i < 6 && i < systemButtons_.size(); ++i)

@@ -44,6 +44,7 @@ public:
     void showSystemButtons(const std::array<bool, 6>& flags);
     // Enables each system button as its command allows (they follow the window count).
     void refreshSystemButtons();
+    void refreshToolBar();
     // Moves the tab bar band to the top or the bottom of the page area.
     void placeTabBand(bool bottom);
 

@@ -36,8 +36,37 @@ WindowCommands::WindowCommands(CMainFrame& frame, PageWindowManager& pages, sett
     });
     frame_.addAction(newWindow);
 
+    bindTabKeys();
     attachHistoryMenus();
     registerCommands();
+}
+
+void WindowCommands::bindTabKeys()
+{
+    // Keys that walk the tabs in tab order. They are the frame's own shortcuts, so the page
+    // area never sees Ctrl+Tab and its own window switcher stays out of the way.
+    struct Binding {
+        QList<QKeySequence> keys;
+        int command;
+    };
+    std::vector<Binding> bindings = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, cmd::NextWindow},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+          QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+         cmd::PreviousWindow},
+    };
+    for (int i = 0; i < 8; ++i)
+        bindings.push_back({{QKeySequence(Qt::ALT | (Qt::Key_1 + i))}, cmd::TabFirst + i});
+    bindings.push_back({{QKeySequence(Qt::ALT | Qt::Key_9)}, cmd::LastTab});
+    // Ctrl+= zooms in too: the key that carries '+' without Shift on many keyboards.
+    bindings.push_back({{QKeySequence(Qt::CTRL | Qt::Key_Equal)}, cmd::ZoomIn});
+    for (const Binding& b : bindings) {
+        auto* action = new QAction(&frame_);
+        action->setShortcuts(b.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, id = b.command] { frame_.runCommand(id); });
+        frame_.addAction(action);
+    }
 }
 
 void WindowCommands::toggleSetting(bool settings::Settings::*member)
@@ -118,7 +147,8 @@ void WindowCommands::registerCommands()
         {cmd::NextTab, [this] { toggleSetting(&S::nextTab); }, check(&S::nextTab)},
     };
     for (int i = 0; i < 10; ++i)
-        table.push_back({32939 + i, [this, i] { pages_.selectTab(i); }, {}});
+        table.push_back({cmd::TabFirst + i, [this, i] { pages_.selectTab(i); }, {}});
+    table.push_back({cmd::LastTab, [this] { pages_.selectTab(pages_.tabBar()->count() - 1); }, needsWindow});
     commands_.add(std::move(table));
     frame_.addCommandTable(&commands_);
     commands_.addRange(cmd::WindowListFirst, cmd::WindowListFirst + 255,

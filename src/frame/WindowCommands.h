@@ -28,6 +28,7 @@ public:
 
 private:
     void registerCommands();
+    void bindTabKeys();
     void toggleSetting(bool settings::Settings::*member);
     void attachHistoryMenus();
     void rebuildWindowList(QMenu* menu);

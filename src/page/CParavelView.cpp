@@ -27,7 +27,6 @@ CParavelView::CParavelView(CWebBrowser2* browser, PageHost& host, frame::CChildF
     : CFixedHtmlView(browser), host_(host), window_(window), controls_(new PageControls(*this, host))
 {
     controls_->apply();
-    fontIndex = host_.settings().defFontSize;
     autoFilter = host_.settings().enableAutoFilter;
     connect(browser, &CWebBrowser2::scriptError, this, [this] {
         // With Silent on, a script error is no dialog, only a word in the status bar.
@@ -525,7 +524,7 @@ void CParavelView::registerCommands()
         {cmd::Back, [this] { browser()->goBack(); }, [this] { return CommandState{backEnabled, false}; }},
         {cmd::Forward, [this] { browser()->goForward(); }, [this] { return CommandState{forwardEnabled, false}; }},
         {cmd::StartPage, [this] { browser()->navigate(QString::fromUtf8(kStartPage)); }, {}},
-        {cmd::Stop, [this] { browser()->stop(); }, {}},
+        {cmd::Stop, [this] { browser()->stop(); }, [this] { return CommandState{browser()->busy(), false}; }},
         {cmd::Refresh, [this] { browser()->refresh(CWebBrowser2::Refresh::Normal); }, {}},
         {cmd::SaveHtml,
          [this] {
@@ -598,15 +597,19 @@ void CParavelView::registerCommands()
                              percent = -1;  // the idle update of this command counts as looking at the page
                          return frame::CommandState{true, autoFilter};
                      }});
+    // The text sizes show the zoom in force, however it was reached (Ctrl+wheel included).
     for (int i = 0; i < 5; ++i) {
         table.push_back({cmd::FontLargest + i,
                          [this, i] {
-                             fontIndex = i;
                              browser()->setZoom(zoomForFontIndex(i));
                              host_.fontSizeChosen(i);
                          },
-                         [this, i] { return CommandState{true, fontIndex == i}; }});
+                         [this, i] { return CommandState{true, fontIndexForZoom(browser()->zoomFactor()) == i}; }});
     }
+    table.push_back({cmd::ZoomIn, [this] { browser()->setZoom(steppedZoom(browser()->zoomFactor(), 1)); }, {}});
+    table.push_back({cmd::ZoomOut, [this] { browser()->setZoom(steppedZoom(browser()->zoomFactor(), -1)); }, {}});
+    // Back to the text size new windows open with.
+    table.push_back({cmd::ZoomReset, [this] { browser()->setZoom(zoomForFontIndex(host_.settings().defFontSize)); }, {}});
     commands_.add(std::move(table));
 }
 

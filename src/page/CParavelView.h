@@ -66,7 +66,6 @@ public:
     bool secure = false;
     bool backEnabled = false;
     bool forwardEnabled = false;
-    int fontIndex = 2;
     bool bringToFront = false;
     int tabImage = 0;
     int returnTab = -1;  // the tab to activate when this window closes

@@ -1,5 +1,8 @@
 #include "page/ViewRules.h"
 
+#include <cmath>
+#include <iterator>
+
 #include <QStringList>
 
 namespace page {
@@ -68,6 +71,37 @@ double zoomForFontIndex(int index)
 {
     static const double factors[] = {1.6, 1.3, 1.0, 0.85, 0.7};
     return index >= 0 && index <= 4 ? factors[index] : 1.0;
+}
+
+namespace {
+constexpr double kSameZoom = 0.005;  // engine factors come back with rounding
+}
+
+int fontIndexForZoom(double zoom)
+{
+    for (int i = 0; i <= 4; ++i) {
+        if (std::abs(zoom - zoomForFontIndex(i)) < kSameZoom)
+            return i;
+    }
+    return -1;
+}
+
+double steppedZoom(double zoom, int direction)
+{
+    static const double steps[] = {0.25, 0.33, 0.5, 0.67, 0.7, 0.75, 0.8, 0.85, 0.9, 1.0, 1.1, 1.25,
+                                   1.3,  1.5,  1.6, 1.75, 2.0, 2.5,  3.0, 4.0,  5.0};
+    if (direction > 0) {
+        for (double step : steps) {
+            if (step > zoom + kSameZoom)
+                return step;
+        }
+        return steps[std::size(steps) - 1];
+    }
+    for (auto it = std::rbegin(steps); it != std::rend(steps); ++it) {
+        if (*it < zoom - kSameZoom)
+            return *it;
+    }
+    return steps[0];
 }
 
 }  // namespace page

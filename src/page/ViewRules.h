@@ -36,4 +36,11 @@ PressVerdict judgePress(std::optional<double> secondsSincePress, bool hasPostDat
 // The zoom factor of a font-size index (0 "Largest" … 4 "Smallest").
 double zoomForFontIndex(int index);
 
+// The font-size index whose zoom factor is `zoom`, or -1 when the zoom is none of them.
+int fontIndexForZoom(double zoom);
+
+// The zoom one step in (`direction` > 0) or out (< 0) from `zoom`, within the steps the
+// engine supports (25 % to 500 %); the text sizes' factors are steps too.
+double steppedZoom(double zoom, int direction);
+
 }  // namespace page

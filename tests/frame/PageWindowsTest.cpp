@@ -1154,3 +1154,109 @@ TEST_F(PageWindowsTest, OnlyThePagesOnScreenAreVisibleToTheEngine)
     EXPECT_FALSE(browserOf(second)->pageVisible);
     EXPECT_TRUE(browserOf(third)->pageVisible);
 }
+
+TEST_F(PageWindowsTest, TabKeysWalkTheTabsInTabOrderAndWrap)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    for (const char* url : {"http://one/", "http://two/", "http://three/", "http://four/"})
+        open(url, true);
+    settle();
+    ASSERT_EQ(pages->count(), 4);
+    pages->selectTab(0);
+    settle();
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int tab;  // the tab selected after the press
+    };
+    const Press presses[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier, 2},
+        {Qt::Key_PageDown, Qt::ControlModifier, 3},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},  // past the last tab: the first
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 3},
+        {Qt::Key_PageUp, Qt::ControlModifier, 2},
+        {Qt::Key_1, Qt::AltModifier, 0},
+        {Qt::Key_3, Qt::AltModifier, 2},
+        {Qt::Key_9, Qt::AltModifier, 3},  // Alt+9: the last tab
+        {Qt::Key_8, Qt::AltModifier, 3},  // no eighth tab: nothing changes
+    };
+    for (const Press& p : presses) {
+        QTest::keyClick(pages->activeWindow()->view()->browser()->widget(), p.key, p.modifiers);
+        settle();
+        EXPECT_EQ(pages->tabBar()->currentIndex(), p.tab) << QKeySequence(p.key | p.modifiers).toString().toStdString();
+        EXPECT_EQ(pages->activeWindow(), pages->tabBar()->windowAt(p.tab)) << "the active window is the selected tab's";
+    }
+}
+
+TEST_F(PageWindowsTest, ZoomKeysActOnTheActiveWindowAndTextSizeShowsTheZoomInForce)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    CChildFrame* other = open("http://one/", true);
+    CChildFrame* zoomed = open("http://two/", true);
+    settle();
+    ASSERT_EQ(pages->activeWindow(), zoomed);
+    auto checkedTextSize = [&] {
+        for (int i = 0; i < 5; ++i) {
+            if (frame->router().state(cmd::FontLargest + i).checked)
+                return i;
+        }
+        return -1;
+    };
+    ASSERT_EQ(checkedTextSize(), 2) << "Medium at 100 %";
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        double zoom;
+        int textSize;  // the checked Text Size item, -1 for none
+    };
+    const Press presses[] = {
+        {Qt::Key_Plus, Qt::ControlModifier, 1.1, -1},
+        {Qt::Key_Equal, Qt::ControlModifier, 1.25, -1},
+        {Qt::Key_Plus, Qt::ControlModifier, 1.3, 1},  // Larger
+        {Qt::Key_0, Qt::ControlModifier, 1.0, 2},
+        {Qt::Key_Minus, Qt::ControlModifier, 0.9, -1},
+        {Qt::Key_Minus, Qt::ControlModifier, 0.85, 3},  // Smaller
+    };
+    for (const Press& p : presses) {
+        QTest::keyClick(zoomed->view()->browser()->widget(), p.key, p.modifiers);
+        settle();
+        EXPECT_NEAR(zoomed->view()->browser()->zoomFactor(), p.zoom, 0.001) << QKeySequence(p.key | p.modifiers).toString().toStdString();
+        EXPECT_EQ(checkedTextSize(), p.textSize) << QKeySequence(p.key | p.modifiers).toString().toStdString();
+    }
+    EXPECT_DOUBLE_EQ(other->view()->browser()->zoomFactor(), 1.0) << "the zoom is the window's own";
+    // A zoom the engine reached by itself (Ctrl+wheel) shows as well.
+    zoomed->view()->browser()->setZoom(1.6);
+    EXPECT_EQ(checkedTextSize(), 0);
+}
+
+TEST_F(PageWindowsTest, ForwardAndStopButtonsGreyOutWhenTheyCanDoNothing)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    CChildFrame* w = open("http://one/", true);
+    settle();
+    auto button = [&](int id) -> QAction* {
+        for (QAction* a : frame->bars()->band(cmd::ToolBar)->actions()) {
+            if (a->data().toInt() == id)
+                return a;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(button(cmd::Forward), nullptr);
+    ASSERT_NE(button(cmd::Stop), nullptr);
+    auto twoTicks = [&] {  // the bars follow the commands on every other tick
+        frame->uiTick();
+        frame->uiTick();
+    };
+    page::ScriptedBrowser* b = browserOf(w);
+    for (const bool possible : {false, true, false}) {
+        b->isBusy = possible;
+        emit b->commandStateChange(page::CWebBrowser2::CommandForward, possible);
+        twoTicks();
+        EXPECT_EQ(button(cmd::Forward)->isEnabled(), possible);
+        EXPECT_EQ(button(cmd::Stop)->isEnabled(), possible);
+    }
+}
