@@ -260,6 +260,10 @@ void PageWindowManager::showWindow(CChildFrame* window, bool activate)
     backgroundShow_ = false;
     if (!activate && before && frame_.mdiArea()->activeSubWindow() != before)
         frame_.mdiArea()->setActiveSubWindow(before);
+    // A window shown in the background stacks on top of its siblings: the active window goes
+    // back in front, so the page seen is the active one, whose tab is the highlighted one.
+    if (!activate && before && frame_.mdiArea()->activeSubWindow() == before)
+        before->raise();
     showOnlyPagesOnScreen();
 }
 

@@ -51,9 +51,8 @@ void WindowCommands::bindTabKeys()
     };
     std::vector<Binding> bindings = {
         {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, cmd::NextWindow},
-        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-          QKeySequence(Qt::CTRL | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
-         cmd::PreviousWindow},
+        // Shift+Tab comes as Backtab; the shortcut map matches it to Shift+Tab.
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, cmd::PreviousWindow},
     };
     for (int i = 0; i < 8; ++i)
         bindings.push_back({{QKeySequence(Qt::ALT | (Qt::Key_1 + i))}, cmd::TabFirst + i});

@@ -342,7 +342,8 @@ void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
     if (closing)
         return;
     // Whatever the filters say, a page does not open windows on its own by the hundred.
-    if (!takeClick() && !scriptWindows_.allow(host_.now(), host_.windowCount(), host_.settings().maxWins)) {
+    const bool clicked = takeClick();
+    if (!clicked && !scriptWindows_.allow(host_.now(), host_.windowCount(), host_.settings().maxWins)) {
         host_.windowRefused(this, scriptWindows_.refused());
         return;
     }
@@ -384,6 +385,10 @@ void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
     // The page wants its window seen: with ActiveNew it comes to the front, and when the
     // duplicate filter closes it, the tab that already shows its address comes instead.
     view->bringToFront = true;
+    // A window the user asked for with a click (a link to a new window) comes to the front
+    // with its tab, as the link's own page would have.
+    if (clicked)
+        target->activateOnCreate = true;
     *browser = view->browser();
     *cancel = false;
 }
