@@ -11,6 +11,7 @@
 #include "frame/PageWindowManager.h"
 #include "frame/WindowCommands.h"
 #include "page/ContentFilter.h"
+#include "page/EngineDownloads.h"
 #include "page/WebEngineBrowser.h"
 #include "platform/instance/InstanceChannel.h"
 #include "platform/instance/RuntimeDir.h"
@@ -109,6 +110,9 @@ bool Application::start(const CommandLine& line)
         // One profile on disk for every page: cookies and cache last between runs.
         profile_ = new QWebEngineProfile(QStringLiteral("Paravel"), frame_.get());
         browsers_ = [this] { return new page::WebEngineBrowser(profile_); };
+        auto* downloads = new page::EngineDownloads(profile_, *store_, frame_.get());
+        QObject::connect(downloads, &page::EngineDownloads::status, frame_.get(),
+                         [this](const QString& text) { frame_->statusBar()->showMessage(text); });
     }
     pages_ = new frame::PageWindowManager(*frame_, *store_, *prompter_, browsers_);
     new frame::WindowCommands(*frame_, *pages_, *store_);

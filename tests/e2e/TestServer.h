@@ -23,6 +23,8 @@ public:
     {
         pages_.insert(path, {type, body});
     }
+    // Extra header lines sent with the page at `path`, each "Name: value\r\n".
+    void headers(const QString& path, const QByteArray& lines) { headers_.insert(path, lines); }
     QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
     QStringList requested;
 
@@ -45,12 +47,14 @@ private:
                 reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
             } else {
                 reply = "HTTP/1.1 200 OK\r\nContent-Type: " + it->first + "\r\nContent-Length: " +
-                        QByteArray::number(it->second.size()) + "\r\nCache-Control: no-store\r\n\r\n" + it->second;
+                        QByteArray::number(it->second.size()) + "\r\nCache-Control: no-store\r\n" +
+                        headers_.value(path) + "\r\n" + it->second;
             }
             s->write(reply);
         }
     }
 
     QHash<QString, QPair<QByteArray, QByteArray>> pages_;
+    QHash<QString, QByteArray> headers_;
     QHash<QTcpSocket*, QByteArray> buffers_;
 };
