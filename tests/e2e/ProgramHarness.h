@@ -218,12 +218,17 @@ protected:
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
         debugPort = probe.serverPort();
         probe.close();
-        program.setProcessEnvironment(environment());
         program.setWorkingDirectory(dir.filePath("home"));
         // Up once its frame is on the screen and the engine answers on its debugging port. A
-        // connection to the display that failed under load is the test machine's fault, not
-        // the program's: one more start then.
-        for (int attempt = 0; attempt < 2; ++attempt) {
+        // display the program cannot connect to is the test machine's fault, not the
+        // program's (seen now and then with several X servers coming and going side by side):
+        // the next attempt gets an X server of its own on another display.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (attempt > 0) {
+                x = std::make_unique<XServer>();
+                ASSERT_FALSE(x->display().isEmpty()) << "Xvfb did not start";
+            }
+            program.setProcessEnvironment(environment());
             program.start(programDir() + "paravel", args);
             ASSERT_TRUE(program.waitForStarted(10000));
             ASSERT_TRUE(waitUntil([&] { return !running() || (frameWindow() != 0 && debuggingAnswers()); }, 30000))
