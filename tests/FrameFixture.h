@@ -9,6 +9,7 @@
 #include "platform/instance/HandoverBlock.h"
 #include "settings/SettingsStore.h"
 
+#include "EventLoopWait.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
@@ -64,15 +65,5 @@ protected:
         };
     }
 
-    static bool waitFor(const std::function<bool()>& done, int ms = 20000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    }
+    static bool waitFor(const std::function<bool()>& done, int ms = 20000) { return runEventsUntil(done, ms); }
 };

@@ -5,6 +5,7 @@
 // Tests drive it with real keys and clicks (xdotool) and look into its pages through the
 // engine's remote debugging port, which is switched on for these tests only. The files the
 // program wrote at close are read back from disk.
+#include "EventLoopWait.h"
 #include "TestFiles.h"
 
 #include "platform/PrivateProfile.h"
@@ -43,14 +44,7 @@ namespace e2e {
 // `done` holds or `ms` have passed.
 inline bool waitUntil(const std::function<bool()>& done, int ms = 20000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return runEventsUntil(done, ms);
 }
 
 // Runs a command to its end and gives its standard output.

@@ -99,46 +99,13 @@ TEST(RuntimeDir, RefusesFoldersOthersCanEnter)
     EXPECT_TRUE(isPrivateDir(privateRuntimeDir()));
 }
 
-TEST(InstanceChannel, ALaterCopyAsksAndWaitsForTheAnswer)
-{
-    QTemporaryDir dir;
-    const QString socket = dir.filePath("Paravel.socket");
-    EXPECT_TRUE(InstanceChannel::ask(socket, "MODAL", 500).isEmpty()) << "no running copy";
-
-    // The running copy lives on a thread of its own, as it would in its own process.
-    QThread running;
-    InstanceChannel* channel = new InstanceChannel(socket);
-    QList<QByteArray> seen;
-    channel->moveToThread(&running);
-    running.start();
-    bool listening = false;
-    QMetaObject::invokeMethod(
-        channel,
-        [&] {
-            listening = channel->listen([&](const QByteArray& request) {
-                seen << request;
-                return request == "MODAL" ? QByteArray("0") : QByteArray("OK");
-            });
-        },
-        Qt::BlockingQueuedConnection);
-    ASSERT_TRUE(listening);
-
-    EXPECT_EQ(InstanceChannel::ask(socket, "MODAL"), "0");
-    EXPECT_EQ(InstanceChannel::ask(socket, "HANDOVER"), "OK");
-    EXPECT_EQ(seen, (QList<QByteArray>{"MODAL", "HANDOVER"}));
-    EXPECT_EQ(QFileInfo(socket).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
-
-    QMetaObject::invokeMethod(channel, [channel] { delete channel; }, Qt::BlockingQueuedConnection);
-    running.quit();
-    running.wait();
-}
-
 namespace {
 
 // A running copy's channel on a thread of its own, as it would run in its own process.
 struct ListeningCopy {
     QThread thread;
     InstanceChannel* channel;
+    QList<QByteArray> seen;  // the requests, in order
     explicit ListeningCopy(const QString& socket) : channel(new InstanceChannel(socket))
     {
         channel->moveToThread(&thread);
@@ -147,8 +114,10 @@ struct ListeningCopy {
         QMetaObject::invokeMethod(
             channel,
             [&] {
-                listening = channel->listen(
-                    [](const QByteArray& request) { return request == "MODAL" ? QByteArray("0") : QByteArray("OK"); });
+                listening = channel->listen([this](const QByteArray& request) {
+                    seen << request;
+                    return request == "MODAL" ? QByteArray("0") : QByteArray("OK");
+                });
             },
             Qt::BlockingQueuedConnection);
         EXPECT_TRUE(listening);
@@ -160,6 +129,23 @@ struct ListeningCopy {
         thread.wait();
     }
 };
+
+}  // namespace
+
+TEST(InstanceChannel, ALaterCopyAsksAndWaitsForTheAnswer)
+{
+    QTemporaryDir dir;
+    const QString socket = dir.filePath("Paravel.socket");
+    EXPECT_TRUE(InstanceChannel::ask(socket, "MODAL", 500).isEmpty()) << "no running copy";
+
+    ListeningCopy running(socket);
+    EXPECT_EQ(InstanceChannel::ask(socket, "MODAL"), "0");
+    EXPECT_EQ(InstanceChannel::ask(socket, "HANDOVER"), "OK");
+    EXPECT_EQ(running.seen, (QList<QByteArray>{"MODAL", "HANDOVER"}));
+    EXPECT_EQ(QFileInfo(socket).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+}
+
+namespace {
 
 int openFileCount()
 {
