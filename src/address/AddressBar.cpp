@@ -106,11 +106,6 @@ AddressBar::AddressBar(frame::CMainFrame& frame, frame::PageWindowManager& pages
     tabs->setAcceptDrops(true);
     tabs->installEventFilter(this);
 
-    // The "Go" button of the address bar.
-    for (QAction* a : frame.bars()->band(cmd::AddressBar)->actions()) {
-        if (a->text() == QLatin1String("Go"))
-            connect(a, &QAction::triggered, this, &AddressBar::enter);
-    }
     connect(&frame, &frame::CMainFrame::closingDown, this, [this] { history_.save(items()); });
 
     registerCommands();
@@ -397,40 +392,18 @@ void AddressBar::registerCommands()
              history_.clear();
          },
          {}},
-        {33029, [this] { assignAlias(); }, {}},
-        {33030, [this] { assignShortcut(); }, {}},
+        {cmd::TabAssignAlias, [this] { assignAlias(); }, {}},
+        {cmd::TabAssignShortcut, [this] { assignShortcut(); }, {}},
+        {cmd::FocusAddress, [this] { frame_.bars()->focusAddressBox(); }, {}},
+        {cmd::Go, [this] { enter(); }, {}},
     };
     commands_.add(std::move(table));
-    commands_.addRange(kFirstKeyCommand, kFirstKeyCommand + 10,
-                       [this](int id) { functionKey(id - kFirstKeyCommand + 2); });
-
-    // The keys: F2 … F12, Alt+D, and Ctrl+L for the Open dialog.
-    for (int key = 2; key <= 12; ++key) {
-        auto* a = new QAction(&frame_);
-        a->setShortcut(QKeySequence(QStringLiteral("F%1").arg(key)));
-        a->setShortcutContext(Qt::WindowShortcut);
-        const int id = kFirstKeyCommand + key - 2;
-        connect(a, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });
-        frame_.addAction(a);
-        // The same key with Ctrl held opens its address in a new window. The key that fired
-        // says so, not the keyboard state of the moment, which a lost key release can leave stale.
-        auto* withCtrl = new QAction(&frame_);
-        withCtrl->setShortcut(QKeySequence(QStringLiteral("Ctrl+F%1").arg(key)));
-        withCtrl->setShortcutContext(Qt::WindowShortcut);
-        connect(withCtrl, &QAction::triggered, this, [this, key] { functionKey(key, true); });
-        frame_.addAction(withCtrl);
-    }
-    // Alt+D, like F6 without a shortcut of its own: the focus into the address box.
-    auto* focus = new QAction(&frame_);
-    focus->setShortcut(QKeySequence(QStringLiteral("Alt+D")));
-    focus->setShortcutContext(Qt::WindowShortcut);
-    connect(focus, &QAction::triggered, frame_.bars(), &frame::FrameBars::focusAddressBox);
-    frame_.addAction(focus);
-    auto* open = new QAction(&frame_);
-    open->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
-    open->setShortcutContext(Qt::WindowShortcut);
-    connect(open, &QAction::triggered, this, [this] { frame_.runCommand(cmd::Open); });
-    frame_.addAction(open);
+    commands_.addRange(cmd::FunctionKeyFirst, cmd::FunctionKeyFirst + cmd::FunctionKeyCount - 1,
+                       [this](int id) { functionKey(id - cmd::FunctionKeyFirst + 2); });
+    // The same key with Ctrl held opens its address in a new window. The key that fired says
+    // so, not the keyboard state of the moment, which a lost key release can leave stale.
+    commands_.addRange(cmd::CtrlFunctionKeyFirst, cmd::CtrlFunctionKeyFirst + cmd::FunctionKeyCount - 1,
+                       [this](int id) { functionKey(id - cmd::CtrlFunctionKeyFirst + 2, true); });
 }
 
 }  // namespace address

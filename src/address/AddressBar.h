@@ -54,8 +54,6 @@ public:
     bool dropOnTab(int tabIndex, const QString& text);
     void functionKey(int key, bool ctrl = false);  // 2 .. 12; with Ctrl held it opens a new window
 
-    static constexpr int kFirstKeyCommand = 32913;  // F2; F12 is 32923
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 

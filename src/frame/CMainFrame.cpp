@@ -127,6 +127,19 @@ void CMainFrame::registerCommands()
     commands_.add(std::move(table));
 }
 
+bool CMainFrame::addCommandTable(const CommandTable* table)
+{
+    std::vector<int> clashes;
+    if (router_.addTable(table, &clashes))
+        return true;
+    QStringList ids;
+    for (int id : clashes)
+        ids << QString::number(id);
+    qCritical("Command table refused: ids %s already have a handler", qPrintable(ids.join(QLatin1Char(' '))));
+    Q_ASSERT_X(false, "CMainFrame::addCommandTable", "a command id handled twice");
+    return false;
+}
+
 void CMainFrame::tile(Tiling how)
 {
     QList<QMdiSubWindow*> windows;

@@ -59,7 +59,8 @@ public:
     const CommandRouter& router() const { return router_; }
     // The tables after the frame's own: the page windows' and the active view's.
     void setActiveTables(CommandRouter::ActiveTables tables) { router_.setActiveTables(std::move(tables)); }
-    void addCommandTable(const CommandTable* table) { router_.addTable(table); }
+    // Registers a controller's table; a second handler for an id is refused and reported.
+    bool addCommandTable(const CommandTable* table);
     bool runCommand(int id) { return router_.run(id); }
     FrameMenus* menus() const { return menus_; }
     FrameBars* bars() const { return bars_; }

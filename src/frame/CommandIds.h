@@ -170,4 +170,53 @@ constexpr int LastTab = 33140;
 // Help
 constexpr int About = 57664;
 
+// The tab menu: the same jobs as some main-menu commands, for the tab under the mouse.
+constexpr int TabAddToPopupFilter = 32816;
+constexpr int TabAddToFavorites = 32865;
+constexpr int TabAssignShortcut = 33030;
+constexpr int TabAssignAlias = 33029;
+constexpr int TabStickyName = 32930;
+constexpr int TabProtect = 32955;
+constexpr int TabLock = 32815;
+constexpr int TabRefresh = 32950;
+constexpr int TabStop = 32951;
+constexpr int TabAutoRefresh = 33006;
+constexpr int TabRefreshFrequency = 33007;
+constexpr int TabAutoSave = 33028;
+constexpr int TabCloseOthers = 32864;
+constexpr int TabClose = 32774;
+
+// Tool bar buttons with no menu item of their own.
+constexpr int BrowseModeButton = 32800;
+constexpr int FontButton = 32795;
+constexpr int GroupButton = 33024;
+constexpr int CleanHistoriesButton = 32827;
+constexpr int Go = 33146;  // the button of the address bar
+
+// Keys with no menu item of their own.
+constexpr int NewWindowKey = 33144;  // Ctrl+N: the kind of new window the NewWindow setting chooses
+constexpr int FocusAddress = 33145;  // Alt+D
+constexpr int FunctionKeyFirst = 32913;  // .. 32923: F2 .. F12, a stored shortcut or the key's own job
+constexpr int CtrlFunctionKeyFirst = 33150;  // .. 33160: Ctrl+F2 .. Ctrl+F12, the shortcut in a new window
+constexpr int FunctionKeyCount = 11;
+constexpr int functionKey(int key) { return FunctionKeyFirst + key - 2; }  // key 2 .. 12
+
+// The pop-up menus code looks up (to fill them while they open).
+enum class MenuId {
+    None = 0,
+    File,
+    Edit,
+    View,
+    Favorites,
+    Shortcuts,
+    Options,
+    Tools,
+    Window,
+    Help,
+    UndoClose,
+    Groups,
+    AddToGroup,
+    ExternalUtilities,
+};
+
 }  // namespace cmd

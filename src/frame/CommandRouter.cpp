@@ -1,5 +1,7 @@
 #include "frame/CommandRouter.h"
 
+#include <algorithm>
+
 namespace frame {
 
 bool CommandTable::add(std::vector<Command> commands, std::vector<int>* duplicates)
@@ -47,6 +49,66 @@ const Command* CommandTable::find(int id) const
         }
     }
     return nullptr;
+}
+
+std::vector<std::pair<int, int>> CommandTable::spans() const
+{
+    std::vector<std::pair<int, int>> spans;
+    for (const auto& entry : commands_)
+        spans.emplace_back(entry.first, entry.first);
+    for (const Range& r : ranges_)
+        spans.emplace_back(r.first, r.last);
+    return spans;
+}
+
+namespace {
+
+// The ids of `spans` that `other` handles too (the first of each overlap).
+void overlaps(const std::vector<std::pair<int, int>>& spans, const CommandTable& other, std::vector<int>& out)
+{
+    for (const auto& [first, last] : spans) {
+        for (const auto& [otherFirst, otherLast] : other.spans()) {
+            if (first <= otherLast && otherFirst <= last)
+                out.push_back(std::max(first, otherFirst));
+        }
+    }
+}
+
+}  // namespace
+
+bool CommandRouter::addTable(const CommandTable* table, std::vector<int>* clashes)
+{
+    std::vector<int> found;
+    const auto spans = table->spans();
+    overlaps(spans, frame_, found);
+    for (const CommandTable* other : extra_)
+        overlaps(spans, *other, found);
+    if (!found.empty()) {
+        refused_.insert(refused_.end(), found.begin(), found.end());
+        if (clashes)
+            clashes->insert(clashes->end(), found.begin(), found.end());
+        return false;
+    }
+    extra_.push_back(table);
+    return true;
+}
+
+std::vector<int> CommandRouter::clashes() const
+{
+    std::vector<const CommandTable*> all{&frame_};
+    all.insert(all.end(), extra_.begin(), extra_.end());
+    if (active_) {
+        for (const CommandTable* table : active_())
+            if (table)
+                all.push_back(table);
+    }
+    std::vector<int> found = refused_;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const auto spans = all[i]->spans();
+        for (size_t j = i + 1; j < all.size(); ++j)
+            overlaps(spans, *all[j], found);
+    }
+    return found;
 }
 
 const Command* CommandRouter::find(int id) const

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace frame {
@@ -27,6 +28,8 @@ public:
     bool addRange(int first, int last, std::function<void(int)> run,
                   std::function<CommandState(int)> update = {});
     const Command* find(int id) const;
+    // The ids handled, as closed spans: one for each single command, one for each range.
+    std::vector<std::pair<int, int>> spans() const;
 
 private:
     std::map<int, Command> commands_;
@@ -48,8 +51,14 @@ public:
 
     explicit CommandRouter(const CommandTable& frameTable) : frame_(frameTable) {}
     void setActiveTables(ActiveTables tables) { active_ = std::move(tables); }
-    // Tables of frame-wide controllers, asked after the frame's own and before the active window's.
-    void addTable(const CommandTable* table) { extra_.push_back(table); }
+    // Tables of frame-wide controllers, asked after the frame's own and before the active
+    // window's. A table with an id that the frame's or an added table already handles is
+    // refused whole (false, its clashing ids in `clashes`): each command has one handler.
+    bool addTable(const CommandTable* table, std::vector<int>* clashes = nullptr);
+
+    // Every id that more than one table handles, the active window's included, and every id
+    // that got a table refused: empty in a program composed right.
+    std::vector<int> clashes() const;
 
     bool run(int id) const;
     CommandState state(int id) const;
@@ -61,6 +70,7 @@ private:
     const CommandTable& frame_;
     std::vector<const CommandTable*> extra_;
     ActiveTables active_;
+    std::vector<int> refused_;
 };
 
 }  // namespace frame

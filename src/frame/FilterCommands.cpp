@@ -23,7 +23,7 @@ FilterCommands::FilterCommands(CMainFrame& frame, PageWindowManager& pages, sett
     commands_.add({
         {cmd::AddToPopupFilter, [this] { addToPopupList(pages_.activeWindow()); },
          [this] { return CommandState{pages_.activeWindow() != nullptr, false}; }},
-        {32816, [this] { addToPopupList(pages_.tabBar()->windowAt(pages_.rightClickedTab())); }, {}},
+        {cmd::TabAddToPopupFilter, [this] { addToPopupList(pages_.tabBar()->windowAt(pages_.rightClickedTab())); }, {}},
         {cmd::EnablePopupList,
          [this] {
              store_.values().enablePop = !store_.values().enablePop;

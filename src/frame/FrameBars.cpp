@@ -77,7 +77,9 @@ void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, cons
     addressBox_->setMinimumContentsLength(40);
     addressBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     band(cmd::AddressBar)->addWidget(addressBox_);
-    band(cmd::AddressBar)->addAction(QStringLiteral("Go"));
+    QAction* go = band(cmd::AddressBar)->addAction(QStringLiteral("Go"));
+    go->setData(cmd::Go);
+    connect(go, &QAction::triggered, this, [this] { router_.run(cmd::Go); });
 
     // Bands in the stored order. A band with a stored rectangle joins the row of the band
     // before it when their tops agree; without rectangles the system buttons share the menu

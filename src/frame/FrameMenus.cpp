@@ -12,7 +12,60 @@ FrameMenus::FrameMenus(const CommandRouter& router, QWidget* shortcutOwner, QObj
     for (const MenuEntry& top : mainMenu()) {
         QMenu* menu = menuBar_->addMenu(QString::fromUtf8(top.text));
         menus_ << menu;
+        if (top.menu != cmd::MenuId::None)
+            menusById_.insert(top.menu, menu);
         fill(menu, top.children, shortcutOwner);
+    }
+    bindKeys(shortcutOwner);
+}
+
+namespace {
+
+QString textOf(const MenuEntry& e)
+{
+    // A key bound elsewhere shows after a tab, as Qt shows the key of an item.
+    QString text = QString::fromUtf8(e.text);
+    if (const char* key = e.shortcut ? nullptr : shownKey(e))
+        text += QLatin1Char('\t') + QString::fromUtf8(key);
+    return text;
+}
+
+}  // namespace
+
+void FrameMenus::bindKeys(QWidget* shortcutOwner)
+{
+    for (const KeyBinding& binding : keyBindings()) {
+        auto* a = new QAction(shortcutOwner);
+        QList<QKeySequence> keys;
+        for (const char* key : binding.keys)
+            keys << QKeySequence(QString::fromUtf8(key));
+        a->setShortcuts(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        const int id = binding.id;
+        connect(a, &QAction::triggered, this, [this, id] { router_.run(id); });
+        shortcutOwner->addAction(a);
+    }
+}
+
+void FrameMenus::fillOnce(QMenu* menu, const std::vector<MenuEntry>& entries, const CommandRouter& router)
+{
+    for (const MenuEntry& e : entries) {
+        if (!e.text) {
+            menu->addSeparator();
+        } else if (e.id == 0) {
+            QMenu* sub = menu->addMenu(QString::fromUtf8(e.text));
+            fillOnce(sub, e.children, router);
+            sub->setEnabled(!sub->isEmpty());
+        } else {
+            QAction* a = menu->addAction(textOf(e));
+            a->setData(e.id);
+            const CommandState s = router.state(e.id);
+            a->setCheckable(e.checkable);
+            a->setChecked(e.checkable && s.checked);
+            a->setEnabled(s.enabled);
+            const int id = e.id;
+            connect(a, &QAction::triggered, menu, [&router, id] { router.run(id); });
+        }
     }
 }
 
@@ -33,10 +86,12 @@ void FrameMenus::fill(QMenu* menu, const std::vector<MenuEntry>& entries, QWidge
         if (e.id == 0) {
             QMenu* sub = menu->addMenu(QString::fromUtf8(e.text));
             menus_ << sub;
+            if (e.menu != cmd::MenuId::None)
+                menusById_.insert(e.menu, sub);
             fill(sub, e.children, shortcutOwner);
             continue;
         }
-        QAction* a = menu->addAction(QString::fromUtf8(e.text));
+        QAction* a = menu->addAction(textOf(e));
         a->setData(e.id);
         a->setCheckable(e.checkable);
         if (e.shortcut) {
@@ -73,17 +128,6 @@ void FrameMenus::refreshAll() const
                 a->setChecked(router_.state(id).checked);
         }
     }
-}
-
-QMenu* FrameMenus::findMenu(const QString& plainText) const
-{
-    for (QMenu* m : menus_) {
-        QString t = m->title();
-        t.remove('&');
-        if (t == plainText)
-            return m;
-    }
-    return nullptr;
 }
 
 }  // namespace frame

@@ -13,9 +13,10 @@ class QWidget;
 
 namespace frame {
 
-// The menu bar built from the menu layout. Every item issues its command id through the
-// router; its enabled and checked state comes from the router when its menu opens (and on
-// refreshState, which the frame's refresh timer calls for the bars).
+// The menu bar built from the menu layout, and the keys of the key table. Every item and key
+// issues its command id through the router; an item's enabled and checked state comes from the
+// router when its menu opens (and on refreshState, which the frame's refresh timer calls for
+// the bars).
 class FrameMenus : public QObject {
     Q_OBJECT
 public:
@@ -23,19 +24,22 @@ public:
 
     QMenuBar* menuBar() const { return menuBar_; }
     QAction* action(int id) const { return actions_.value(id); }
-    // The pop-up with this text (without "&") at the top level or below; nullptr if none.
-    QMenu* findMenu(const QString& plainText) const;
+    QMenu* findMenu(cmd::MenuId id) const { return menusById_.value(id); }
     void refreshState(QMenu* menu) const;
     // The check marks of every menu (the frame's refresh timer calls it).
     void refreshAll() const;
+    // Fills a menu shown once (the tab menu) from a table, with the router's state of now.
+    static void fillOnce(QMenu* menu, const std::vector<MenuEntry>& entries, const CommandRouter& router);
 
 private:
     void fill(QMenu* menu, const std::vector<MenuEntry>& entries, QWidget* shortcutOwner);
+    void bindKeys(QWidget* shortcutOwner);
 
     const CommandRouter& router_;
     QMenuBar* menuBar_;
     QHash<int, QAction*> actions_;
     QList<QMenu*> menus_;
+    QHash<cmd::MenuId, QMenu*> menusById_;
 };
 
 }  // namespace frame

@@ -8,15 +8,21 @@ namespace {
 
 MenuEntry item(const char* text, int id, const char* shortcut = nullptr)
 {
-    return MenuEntry{text, id, shortcut, {}, false};
+    return MenuEntry{text, id, shortcut, {}, false, cmd::MenuId::None, 0};
 }
 MenuEntry check(const char* text, int id, const char* shortcut = nullptr)
 {
-    return MenuEntry{text, id, shortcut, {}, true};
+    return MenuEntry{text, id, shortcut, {}, true, cmd::MenuId::None, 0};
 }
-MenuEntry popup(const char* text, std::vector<MenuEntry> children)
+MenuEntry popup(const char* text, std::vector<MenuEntry> children, cmd::MenuId id = cmd::MenuId::None)
 {
-    return MenuEntry{text, 0, nullptr, std::move(children), false};
+    return MenuEntry{text, 0, nullptr, std::move(children), false, id, 0};
+}
+// An entry that shows the key of another command (one that does the same job elsewhere).
+MenuEntry withKeyOf(MenuEntry entry, int command)
+{
+    entry.showsKeyOf = command;
+    return entry;
 }
 MenuEntry separator()
 {
@@ -53,7 +59,7 @@ std::vector<MenuEntry> build()
                   separator(),
                   check("Work &Offline", WorkOffline),
                   item("E&xit", Exit),
-              }),
+              }, cmd::MenuId::File),
         popup("&Edit",
               {
                   item("C&ut", Cut, "Ctrl+X"),
@@ -63,11 +69,11 @@ std::vector<MenuEntry> build()
                   separator(),
                   item("&Find on this page...", Find, "Ctrl+F"),
                   separator(),
-                  popup("Undo Close", {item("&UnClose the recently closed window", UndoClose, "Alt+Z"), separator()}),
+                  popup("Undo Close", {item("&UnClose the recently closed window", UndoClose, "Alt+Z"), separator()}, cmd::MenuId::UndoClose),
                   separator(),
                   item("E&dit", EditPage),
                   item("S&ource", ViewSource),
-              }),
+              }, cmd::MenuId::Edit),
         popup("&View",
               {
                   popup("&Toolbars",
@@ -85,14 +91,14 @@ std::vector<MenuEntry> build()
                          check("&Favorites", ExplorerFavorites), check("F&older", ExplorerFolder),
                          check("Resource", ExplorerResource)}),
                   separator(),
-                  check("&Full Screen\tF11", FullScreen),
+                  withKeyOf(check("&Full Screen", FullScreen), functionKey(11)),
                   item("H&idden", Hidden, "Alt+`"),
                   separator(),
                   item("&Back", Back, "Alt+Left"),
                   item("&Forward", Forward, "Alt+Right"),
                   item("&Start Page", StartPage, "Alt+Home"),
                   item("Stop", Stop, "Esc"),
-                  item("Refresh\tF5", Refresh),
+                  withKeyOf(item("Refresh", Refresh), functionKey(5)),
                   item("Refres&h All", RefreshAll),
                   item("Stop All", StopAll),
                   separator(),
@@ -107,7 +113,7 @@ std::vector<MenuEntry> build()
                   check("Display Available Memory Resource", DisplayMemory),
                   check("Display Modem Speed", DisplaySpeed),
                   check("Don't Display scroll text in Statusbar", NoScrollText),
-              }),
+              }, cmd::MenuId::View),
         popup("F&avorites",
               {
                   item("&Add To Favorites...", AddToFavorites),
@@ -115,12 +121,12 @@ std::vector<MenuEntry> build()
                   popup("Import/Export",
                         {item("Import Favorites...", ImportFavorites), item("Export Favorites...", ExportFavorites)}),
                   separator(),
-              }),
+              }, cmd::MenuId::Favorites),
         popup("Short&cuts",
               {
                   popup("&Groups", {item("&Organize Groups...", OrganizeGroups),
                                     item("Save Windows As Group...", SaveWindowsAsGroup),
-                                    popup("&Add To Group", {}), separator()}),
+                                    popup("&Add To Group", {}, cmd::MenuId::AddToGroup), separator()}, cmd::MenuId::Groups),
                   item("Open Startup &Group", OpenStartupGroup),
                   item("&Open All Links", OpenAllLinks),
                   item("Open &Favorite Links", OpenFavoriteLinks),
@@ -134,7 +140,7 @@ std::vector<MenuEntry> build()
                   check("Use URL Alias", UseAlias),
                   check("Use URL Shortcut", UseShortcuts),
                   check("Use 3721 Chinese URL", Use3721),
-              }),
+              }, cmd::MenuId::Shortcuts),
         popup("&Options",
               {
                   item("Paravel Options...", Options),
@@ -169,7 +175,7 @@ std::vector<MenuEntry> build()
                   popup("&Web Proxy(Current Window)", {}),
                   separator(),
                   item("Set as Default Browser...", DefaultBrowser),
-              }),
+              }, cmd::MenuId::Options),
         popup("&Tools",
               {
                   item("Links List...", LinksList),
@@ -197,12 +203,12 @@ std::vector<MenuEntry> build()
                         {item("&Clean Cookies", CleanCookies), item("Clean C&ache", CleanCache),
                          item("Clean &History", CleanHistory), item("Clean A&ddresses", CleanAddresses),
                          item("Clean Paravel Form Data", CleanFormData), separator(), item("Clean A&ll", CleanAll)}),
-                  popup("External &Utilities", {item("Utility &Manager", UtilityManager), separator()}),
+                  popup("External &Utilities", {item("Utility &Manager", UtilityManager), separator()}, cmd::MenuId::ExternalUtilities),
                   separator(),
                   item("E-&Mail", Mail),
                   item("Address &Book", AddressBook),
                   item("&Synchronize...", Synchronize),
-              }),
+              }, cmd::MenuId::Tools),
         popup("&Window",
               {
                   item("&Cascade", Cascade),
@@ -215,9 +221,83 @@ std::vector<MenuEntry> build()
                   item("Pre Window", PreviousWindow),
                   item("Next Window", NextWindow),
                   separator(),
-              }),
-        popup("&Help", {item("&About Paravel...", About)}),
+              }, cmd::MenuId::Window),
+        popup("&Help", {item("&About Paravel...", About)}, cmd::MenuId::Help),
     };
+}
+
+std::vector<MenuEntry> buildTabMenu()
+{
+    using namespace cmd;
+    return {
+        withKeyOf(item("Add to &Popup Filter", TabAddToPopupFilter), AddToPopupFilter),
+        item("Add to Favorite", TabAddToFavorites),
+        popup("&Add to Group", {}),
+        item("Assign Shortcut...", TabAssignShortcut),
+        item("Assign Alias...", TabAssignAlias),
+        separator(),
+        item("Set Sticky Name", TabStickyName),
+        check("Pr&otect this Tab", TabProtect),
+        withKeyOf(check("Tab &Locked", TabLock), LockWindow),
+        withKeyOf(item("Tile &Vertical", TileVertical), TileVertical),
+        separator(),
+        withKeyOf(item("Refresh", TabRefresh), functionKey(5)),
+        withKeyOf(item("Stop", TabStop), Stop),
+        item("Use Auto Refresh", TabAutoRefresh),
+        item("Set Refresh Frequency", TabRefreshFrequency),
+        item("Auto Save", TabAutoSave),
+        separator(),
+        item("Close All other Unlocked Window", TabCloseOthers),
+        withKeyOf(item("&Close", TabClose), Close),
+    };
+}
+
+std::vector<KeyBinding> buildKeyBindings()
+{
+    using namespace cmd;
+    std::vector<KeyBinding> keys = {
+        {NewWindowKey, {"Ctrl+N"}},
+        // Keys that walk the tabs in tab order. They are the frame's own shortcuts, so the page
+        // area never sees Ctrl+Tab and its own window switcher stays out of the way. Shift+Tab
+        // comes as Backtab; the shortcut map matches it to Shift+Tab.
+        {NextWindow, {"Ctrl+Tab", "Ctrl+PgDown"}},
+        {PreviousWindow, {"Ctrl+Shift+Tab", "Ctrl+PgUp"}},
+        {TabFirst, {"Alt+1"}},
+        {TabFirst + 1, {"Alt+2"}},
+        {TabFirst + 2, {"Alt+3"}},
+        {TabFirst + 3, {"Alt+4"}},
+        {TabFirst + 4, {"Alt+5"}},
+        {TabFirst + 5, {"Alt+6"}},
+        {TabFirst + 6, {"Alt+7"}},
+        {TabFirst + 7, {"Alt+8"}},
+        {LastTab, {"Alt+9"}},
+        // Ctrl+= zooms in too: the key that carries '+' without Shift on many keyboards.
+        {ZoomIn, {"Ctrl+="}},
+        // Alt+D, like F6 without a shortcut of its own: the focus into the address box.
+        {FocusAddress, {"Alt+D"}},
+        {Open, {"Ctrl+L"}},
+    };
+    static const char* const fKeys[FunctionKeyCount] = {"F2", "F3", "F4", "F5", "F6", "F7",
+                                                         "F8", "F9", "F10", "F11", "F12"};
+    static const char* const ctrlFKeys[FunctionKeyCount] = {"Ctrl+F2", "Ctrl+F3", "Ctrl+F4", "Ctrl+F5",
+                                                            "Ctrl+F6", "Ctrl+F7", "Ctrl+F8", "Ctrl+F9",
+                                                            "Ctrl+F10", "Ctrl+F11", "Ctrl+F12"};
+    for (int i = 0; i < FunctionKeyCount; ++i) {
+        keys.push_back({FunctionKeyFirst + i, {fKeys[i]}});
+        keys.push_back({CtrlFunctionKeyFirst + i, {ctrlFKeys[i]}});
+    }
+    return keys;
+}
+
+const char* boundKey(const std::vector<MenuEntry>& entries, int id)
+{
+    for (const MenuEntry& e : entries) {
+        if (e.id == id && e.shortcut)
+            return e.shortcut;
+        if (const char* key = boundKey(e.children, id))
+            return key;
+    }
+    return nullptr;
 }
 
 void collect(const std::vector<MenuEntry>& entries, std::vector<int>& ids)
@@ -235,6 +315,33 @@ const std::vector<MenuEntry>& mainMenu()
 {
     static const std::vector<MenuEntry> menu = build();
     return menu;
+}
+
+const std::vector<MenuEntry>& tabMenu()
+{
+    static const std::vector<MenuEntry> menu = buildTabMenu();
+    return menu;
+}
+
+const std::vector<KeyBinding>& keyBindings()
+{
+    static const std::vector<KeyBinding> keys = buildKeyBindings();
+    return keys;
+}
+
+const char* shownKey(const MenuEntry& entry)
+{
+    if (entry.shortcut)
+        return entry.shortcut;
+    if (entry.showsKeyOf == 0)
+        return nullptr;
+    if (const char* key = boundKey(mainMenu(), entry.showsKeyOf))
+        return key;
+    for (const KeyBinding& k : keyBindings()) {
+        if (k.id == entry.showsKeyOf && !k.keys.empty())
+            return k.keys.front();
+    }
+    return nullptr;
 }
 
 std::vector<int> menuCommandIds()

@@ -1,22 +1,42 @@
 #pragma once
 
+#include "frame/CommandIds.h"
+
 #include <vector>
 
 namespace frame {
 
-// One entry of the main menu: an item (id > 0), a pop-up (children, id 0 unless the pop-up
-// has a number of its own) or a separator (no text).
+// One entry of a menu: an item (id > 0), a pop-up (children, id 0) or a separator (no text).
+// Keys are declared here and in keyBindings() only.
 struct MenuEntry {
     const char* text = nullptr;  // nullptr: separator
     int id = 0;
-    const char* shortcut = nullptr;  // in QKeySequence's portable text form
+    const char* shortcut = nullptr;  // bound on the frame; in QKeySequence's portable text form
     std::vector<MenuEntry> children;
     bool checkable = false;
+    cmd::MenuId menu = cmd::MenuId::None;  // pop-ups that code looks up
+    int showsKeyOf = 0;  // shows the key bound to this other command beside the text
+};
+
+// A key with no menu item of its own and the command it runs.
+struct KeyBinding {
+    int id;
+    std::vector<const char*> keys;  // in QKeySequence's portable text form
 };
 
 // The menu bar, left to right: File, Edit, View, Favorites (fourth), Shortcuts (fifth, its
 // first pop-up the Groups menu), Options, Tools, Window, Help.
 const std::vector<MenuEntry>& mainMenu();
+
+// The menu of a tab, tabs at the bottom ("Close" last); its items act on the tab under the mouse.
+const std::vector<MenuEntry>& tabMenu();
+
+// The keys bound on the frame besides the menus' own.
+const std::vector<KeyBinding>& keyBindings();
+
+// The text shown beside an entry: its own key, or the first key bound to the command it names
+// (in the main menu or the key table); nullptr when none.
+const char* shownKey(const MenuEntry& entry);
 
 // Every command id of the tree, in tree order (for tests and for the accelerator table).
 std::vector<int> menuCommandIds();

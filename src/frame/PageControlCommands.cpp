@@ -25,8 +25,8 @@ PageControlCommands::PageControlCommands(CMainFrame& frame, PageWindowManager& p
         };
     };
     std::vector<Command> table = {
-        {33006, onTab([](page::PageControls* c) { c->toggleAutoRefresh(); }), {}},
-        {33007, onTab([this](page::PageControls* c) {
+        {cmd::TabAutoRefresh, onTab([](page::PageControls* c) { c->toggleAutoRefresh(); }), {}},
+        {cmd::TabRefreshFrequency, onTab([this](page::PageControls* c) {
              if (const auto seconds = pages_.askRefreshInterval(c->refreshInterval()))
                  c->setRefreshInterval(*seconds);
          }),

@@ -95,7 +95,7 @@ PageWindowManager::PageWindowManager(CMainFrame& frame, settings::SettingsStore&
     });
     connect(frame_.mdiArea(), &QMdiArea::subWindowActivated, this, &PageWindowManager::onSubWindowActivated);
 
-    if (QMenu* undo = frame_.menus()->findMenu(QStringLiteral("Undo Close")))
+    if (QMenu* undo = frame_.menus()->findMenu(cmd::MenuId::UndoClose))
         undoMenu_ = undo;
 
 

@@ -22,50 +22,10 @@ WindowCommands::WindowCommands(CMainFrame& frame, PageWindowManager& pages, sett
     : QObject(&frame), frame_(frame), pages_(pages), store_(store)
 {
     connect(pages_.tabBar(), &CTabBarCtrl::menuRequested, this, &WindowCommands::showTabMenu);
-    if (QMenu* windows = frame_.menus()->findMenu(QStringLiteral("Window")))
+    if (QMenu* windows = frame_.menus()->findMenu(cmd::MenuId::Window))
         connect(windows, &QMenu::aboutToShow, this, [this, windows] { rebuildWindowList(windows); });
-    // Ctrl+N opens what "NewWindow" chooses.
-    auto* newWindow = new QAction(&frame_);
-    newWindow->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    newWindow->setShortcutContext(Qt::WindowShortcut);
-    connect(newWindow, &QAction::triggered, this, [this] {
-        const int choice = store_.values().newWindow;
-        const int ids[] = {cmd::NewBlank, cmd::NewHome, cmd::NewCurrent};
-        if (choice >= 0 && choice <= 2)
-            frame_.runCommand(ids[choice]);
-    });
-    frame_.addAction(newWindow);
-
-    bindTabKeys();
     attachHistoryMenus();
     registerCommands();
-}
-
-void WindowCommands::bindTabKeys()
-{
-    // Keys that walk the tabs in tab order. They are the frame's own shortcuts, so the page
-    // area never sees Ctrl+Tab and its own window switcher stays out of the way.
-    struct Binding {
-        QList<QKeySequence> keys;
-        int command;
-    };
-    std::vector<Binding> bindings = {
-        {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, cmd::NextWindow},
-        // Shift+Tab comes as Backtab; the shortcut map matches it to Shift+Tab.
-        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, cmd::PreviousWindow},
-    };
-    for (int i = 0; i < 8; ++i)
-        bindings.push_back({{QKeySequence(Qt::ALT | (Qt::Key_1 + i))}, cmd::TabFirst + i});
-    bindings.push_back({{QKeySequence(Qt::ALT | Qt::Key_9)}, cmd::LastTab});
-    // Ctrl+= zooms in too: the key that carries '+' without Shift on many keyboards.
-    bindings.push_back({{QKeySequence(Qt::CTRL | Qt::Key_Equal)}, cmd::ZoomIn});
-    for (const Binding& b : bindings) {
-        auto* action = new QAction(&frame_);
-        action->setShortcuts(b.keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [this, id = b.command] { frame_.runCommand(id); });
-        frame_.addAction(action);
-    }
 }
 
 void WindowCommands::toggleSetting(bool settings::Settings::*member)
@@ -99,11 +59,19 @@ void WindowCommands::registerCommands()
          },
          needsWindow},
         {cmd::NewWindowButton, [this] { frame_.runCommand(cmd::NewBlank); }, {}},
+        {cmd::NewWindowKey,
+         [this] {
+             const int choice = store_.values().newWindow;
+             const int ids[] = {cmd::NewBlank, cmd::NewHome, cmd::NewCurrent};
+             if (choice >= 0 && choice <= 2)
+                 frame_.runCommand(ids[choice]);
+         },
+         {}},
         {cmd::Close, [this] { if (CChildFrame* w = pages_.activeWindow()) pages_.closeWindow(w); }, needsWindow},
         {cmd::CloseAll, [this] { pages_.closeAllWindows(nullptr, store_.values().confirmCloseAll, true); }, needsWindow},
         {cmd::CloseAllKeepCurrent, [this] { pages_.closeAllWindows(pages_.activeWindow(), true, false); }, needsWindow},
-        {32864, onTab([this](CChildFrame* w) { pages_.closeAllWindows(w, true, false); }), {}},
-        {32774, onTab([this](CChildFrame* w) { pages_.closeWindow(w); }), {}},
+        {cmd::TabCloseOthers, onTab([this](CChildFrame* w) { pages_.closeAllWindows(w, true, false); }), {}},
+        {cmd::TabClose, onTab([this](CChildFrame* w) { pages_.closeWindow(w); }), {}},
         {cmd::UndoClose, [this] { pages_.undoClose(); }, [this] { return CommandState{!pages_.closedRing().empty(), false}; }},
         {cmd::RefreshAll,
          [this] {
@@ -130,11 +98,19 @@ void WindowCommands::registerCommands()
              CChildFrame* w = pages_.activeWindow();
              return CommandState{w != nullptr, w && w->locked};
          }},
-        {32815, onTab([this](CChildFrame* w) { pages_.toggleLock(w); }), {}},
-        {32950, onTab([](CChildFrame* w) { w->view()->browser()->refresh(page::CWebBrowser2::Refresh::Normal); }), {}},
-        {32951, onTab([this](CChildFrame* w) { pages_.stopWindow(w); }), {}},
-        {32930, onTab([this](CChildFrame* w) { pages_.editStickyName(w); }), {}},
-        {32955, onTab([this](CChildFrame* w) { pages_.toggleProtection(w); }), {}},
+        {cmd::TabLock, onTab([this](CChildFrame* w) { pages_.toggleLock(w); }),
+         [this] {
+             CChildFrame* w = pages_.tabBar()->windowAt(pages_.rightClickedTab());
+             return CommandState{true, w && w->locked};
+         }},
+        {cmd::TabRefresh, onTab([](CChildFrame* w) { w->view()->browser()->refresh(page::CWebBrowser2::Refresh::Normal); }), {}},
+        {cmd::TabStop, onTab([this](CChildFrame* w) { pages_.stopWindow(w); }), {}},
+        {cmd::TabStickyName, onTab([this](CChildFrame* w) { pages_.editStickyName(w); }), {}},
+        {cmd::TabProtect, onTab([this](CChildFrame* w) { pages_.toggleProtection(w); }),
+         [this] {
+             CChildFrame* w = pages_.tabBar()->windowAt(pages_.rightClickedTab());
+             return CommandState{true, w && w->isProtected};
+         }},
         {cmd::MinimizeWindow, [this] { pages_.minimizeOrRestoreActive(true); }, needsWindow},
         {cmd::RestoreWindow, [this] { pages_.minimizeOrRestoreActive(false); }, needsWindow},
         {cmd::NewAddresses, [this] { toggleSetting(&S::addressInNewWindow); }, check(&S::addressInNewWindow)},
@@ -149,11 +125,11 @@ void WindowCommands::registerCommands()
         table.push_back({cmd::TabFirst + i, [this, i] { pages_.selectTab(i); }, {}});
     table.push_back({cmd::LastTab, [this] { pages_.selectTab(pages_.tabBar()->count() - 1); }, needsWindow});
     commands_.add(std::move(table));
-    frame_.addCommandTable(&commands_);
     commands_.addRange(cmd::WindowListFirst, cmd::WindowListFirst + 255,
                        [this](int id) { pages_.selectTab(id - cmd::WindowListFirst); });
     commands_.addRange(cmd::UndoCloseFirst, cmd::UndoCloseFirst + ClosedRing::kSlots - 1,
                        [this](int id) { pages_.undoClose(id - cmd::UndoCloseFirst); });
+    frame_.addCommandTable(&commands_);
 }
 
 void WindowCommands::showTabMenu(int index, QPoint at)
@@ -163,33 +139,8 @@ void WindowCommands::showTabMenu(int index, QPoint at)
     if (!w)
         return;
     QMenu menu;
-    auto add = [&](const char* text, int id, bool checkable = false, bool checked = false) {
-        QAction* a = menu.addAction(QString::fromUtf8(text));
-        a->setCheckable(checkable);
-        a->setChecked(checked);
-        a->setEnabled(frame_.router().state(id).enabled);
-        connect(a, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });
-        return a;
-    };
-    add("Add to &Popup Filter\tCtrl+Q", 32816);
-    add("Add to Favorite", 32865);
-    menu.addMenu(QStringLiteral("&Add to Group"))->setEnabled(false);
-    add("Assign Shortcut...", 33030);
-    add("Assign Alias...", 33029);
-    menu.addSeparator();
-    add("Set Sticky Name", 32930);
-    add("Pr&otect this Tab", 32955, true, w->isProtected);
-    add("Tab &Locked\tAlt+X", 32815, true, w->locked);
-    add("Tile &Vertical\tCtrl+T", cmd::TileVertical);
-    menu.addSeparator();
-    add("Refresh\tF5", 32950);
-    add("Stop\tEsc", 32951);
-    add("Use Auto Refresh", 33006);
-    add("Set Refresh Frequency", 33007);
-    add("Auto Save", 33028);
-    menu.addSeparator();
-    add("Close All other Unlocked Window", 32864);
-    QAction* close = add("&Close\tCtrl+W", 32774);
+    FrameMenus::fillOnce(&menu, tabMenu(), frame_.router());
+    QAction* close = menu.actions().value(menu.actions().size() - 1);
     if (store_.values().tabPos) {  // tabs at the top: "Close" first
         menu.removeAction(close);
         QAction* first = menu.actions().value(0);

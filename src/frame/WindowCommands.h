@@ -28,7 +28,6 @@ public:
 
 private:
     void registerCommands();
-    void bindTabKeys();
     void toggleSetting(bool settings::Settings::*member);
     void attachHistoryMenus();
     void rebuildWindowList(QMenu* menu);

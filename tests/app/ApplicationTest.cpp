@@ -309,3 +309,18 @@ TEST_F(ApplicationTest, ResumeOpensTheFirstPageAtOnceAndTheRestLater)
     EXPECT_EQ(application.pageWindows()->addressesInTabOrder(), visited);
     application.mainFrame()->closeForSessionEnd();
 }
+
+// The program as start-up composes it, with a page window open so that its view's table is
+// asked too: no command id has a second handler anywhere.
+TEST_F(ApplicationTest, NoCommandIdIsHandledTwice)
+{
+    writeIni("[Settings]\r\ngoHome=0\r\n");
+    Application application(places(), &prompter, &shell, scripted);
+    ASSERT_TRUE(application.start(CommandLine{}));
+    spin([&] { return application.mainFrame()->startupFinished(); });
+    application.mainFrame()->runCommand(cmd::NewBlank);
+    ASSERT_NE(application.pageWindows()->activeWindow(), nullptr);
+    const std::vector<int> clashes = application.mainFrame()->router().clashes();
+    EXPECT_TRUE(clashes.empty()) << "first id handled twice: " << (clashes.empty() ? 0 : clashes.front());
+    application.mainFrame()->closeForSessionEnd();
+}

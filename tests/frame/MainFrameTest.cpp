@@ -341,7 +341,7 @@ TEST_F(FrameTest, BarsFollowTheStoredBandsAndTheirMenuChecks)
 
 TEST_F(FrameTest, KeysReachTheirCommandsWhateverTheMenusLastShowed)
 {
-    QMenu* file = frame->menus()->findMenu("File");
+    QMenu* file = frame->menus()->findMenu(cmd::MenuId::File);
     ASSERT_NE(file, nullptr);
     int closes = 0;
     bool enabled = false;

@@ -315,7 +315,7 @@ TEST_F(PageWindowsTest, ProtectedWindowsAskForTheirPassword)
     settle();
     pages->setRightClickedTab(0);
     prompter.inputs = {QString("pw")};
-    frame->runCommand(32955);  // "Protect this Tab"
+    frame->runCommand(cmd::TabProtect);  // "Protect this Tab"
     ASSERT_TRUE(a->isProtected);
     EXPECT_EQ(pages->tabBar()->image(0), 6);
 
@@ -542,7 +542,7 @@ TEST_F(PageWindowsTest, AutoRefreshSkipsTheWindowInFrontAndResumesBehindIt)
     settle();
     ASSERT_EQ(pages->activeWindow(), a);
     pages->setRightClickedTab(0);
-    frame->runCommand(33006);  // "Use Auto Refresh" of the tab menu
+    frame->runCommand(cmd::TabAutoRefresh);  // "Use Auto Refresh" of the tab menu
     ASSERT_TRUE(a->view()->controls()->autoRefresh());
     a->view()->controls()->refreshTick();
     EXPECT_FALSE(browserOf(a)->commands.contains("refresh 3")) << "never the window in front";
@@ -552,9 +552,9 @@ TEST_F(PageWindowsTest, AutoRefreshSkipsTheWindowInFrontAndResumesBehindIt)
     EXPECT_TRUE(browserOf(a)->commands.contains("refresh 3"));
 
     prompter.inputs = {QString("0"), QString("30")};
-    frame->runCommand(33007);
+    frame->runCommand(cmd::TabRefreshFrequency);
     EXPECT_EQ(a->view()->controls()->refreshInterval(), 60) << "0 is refused";
-    frame->runCommand(33007);
+    frame->runCommand(cmd::TabRefreshFrequency);
     EXPECT_EQ(a->view()->controls()->refreshInterval(), 30);
     EXPECT_EQ(s().autoRefresh, 30);
 }
@@ -646,7 +646,7 @@ TEST_F(PageWindowsTest, TheWindowMenuListsTheTabs)
     open("http://one/", true);
     open("http://two/", true);
     settle();
-    QMenu* menu = frame->menus()->findMenu("Window");
+    QMenu* menu = frame->menus()->findMenu(cmd::MenuId::Window);
     ASSERT_NE(menu, nullptr);
     emit menu->aboutToShow();
     QStringList listed;
@@ -686,7 +686,7 @@ TEST_F(PageWindowsTest, AWindowClosedWhileItsPasswordIsAskedIsNeverUsedAgain)
     settle();
     pages->setRightClickedTab(1);
     prompter.inputs = {QString("pw")};
-    frame->runCommand(32955);  // "Protect this Tab"
+    frame->runCommand(cmd::TabProtect);  // "Protect this Tab"
     ASSERT_TRUE(b->isProtected);
 
     // Close All: the active window goes first and hands the activation to the protected one;
@@ -711,7 +711,7 @@ TEST_F(PageWindowsTest, AWindowClosedWhileItsPasswordIsAskedIsNeverUsedAgain)
     settle();
     pages->setRightClickedTab(0);
     prompter.inputs = {QString("pw")};
-    frame->runCommand(32955);
+    frame->runCommand(cmd::TabProtect);
     const QPointer<CChildFrame> d = pages->tabBar()->windowAt(0);
     ASSERT_TRUE(d->isProtected);
     prompter.whileAsking = [&] {
@@ -733,7 +733,7 @@ TEST_F(PageWindowsTest, ClosingTwiceClosesOnce)
     for (CChildFrame* w : {a, b}) {
         pages->setRightClickedTab(pages->tabBar()->findWindow(w));
         prompter.inputs = {QString("pw")};
-        frame->runCommand(32955);  // "Protect this Tab"
+        frame->runCommand(cmd::TabProtect);  // "Protect this Tab"
         ASSERT_TRUE(w->isProtected);
     }
     ASSERT_EQ(pages->activeWindow(), b);
@@ -835,7 +835,7 @@ TEST_F(PageWindowsTest, PageTitlesShowAsWrittenAndTakeNoKeys)
     EXPECT_TRUE(tabs->tabText(r).contains("Rock &&Zone"));
 
     // The Window list, the Back and Forward drop-downs and Undo Close.
-    QMenu* windows = frame->menus()->findMenu("Window");
+    QMenu* windows = frame->menus()->findMenu(cmd::MenuId::Window);
     ASSERT_NE(windows, nullptr);
     emit windows->aboutToShow();
     QStringList items;
@@ -854,7 +854,7 @@ TEST_F(PageWindowsTest, PageTitlesShowAsWrittenAndTakeNoKeys)
     EXPECT_EQ(historyItems.size(), 2);
     w->close();
     settle();
-    QMenu* undo = frame->menus()->findMenu("Undo Close");
+    QMenu* undo = frame->menus()->findMenu(cmd::MenuId::UndoClose);
     ASSERT_NE(undo, nullptr);
     QStringList undoItems;
     for (QAction* a : undo->actions())
@@ -1100,7 +1100,7 @@ TEST_F(PageWindowsTest, TheBossKeyGuardsTheProtectedWindowThatWasInFront)
     settle();
     pages->setRightClickedTab(0);
     prompter.inputs = {QString("pw")};
-    frame->runCommand(32955);  // "Protect this Tab"
+    frame->runCommand(cmd::TabProtect);  // "Protect this Tab"
     frame->runCommand(cmd::Hidden);
     settle();
     ASSERT_FALSE(frame->isVisible());

@@ -1,0 +1,105 @@
+#include "frame/CommandRouter.h"
+#include "frame/MenuLayout.h"
+
+#include <QKeySequence>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using frame::Command;
+using frame::CommandRouter;
+using frame::CommandTable;
+
+// Three controllers each bring a handler for id 100: the first keeps it, the others are refused
+// whole and told which ids clashed, and a range over a handled id is refused the same way.
+TEST(CommandTables, ASecondHandlerForAnIdIsRefused)
+{
+    CommandTable frameTable;
+    frameTable.add({{1, [] {}, {}}});
+    CommandRouter router(frameTable);
+    std::string ran;
+    CommandTable first, second, third, ranged, frameClash;
+    first.add({{100, [&] { ran += "first"; }, {}}});
+    second.add({{100, [&] { ran += "second"; }, {}}, {101, [] {}, {}}});
+    third.add({{100, [&] { ran += "third"; }, {}}});
+    ranged.addRange(90, 110, [&](int) { ran += "range"; });
+    frameClash.add({{1, [] {}, {}}});
+
+    EXPECT_TRUE(router.addTable(&first));
+    for (const CommandTable* t : {&second, &third, &ranged}) {
+        std::vector<int> clashes;
+        EXPECT_FALSE(router.addTable(t, &clashes));
+        EXPECT_EQ(clashes, std::vector<int>{100});
+    }
+    EXPECT_FALSE(router.addTable(&frameClash)) << "the frame's own ids count too";
+    EXPECT_FALSE(router.handled(101)) << "a refused table adds none of its ids";
+    EXPECT_TRUE(router.run(100));
+    EXPECT_EQ(ran, "first");
+    EXPECT_EQ(router.clashes(), (std::vector<int>{100, 100, 100, 1})) << "refusals are remembered";
+}
+
+// The active window's tables are asked last, so an id they share with a frame-wide table would
+// never reach them: the whole-program check reports it.
+TEST(CommandTables, AnIdTheActiveWindowSharesIsAClash)
+{
+    CommandTable frameTable, controller, view;
+    frameTable.add({{1, [] {}, {}}});
+    controller.addRange(200, 210, [](int) {});
+    view.add({{2, [] {}, {}}, {205, [] {}, {}}});
+    CommandRouter router(frameTable);
+    ASSERT_TRUE(router.addTable(&controller));
+    router.setActiveTables([&] { return std::vector<const CommandTable*>{&view}; });
+    EXPECT_EQ(router.clashes(), std::vector<int>{205});
+}
+
+namespace {
+
+void collectKeys(const std::vector<frame::MenuEntry>& entries, std::map<QString, int>& keys, QStringList& faults)
+{
+    for (const frame::MenuEntry& e : entries) {
+        if (e.shortcut) {
+            const QKeySequence key(QString::fromUtf8(e.shortcut));
+            if (key.isEmpty())
+                faults << QString::fromUtf8(e.shortcut);
+            else if (!keys.emplace(key.toString(), e.id).second)
+                faults << key.toString();
+        }
+        collectKeys(e.children, keys, faults);
+    }
+}
+
+void collectShown(const std::vector<frame::MenuEntry>& entries, QStringList& faults)
+{
+    for (const frame::MenuEntry& e : entries) {
+        if (e.showsKeyOf && !frame::shownKey(e))
+            faults << QString::fromUtf8(e.text);
+        collectShown(e.children, faults);
+    }
+}
+
+}  // namespace
+
+// Keys are declared in the menu layout and the key table only: each one reads as a key and
+// runs one command (Qt fires neither of two actions that share a key), and every item that
+// shows another command's key finds it.
+TEST(CommandTables, EveryKeyParsesAndIsBoundOnce)
+{
+    std::map<QString, int> keys;
+    QStringList faults;
+    collectKeys(frame::mainMenu(), keys, faults);
+    for (const frame::KeyBinding& b : frame::keyBindings()) {
+        for (const char* text : b.keys) {
+            const QKeySequence key(QString::fromUtf8(text));
+            if (key.isEmpty())
+                faults << QString::fromUtf8(text);
+            else if (!keys.emplace(key.toString(), b.id).second)
+                faults << key.toString();
+        }
+    }
+    collectShown(frame::mainMenu(), faults);
+    collectShown(frame::tabMenu(), faults);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(", ").toStdString();
+    EXPECT_GT(keys.size(), 40u);
+}
