@@ -4,7 +4,7 @@
 #include "frame/CommandIds.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
-#include "frame/TileRules.h"
+#include "frame/WindowArrangement.h"
 #include "frame/ToolButtonTable.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/Shell.h"
@@ -57,6 +57,7 @@ CMainFrame::CMainFrame(Services services, QWidget* parent)
     mdi_ = new QMdiArea(this);
     mdi_->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(mdi_);
+    arrangement_ = new WindowArrangement(mdi_);
 
     registerCommands();
     menus_ = new FrameMenus(router_, this, this);
@@ -98,9 +99,9 @@ void CMainFrame::registerCommands()
              openTimer_.stop();
          },
          {}},
-        {cmd::Cascade, [this] { mdi_->cascadeSubWindows(); }, {}},
-        {cmd::TileHorizontal, [this] { tile(Tiling::Horizontal); }, {}},
-        {cmd::TileVertical, [this] { tile(Tiling::Vertical); }, {}},
+        {cmd::Cascade, [this] { arrangement_->cascade(); }, {}},
+        {cmd::TileHorizontal, [this] { arrangement_->tile(true); }, {}},
+        {cmd::TileVertical, [this] { arrangement_->tile(false); }, {}},
         {cmd::NoScrollText,
          [this] {
              store_.values().disScrollText = !store_.values().disScrollText;
@@ -138,21 +139,6 @@ bool CMainFrame::addCommandTable(const CommandTable* table)
     qCritical("Command table refused: ids %s already have a handler", qPrintable(ids.join(QLatin1Char(' '))));
     Q_ASSERT_X(false, "CMainFrame::addCommandTable", "a command id handled twice");
     return false;
-}
-
-void CMainFrame::tile(Tiling how)
-{
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::CreationOrder)) {
-        if (w->isVisible() && !w->isMinimized())
-            windows << w;
-    }
-    const QList<QRect> places = tileRects(static_cast<int>(windows.size()), mdi_->viewport()->rect(), how);
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        if (windows[i]->isMaximized())
-            windows[i]->showNormal();
-        windows[i]->setGeometry(places[i]);
-    }
 }
 
 void CMainFrame::openPageWindow(const OpenRequest& request)
@@ -246,7 +232,7 @@ QByteArray CMainFrame::answerInstanceRequest(const QByteArray& request)
         if (hiddenMark_)
             onBossKey();  // without a global hot key, starting the program again brings it back
         else if (isMinimized() && !tray_)
-            showNormal();
+            showRestored();
         raise();
         activateWindow();
         return "OK";
@@ -262,8 +248,7 @@ void CMainFrame::openHandover()
         return;
     if (store_.values().sysTray && isHidden() && tray_) {
         removeTray();
-        show();
-        showNormal();
+        showRestored();
     }
     const QString target = app::resolveShortcut(QString::fromUtf8(text), false);
     openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, target, nullptr, true});
@@ -390,7 +375,7 @@ void CMainFrame::onBossKey()
     raise();
     if (passwordGate()) {
         hiddenMark_ = false;
-        showNormal();
+        showRestored();
         activateWindow();
     }
 }
@@ -428,6 +413,12 @@ void CMainFrame::checkRestore()
         showMinimized();
 }
 
+void CMainFrame::showRestored()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+}
+
 void CMainFrame::minimiseToTray()
 {
     // Without a notification area a hidden frame could never be brought back: it stays
@@ -450,7 +441,7 @@ void CMainFrame::trayActivated()
     raise();
     if (passwordGate()) {
         removeTray();
-        showNormal();
+        showRestored();
         activateWindow();
     }
 }

@@ -4,7 +4,6 @@
 #include "frame/FrameEvents.h"
 #include "frame/PageWindows.h"
 #include "frame/SequentialOpener.h"
-#include "frame/TileRules.h"
 #include "frame/UiRefreshCycle.h"
 
 #include <QMainWindow>
@@ -32,6 +31,7 @@ namespace frame {
 
 class FrameBars;
 class FrameMenus;
+class WindowArrangement;
 
 // The single top-level window: the bars, the client area of page windows, the frame-wide
 // timers, full screen, the notification-area icon, the boss key and the close sequence that
@@ -53,6 +53,7 @@ public:
     void setPageWindows(PageWindows* pages) { pages_ = pages; }
     PageWindows* pageWindows() const { return pages_; }
     QMdiArea* mdiArea() const { return mdi_; }
+    WindowArrangement* arrangement() const { return arrangement_; }
 
     // Commands by identifier, routed frame first.
     CommandTable& commands() { return commands_; }
@@ -121,7 +122,6 @@ protected:
 
 private:
     void registerCommands();
-    void tile(Tiling how);
     void goFullScreen();
     void finishStartup();
     void openHandover();
@@ -129,6 +129,9 @@ private:
     void openTick();
     bool passwordGate();
     void checkRestore();
+    // Back from minimised, hidden or the tray as the frame was before: a maximised frame
+    // stays maximised.
+    void showRestored();
     void minimiseToTray();
     void trayActivated();
     void removeTray();
@@ -145,6 +148,7 @@ private:
     FrameMenus* menus_ = nullptr;
     FrameBars* bars_ = nullptr;
     QMdiArea* mdi_ = nullptr;
+    WindowArrangement* arrangement_ = nullptr;
 
     QTimer animationTimer_;  // 99
     QTimer uiTimer_;         // 1530

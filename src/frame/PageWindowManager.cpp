@@ -9,6 +9,7 @@
 #include "frame/TabImages.h"
 #include "frame/TabRules.h"
 #include "frame/TileRules.h"
+#include "frame/WindowArrangement.h"
 #include "page/CParavelView.h"
 #include "platform/Registry.h"
 #include "settings/SettingsStore.h"
@@ -248,15 +249,8 @@ void PageWindowManager::showWindow(CChildFrame* window, bool activate)
     // the background must leave the active window as it is.
     QMdiSubWindow* before = frame_.mdiArea()->activeSubWindow();
     window->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
-    // Page windows fill the client area, as their neighbours do; a user who restored one to a
-    // smaller size keeps new ones that way too.
-    QMdiSubWindow* active = frame_.mdiArea()->activeSubWindow();
-    const bool maximise = !active || active == window || active->isMaximized();
     backgroundShow_ = !activate && before;
-    if (maximise)
-        window->showMaximized();
-    else
-        window->show();
+    frame_.arrangement()->showNew(window);
     backgroundShow_ = false;
     if (!activate && before && frame_.mdiArea()->activeSubWindow() != before)
         frame_.mdiArea()->setActiveSubWindow(before);
@@ -675,6 +669,8 @@ void PageWindowManager::syncSelection()
         return;
     w->selectedByTab = true;
     w->selectedTabIndex = tabs_->currentIndex();
+    if (w->isMinimized())
+        frame_.arrangement()->restore(w);  // a minimised window chosen by its tab comes back
     if (w->isProtected)
         frame_.post(WM_TAB_ACTIVATE, QVariant::fromValue(reinterpret_cast<quintptr>(w)));
     else
@@ -954,7 +950,7 @@ void PageWindowManager::minimizeOrRestoreActive(bool minimize)
     if (protectedCount_ > 0)
         prompter_.inform(QString::fromUtf8(kProtectedMinimize));
     else if (CChildFrame* w = activeWindow())
-        minimize ? w->showMinimized() : w->showNormal();
+        minimize ? frame_.arrangement()->minimise(w) : frame_.arrangement()->restore(w);
 }
 
 void PageWindowManager::stopWindow(CChildFrame* w)

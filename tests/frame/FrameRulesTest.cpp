@@ -72,6 +72,28 @@ TEST(TileRules, HorizontalTilesLieOneAboveTheOtherVerticalOnesSideBySide)
     EXPECT_TRUE(tileRects(0, area, Tiling::Horizontal).isEmpty());
 }
 
+TEST(TileRules, CascadedWindowsKeepAUsableSizeInsideTheArea)
+{
+    struct Case {
+        const char* what;
+        int k;
+        QRect area;
+        QRect place;
+    };
+    const Case cases[] = {
+        {"the first at the corner, three quarters of the area", 0, QRect(0, 0, 800, 400), QRect(0, 0, 600, 300)},
+        {"each next one a title lower and to the right", 2, QRect(0, 0, 800, 400), QRect(48, 48, 600, 300)},
+        {"back to the corner before leaving the area", 5, QRect(0, 0, 800, 400), QRect(0, 0, 600, 300)},
+        {"a small area: the usable minimum", 1, QRect(0, 0, 360, 240), QRect(24, 24, 320, 200)},
+        {"an area under the minimum: all of it", 3, QRect(10, 20, 200, 100), QRect(10, 20, 200, 100)},
+    };
+    for (const Case& c : cases) {
+        const QRect r = cascadeRect(c.k, c.area, 24);
+        EXPECT_EQ(r, c.place) << c.what;
+        EXPECT_TRUE(c.area.contains(r)) << c.what;
+    }
+}
+
 TEST(SequentialOpener, OnlyExactExeSpellingsAreStarted)
 {
     OpenLog log;

@@ -283,6 +283,21 @@ TEST_F(FrameTest, TheBossKeyNeedsTheProtectedWindowsPassword)
     EXPECT_TRUE(frame->isVisible());
 }
 
+TEST_F(FrameTest, AMaximisedFrameComesBackMaximised)
+{
+    frame->showMaximized();
+    frame->runCommand(cmd::Hidden);
+    ASSERT_FALSE(frame->isVisible());
+    frame->onBossKey();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->isMaximized()) << "the boss key";
+
+    frame->showMinimized();
+    frame->answerInstanceRequest("ACTIVATE");
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_TRUE(frame->isMaximized()) << "another start brings it forward";
+}
+
 TEST_F(FrameTest, TheBossKeyAndTheTrayIconAskTheProtectedWindowsPasswordOnce)
 {
     frame->show();

@@ -1260,3 +1260,80 @@ TEST_F(PageWindowsTest, ForwardAndStopButtonsGreyOutWhenTheyCanDoNothing)
         EXPECT_EQ(button(cmd::Stop)->isEnabled(), possible);
     }
 }
+
+TEST_F(PageWindowsTest, MinimizeRestoreAndTilingLeaveEveryPageAUsableSize)
+{
+    CChildFrame* one = open("http://one/", true);
+    CChildFrame* two = open("http://two/", true);
+    CChildFrame* three = open("http://three/", true);
+    settle();
+    const QList<CChildFrame*> windows = {one, two, three};
+    auto usable = [&](CChildFrame* w) {
+        const QRect area = frame->mdiArea()->viewport()->rect();
+        return w->isVisible() && !w->isMinimized() && w->width() >= std::min(320, area.width()) &&
+               w->height() >= std::min(200, area.height()) && area.intersects(w->geometry());
+    };
+    auto fillsTheArea = [&](CChildFrame* w) { return w->isMaximized() && w->size() == frame->mdiArea()->viewport()->size(); };
+
+    frame->runCommand(cmd::MinimizeWindow);
+    settle();
+    ASSERT_TRUE(three->isMinimized());
+    for (CChildFrame* w : {one, two})
+        EXPECT_TRUE(usable(w)) << "a window behind the minimised one: " << w->windowTitle().toStdString();
+    frame->runCommand(cmd::RestoreWindow);
+    settle();
+    EXPECT_TRUE(fillsTheArea(three)) << "a maximised window comes back maximised";
+    // Each tab shows its page, filling the page area while nobody arranged the windows.
+    for (CChildFrame* w : windows) {
+        pages->selectTab(pages->tabBar()->findWindow(w));
+        settle();
+        EXPECT_EQ(pages->activeWindow(), w);
+        EXPECT_TRUE(fillsTheArea(w)) << w->windowTitle().toStdString();
+    }
+
+    // A minimised window chosen by its tab comes back.
+    frame->runCommand(cmd::MinimizeWindow);
+    pages->selectTab(pages->tabBar()->findWindow(one));
+    settle();
+    pages->selectTab(pages->tabBar()->findWindow(three));
+    settle();
+    EXPECT_TRUE(fillsTheArea(three));
+
+    // Restoring the maximised window gives it a size of its own; the windows stay arranged.
+    frame->runCommand(cmd::RestoreWindow);
+    settle();
+    EXPECT_FALSE(three->isMaximized());
+    EXPECT_TRUE(usable(three));
+    frame->runCommand(cmd::MinimizeWindow);
+    frame->runCommand(cmd::RestoreWindow);
+    settle();
+    EXPECT_TRUE(usable(three) && !three->isMaximized()) << "a window restored from minimised comes back as it was";
+
+    // After tiling a new window is cascaded at a usable size, not maximised and not tiny.
+    frame->runCommand(cmd::TileVertical);
+    CChildFrame* four = open("http://four/", true);
+    settle();
+    EXPECT_TRUE(usable(four));
+    EXPECT_FALSE(four->isMaximized());
+    frame->runCommand(cmd::Cascade);
+    settle();
+    for (CChildFrame* w : pages->windowsInTabOrder())
+        EXPECT_TRUE(usable(w)) << "cascaded: " << w->windowTitle().toStdString();
+}
+
+TEST_F(PageWindowsTest, ALoneWindowIsMaximisedWhateverCameBefore)
+{
+    CChildFrame* one = open("http://one/", true);
+    CChildFrame* two = open("http://two/", true);
+    settle();
+    frame->runCommand(cmd::TileHorizontal);
+    one->close();
+    two->close();
+    settle();
+    CChildFrame* alone = open("http://alone/", true);
+    settle();
+    EXPECT_TRUE(alone->isMaximized());
+    CChildFrame* next = open("http://next/", true);
+    settle();
+    EXPECT_TRUE(next->isMaximized()) << "the windows were not arranged since";
+}
