@@ -3,7 +3,7 @@
 //   scripts/bench.sh --benchmark_filter=Pages
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
-#include "frame/PageWindowManager.h"
+#include "frame/PageWindowList.h"
 #include "page/CParavelView.h"
 #include "page/WebEngineBrowser.h"
 #include "platform/Shell.h"
@@ -95,7 +95,7 @@ void Pages_OpenGroupOf30(benchmark::State& state)
         platform::HandoverBlock handover(platform::HandoverBlock::fileIn(dir.path()));
         auto frame = std::make_unique<frame::CMainFrame>(frame::CMainFrame::Services{store, prompter, shell, handover});
         auto* profile = new QWebEngineProfile(frame.get());
-        auto* pages = new frame::PageWindowManager(*frame, store, prompter,
+        auto* pages = new frame::PageWindowList(*frame, store, prompter,
                                                    [profile] { return new page::WebEngineBrowser(profile); });
         frame->resize(1000, 700);
         frame->show();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/CMainFrame.h"
-#include "frame/PageWindowManager.h"
+#include "frame/PageWindowList.h"
 #include "frame/WindowCommands.h"
 #include "page/ScriptedBrowser.h"
 #include "platform/Registry.h"
@@ -30,17 +30,17 @@ protected:
     platform::Shell shell;
     platform::HandoverBlock handover{platform::HandoverBlock::fileIn(dir.path())};
     std::unique_ptr<frame::CMainFrame> frame;
-    frame::PageWindowManager* pages = nullptr;
+    frame::PageWindowList* pages = nullptr;
 
     // Makes (or makes again) the frame with page windows from `browsers`.
-    void makeFrame(frame::PageWindowManager::BrowserFactory browsers, frame::PageWindowManager::Clock clock = {})
+    void makeFrame(frame::PageWindowList::BrowserFactory browsers, frame::PageWindowList::Clock clock = {})
     {
         dropFrame();
         store.initialise();
         store.loadAll();
         store.loadSecond();
         frame = std::make_unique<frame::CMainFrame>(frame::CMainFrame::Services{store, prompter, shell, handover});
-        pages = new frame::PageWindowManager(*frame, store, prompter, std::move(browsers), std::move(clock));
+        pages = new frame::PageWindowList(*frame, store, prompter, std::move(browsers), std::move(clock));
         new frame::WindowCommands(*frame, *pages, store);
     }
 
@@ -56,7 +56,7 @@ protected:
     void TearDown() override { dropFrame(); }
 
     // Scripted browsers that load a page the moment they are told to.
-    static frame::PageWindowManager::BrowserFactory scriptedBrowsers()
+    static frame::PageWindowList::BrowserFactory scriptedBrowsers()
     {
         return [] {
             auto* b = new page::ScriptedBrowser;

@@ -9,7 +9,7 @@
 #include "frame/CTabBarCtrl.h"
 #include "frame/CommandIds.h"
 #include "frame/FrameBars.h"
-#include "frame/PageWindowManager.h"
+#include "frame/PageWindowList.h"
 #include "page/CParavelView.h"
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
@@ -58,7 +58,7 @@ QString droppedText(const QMimeData* data, bool textOnly)
 
 }  // namespace
 
-AddressBar::AddressBar(frame::CMainFrame& frame, frame::PageWindowManager& pages, settings::SettingsStore& store,
+AddressBar::AddressBar(frame::CMainFrame& frame, frame::PageWindowList& pages, settings::SettingsStore& store,
                        ui::Prompter& prompter, platform::Registry& registry)
     : QObject(&frame),
       frame_(frame),
@@ -102,7 +102,7 @@ AddressBar::AddressBar(frame::CMainFrame& frame, frame::PageWindowManager& pages
             pick(index);
     });
 
-    frame::CTabBarCtrl* tabs = pages_.tabBar();
+    frame::CTabBarCtrl* tabs = pages_.tabs().bar();
     tabs->setAcceptDrops(true);
     tabs->installEventFilter(this);
 
@@ -198,8 +198,8 @@ bool AddressBar::dropOnTab(int tabIndex, const QString& text)
 {
     if (text.isEmpty())
         return false;
-    frame::CChildFrame* w = pages_.tabBar()->windowAt(tabIndex);
-    const DropResult r = resolveDrop(text, store_.values(), w ? frame::PageWindowManager::addressOf(w) : QString());
+    frame::CChildFrame* w = pages_.tabs().bar()->windowAt(tabIndex);
+    const DropResult r = resolveDrop(text, store_.values(), w ? frame::PageWindowList::addressOf(w) : QString());
     if (r.refused)
         return false;
     navigate(w ? w : windowFor(true), r.target);
@@ -284,7 +284,7 @@ bool AddressBar::eventFilter(QObject* watched, QEvent* e)
             }
             return true;
         }
-    } else if (watched == pages_.tabBar()) {
+    } else if (watched == pages_.tabs().bar()) {
         if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDragMoveEvent*>(e);
             if (drag->mimeData()->hasText()) {
@@ -293,7 +293,7 @@ bool AddressBar::eventFilter(QObject* watched, QEvent* e)
             }
         } else if (e->type() == QEvent::Drop) {
             auto* drop = static_cast<QDropEvent*>(e);
-            const int index = pages_.tabBar()->tabAt(drop->position().toPoint());
+            const int index = pages_.tabs().bar()->tabAt(drop->position().toPoint());
             if (dropOnTab(index, droppedText(drop->mimeData(), true)))
                 drop->acceptProposedAction();
             return true;
@@ -304,7 +304,7 @@ bool AddressBar::eventFilter(QObject* watched, QEvent* e)
 
 void AddressBar::assignAlias()
 {
-    frame::CChildFrame* w = pages_.tabBar()->windowAt(pages_.rightClickedTab());
+    frame::CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
     if (!w)
         return;
     InputAliasDialog dialog(w->pageTitle, w->view()->browser()->locationUrl(), &frame_);
@@ -318,7 +318,7 @@ void AddressBar::assignAlias()
 
 void AddressBar::assignShortcut()
 {
-    frame::CChildFrame* w = pages_.tabBar()->windowAt(pages_.rightClickedTab());
+    frame::CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
     ShortcutsDialog dialog(store_.values().shortcuts, w ? w->view()->browser()->locationUrl() : QString(), &frame_);
     if (dialog.exec() == QDialog::Accepted) {
         store_.values().shortcuts = dialog.urls();

@@ -17,7 +17,7 @@ class QStandardItemModel;
 namespace frame {
 class CChildFrame;
 class CMainFrame;
-class PageWindowManager;
+class PageWindowList;
 }
 namespace settings {
 class SettingsStore;
@@ -35,7 +35,7 @@ namespace address {
 class AddressBar : public QObject {
     Q_OBJECT
 public:
-    AddressBar(frame::CMainFrame& frame, frame::PageWindowManager& pages, settings::SettingsStore& store,
+    AddressBar(frame::CMainFrame& frame, frame::PageWindowList& pages, settings::SettingsStore& store,
                ui::Prompter& prompter, platform::Registry& registry);
 
     QComboBox* box() const { return box_; }
@@ -68,7 +68,7 @@ private:
     void assignShortcut();
 
     frame::CMainFrame& frame_;
-    frame::PageWindowManager& pages_;
+    frame::PageWindowList& pages_;
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
     TypedUrlHistory history_;

@@ -8,7 +8,7 @@
 #include "frame/CommandIds.h"
 #include "frame/FilterCommands.h"
 #include "frame/PageControlCommands.h"
-#include "frame/PageWindowManager.h"
+#include "frame/PageWindowList.h"
 #include "frame/WindowCommands.h"
 #include "page/ContentFilter.h"
 #include "page/EngineDownloads.h"
@@ -114,7 +114,7 @@ bool Application::start(const CommandLine& line)
         QObject::connect(downloads, &page::EngineDownloads::status, frame_.get(),
                          [this](const QString& text) { frame_->statusBar()->showMessage(text); });
     }
-    pages_ = new frame::PageWindowManager(*frame_, *store_, *prompter_, browsers_);
+    pages_ = new frame::PageWindowList(*frame_, *store_, *prompter_, browsers_);
     new frame::WindowCommands(*frame_, *pages_, *store_);
     new address::AddressBar(*frame_, *pages_, *store_, *prompter_, registry_);
     contentFilter_ = new page::ContentFilter(frame_.get());

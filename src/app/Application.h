@@ -16,7 +16,7 @@ class InstanceChannel;
 }
 namespace frame {
 class CMainFrame;
-class PageWindowManager;
+class PageWindowList;
 }
 namespace page {
 class ContentFilter;
@@ -57,7 +57,7 @@ public:
     bool firstInstance() const { return firstInstance_; }
     settings::SettingsStore& store() { return *store_; }
     frame::CMainFrame* mainFrame() const { return frame_.get(); }
-    frame::PageWindowManager* pageWindows() const { return pages_; }
+    frame::PageWindowList* pageWindows() const { return pages_; }
     QString socketPath() const;
 
     static const char* const kResumeQuestion;  // string 169
@@ -88,7 +88,7 @@ private:
     QWebEngineProfile* profile_ = nullptr;
     page::ContentFilter* contentFilter_ = nullptr;  // owned by the frame
     std::unique_ptr<frame::CMainFrame> frame_;
-    frame::PageWindowManager* pages_ = nullptr;  // owned by the frame
+    frame::PageWindowList* pages_ = nullptr;  // owned by the frame
     std::unique_ptr<platform::InstanceChannel> channel_;
     std::unique_ptr<IdleHook> idle_;
     std::unique_ptr<TerminationWatcher> termination_;

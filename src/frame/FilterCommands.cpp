@@ -4,7 +4,7 @@
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
 #include "frame/CommandIds.h"
-#include "frame/PageWindowManager.h"
+#include "frame/PageWindowList.h"
 #include "page/CParavelView.h"
 #include "page/ContentFilter.h"
 #include "settings/SettingsStore.h"
@@ -16,14 +16,14 @@ namespace frame {
 
 const char* const FilterCommands::kAddQuestion = "\r\nAre you really want to add this URL to Popup Filter?";
 
-FilterCommands::FilterCommands(CMainFrame& frame, PageWindowManager& pages, settings::SettingsStore& store,
+FilterCommands::FilterCommands(CMainFrame& frame, PageWindowList& pages, settings::SettingsStore& store,
                                ui::Prompter& prompter, page::ContentFilter& filter, QWebEngineProfile* profile)
     : QObject(&frame), frame_(frame), pages_(pages), store_(store), prompter_(prompter), filter_(filter), profile_(profile)
 {
     commands_.add({
         {cmd::AddToPopupFilter, [this] { addToPopupList(pages_.activeWindow()); },
          [this] { return CommandState{pages_.activeWindow() != nullptr, false}; }},
-        {cmd::TabAddToPopupFilter, [this] { addToPopupList(pages_.tabBar()->windowAt(pages_.rightClickedTab())); }, {}},
+        {cmd::TabAddToPopupFilter, [this] { addToPopupList(pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab())); }, {}},
         {cmd::EnablePopupList,
          [this] {
              store_.values().enablePop = !store_.values().enablePop;
@@ -48,7 +48,7 @@ FilterCommands::FilterCommands(CMainFrame& frame, PageWindowManager& pages, sett
     // The lists are read by the second load, at the end of start-up: both filters take them
     // from there, or a list on disk would only be in force after the filter sheet's OK.
     connect(&frame_, &CMainFrame::startupFinishedSignal, this, [this] {
-        pages_.reloadPopupList();
+        pages_.popups().reload();
         filter_.setList(store_.values().urlFilter);
         filter_.compile();
         if (store_.values().useUrlFilter)
@@ -72,7 +72,7 @@ void FilterCommands::addToPopupList(CChildFrame* window)
     settings::Settings& s = store_.values();
     if (!s.popups.contains(address)) {
         s.popups << address;
-        pages_.reloadPopupList();
+        pages_.popups().reload();
     }
     if (guard)
         pages_.closeWindow(window);
@@ -101,7 +101,7 @@ void FilterCommands::applySheet(const page::FilterSheet::Values& v)
     s.enablePop = v.enablePop;
     s.enableDupFilter = v.enableDupFilter;
     s.enableAutoFilter = v.enableAutoFilter;  // windows made from now on
-    pages_.reloadPopupList();
+    pages_.popups().reload();
     if (v.useUrlFilter != s.useUrlFilter)
         setContentFilter(v.useUrlFilter);
     s.urlFilter = v.urlFilter;

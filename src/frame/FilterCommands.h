@@ -21,7 +21,7 @@ namespace frame {
 
 class CChildFrame;
 class CMainFrame;
-class PageWindowManager;
+class PageWindowList;
 
 // The filter commands of the frame: adding a window's address to the pop-up list, switching
 // the list and the content filter, and the "Edit Filters(All Windows)" sheet. The content
@@ -31,7 +31,7 @@ class FilterCommands : public QObject {
 public:
     static const char* const kAddQuestion;  // "\r\nAre you really want to add this URL to Popup Filter?"
 
-    FilterCommands(CMainFrame& frame, PageWindowManager& pages, settings::SettingsStore& store, ui::Prompter& prompter,
+    FilterCommands(CMainFrame& frame, PageWindowList& pages, settings::SettingsStore& store, ui::Prompter& prompter,
                    page::ContentFilter& filter, QWebEngineProfile* profile);
 
     void addToPopupList(CChildFrame* window);
@@ -43,7 +43,7 @@ private:
     void setContentFilter(bool on);
 
     CMainFrame& frame_;
-    PageWindowManager& pages_;
+    PageWindowList& pages_;
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
     page::ContentFilter& filter_;

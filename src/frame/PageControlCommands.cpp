@@ -4,7 +4,7 @@
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
 #include "frame/CommandIds.h"
-#include "frame/PageWindowManager.h"
+#include "frame/PageWindowList.h"
 #include "page/CParavelView.h"
 #include "page/PageControls.h"
 #include "settings/SettingsStore.h"
@@ -13,36 +13,36 @@
 
 namespace frame {
 
-PageControlCommands::PageControlCommands(CMainFrame& frame, PageWindowManager& pages, settings::SettingsStore& store,
+PageControlCommands::PageControlCommands(CMainFrame& frame, PageWindowList& pages, settings::SettingsStore& store,
                                          ui::Prompter& prompter)
     : QObject(&frame), frame_(frame), pages_(pages), store_(store), prompter_(prompter)
 {
     auto controlsOf = [](CChildFrame* w) { return w ? w->view()->controls() : nullptr; };
     auto onTab = [this, controlsOf](auto action) {
         return [this, controlsOf, action] {
-            if (page::PageControls* c = controlsOf(pages_.tabBar()->windowAt(pages_.rightClickedTab())))
+            if (page::PageControls* c = controlsOf(pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab())))
                 action(c);
         };
     };
     std::vector<Command> table = {
         {cmd::TabAutoRefresh, onTab([](page::PageControls* c) { c->toggleAutoRefresh(); }), {}},
         {cmd::TabRefreshFrequency, onTab([this](page::PageControls* c) {
-             if (const auto seconds = pages_.askRefreshInterval(c->refreshInterval()))
+             if (const auto seconds = page::askRefreshInterval(prompter_, store_, c->refreshInterval()))
                  c->setRefreshInterval(*seconds);
          }),
          {}},
         {cmd::AllWindowsAutoScroll,
          [this, controlsOf] {
-             pages_.setAllWindowsAutoScroll(!pages_.allWindowsAutoScroll());
+             pages_.support().setAllWindowsAutoScroll(!pages_.support().allWindowsAutoScroll());
              page::PageControls* c = controlsOf(pages_.activeWindow());
              if (!c)
                  return;
-             if (pages_.allWindowsAutoScroll())
+             if (pages_.support().allWindowsAutoScroll())
                  c->tryStartScrolling(true);
              else if (!c->autoScroll())
                  c->stopScrolling();
          },
-         [this] { return CommandState{true, pages_.allWindowsAutoScroll()}; }},
+         [this] { return CommandState{true, pages_.support().allWindowsAutoScroll()}; }},
         {cmd::MouseControlsSpeed,
          [this, controlsOf] {
              store_.values().mouseCtrlSpeed = !store_.values().mouseCtrlSpeed;

@@ -16,7 +16,7 @@ namespace frame {
 
 class CChildFrame;
 class CMainFrame;
-class PageWindowManager;
+class PageWindowList;
 
 // The frame's commands over the page controls: auto refresh of the tab last right-clicked,
 // the scroll speeds and the all-windows scrolling, the browse modes, and the background
@@ -24,7 +24,7 @@ class PageWindowManager;
 class PageControlCommands : public QObject {
     Q_OBJECT
 public:
-    PageControlCommands(CMainFrame& frame, PageWindowManager& pages, settings::SettingsStore& store, ui::Prompter& prompter);
+    PageControlCommands(CMainFrame& frame, PageWindowList& pages, settings::SettingsStore& store, ui::Prompter& prompter);
 
     void chooseBrowseMode(int mode);
     // The colour dialog's choice: remembered, stored as BGColor and applied to the active window.
@@ -32,7 +32,7 @@ public:
 
 private:
     CMainFrame& frame_;
-    PageWindowManager& pages_;
+    PageWindowList& pages_;
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
     CommandTable commands_;

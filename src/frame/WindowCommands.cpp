@@ -6,7 +6,7 @@
 #include "frame/CommandIds.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
-#include "frame/PageWindowManager.h"
+#include "frame/PageWindowList.h"
 #include "page/CParavelView.h"
 #include "settings/SettingsStore.h"
 #include "ui/PlainText.h"
@@ -18,10 +18,10 @@
 
 namespace frame {
 
-WindowCommands::WindowCommands(CMainFrame& frame, PageWindowManager& pages, settings::SettingsStore& store)
+WindowCommands::WindowCommands(CMainFrame& frame, PageWindowList& pages, settings::SettingsStore& store)
     : QObject(&frame), frame_(frame), pages_(pages), store_(store)
 {
-    connect(pages_.tabBar(), &CTabBarCtrl::menuRequested, this, &WindowCommands::showTabMenu);
+    connect(pages_.tabs().bar(), &CTabBarCtrl::menuRequested, this, &WindowCommands::showTabMenu);
     if (QMenu* windows = frame_.menus()->findMenu(cmd::MenuId::Window))
         connect(windows, &QMenu::aboutToShow, this, [this, windows] { rebuildWindowList(windows); });
     attachHistoryMenus();
@@ -39,10 +39,10 @@ void WindowCommands::toggleSetting(bool settings::Settings::*member)
 void WindowCommands::registerCommands()
 {
     using S = settings::Settings;
-    auto onTab = [this](auto action) { return [this, action] { if (CChildFrame* w = pages_.tabBar()->windowAt(pages_.rightClickedTab())) action(w); }; };
+    auto onTab = [this](auto action) { return [this, action] { if (CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab())) action(w); }; };
     auto check = [this](bool S::*m) { return [this, m] { return CommandState{true, store_.values().*m}; }; };
     auto needsWindow = [this] { return CommandState{pages_.activeWindow() != nullptr, false}; };
-    auto needsTwo = [this] { return CommandState{pages_.tabBar()->count() > 1, false}; };
+    auto needsTwo = [this] { return CommandState{pages_.tabs().bar()->count() > 1, false}; };
 
     std::vector<Command> table = {
         {cmd::NewBlank,
@@ -55,7 +55,7 @@ void WindowCommands::registerCommands()
         {cmd::NewCurrent,
          [this] {
              if (CChildFrame* w = pages_.activeWindow())
-                 pages_.openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, PageWindowManager::addressOf(w), nullptr, true});
+                 pages_.openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, PageWindowList::addressOf(w), nullptr, true});
          },
          needsWindow},
         {cmd::NewWindowButton, [this] { frame_.runCommand(cmd::NewBlank); }, {}},
@@ -88,27 +88,27 @@ void WindowCommands::registerCommands()
          },
          needsWindow},
         {cmd::PreviousWindow,
-         [this] { pages_.selectTab(pages_.tabBar()->currentIndex() - 1 < 0 ? pages_.tabBar()->count() - 1 : pages_.tabBar()->currentIndex() - 1); },
+         [this] { pages_.tabs().selectTab(pages_.tabs().bar()->currentIndex() - 1 < 0 ? pages_.tabs().bar()->count() - 1 : pages_.tabs().bar()->currentIndex() - 1); },
          needsTwo},
         {cmd::NextWindow,
-         [this] { pages_.selectTab(pages_.tabBar()->currentIndex() + 1 >= pages_.tabBar()->count() ? 0 : pages_.tabBar()->currentIndex() + 1); },
+         [this] { pages_.tabs().selectTab(pages_.tabs().bar()->currentIndex() + 1 >= pages_.tabs().bar()->count() ? 0 : pages_.tabs().bar()->currentIndex() + 1); },
          needsTwo},
-        {cmd::LockWindow, [this] { pages_.toggleLock(pages_.activeWindow()); },
+        {cmd::LockWindow, [this] { pages_.tabs().toggleLock(pages_.activeWindow()); },
          [this] {
              CChildFrame* w = pages_.activeWindow();
              return CommandState{w != nullptr, w && w->locked};
          }},
-        {cmd::TabLock, onTab([this](CChildFrame* w) { pages_.toggleLock(w); }),
+        {cmd::TabLock, onTab([this](CChildFrame* w) { pages_.tabs().toggleLock(w); }),
          [this] {
-             CChildFrame* w = pages_.tabBar()->windowAt(pages_.rightClickedTab());
+             CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
              return CommandState{true, w && w->locked};
          }},
         {cmd::TabRefresh, onTab([](CChildFrame* w) { w->view()->browser()->refresh(page::CWebBrowser2::Refresh::Normal); }), {}},
-        {cmd::TabStop, onTab([this](CChildFrame* w) { pages_.stopWindow(w); }), {}},
-        {cmd::TabStickyName, onTab([this](CChildFrame* w) { pages_.editStickyName(w); }), {}},
-        {cmd::TabProtect, onTab([this](CChildFrame* w) { pages_.toggleProtection(w); }),
+        {cmd::TabStop, onTab([this](CChildFrame* w) { pages_.tabs().stopWindow(w); }), {}},
+        {cmd::TabStickyName, onTab([this](CChildFrame* w) { pages_.tabs().editStickyName(w); }), {}},
+        {cmd::TabProtect, onTab([this](CChildFrame* w) { pages_.protection().toggle(w); }),
          [this] {
-             CChildFrame* w = pages_.tabBar()->windowAt(pages_.rightClickedTab());
+             CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
              return CommandState{true, w && w->isProtected};
          }},
         {cmd::MinimizeWindow, [this] { pages_.minimizeOrRestoreActive(true); }, needsWindow},
@@ -122,11 +122,11 @@ void WindowCommands::registerCommands()
         {cmd::NextTab, [this] { toggleSetting(&S::nextTab); }, check(&S::nextTab)},
     };
     for (int i = 0; i < 10; ++i)
-        table.push_back({cmd::TabFirst + i, [this, i] { pages_.selectTab(i); }, {}});
-    table.push_back({cmd::LastTab, [this] { pages_.selectTab(pages_.tabBar()->count() - 1); }, needsWindow});
+        table.push_back({cmd::TabFirst + i, [this, i] { pages_.tabs().selectTab(i); }, {}});
+    table.push_back({cmd::LastTab, [this] { pages_.tabs().selectTab(pages_.tabs().bar()->count() - 1); }, needsWindow});
     commands_.add(std::move(table));
     commands_.addRange(cmd::WindowListFirst, cmd::WindowListFirst + 255,
-                       [this](int id) { pages_.selectTab(id - cmd::WindowListFirst); });
+                       [this](int id) { pages_.tabs().selectTab(id - cmd::WindowListFirst); });
     commands_.addRange(cmd::UndoCloseFirst, cmd::UndoCloseFirst + ClosedRing::kSlots - 1,
                        [this](int id) { pages_.undoClose(id - cmd::UndoCloseFirst); });
     frame_.addCommandTable(&commands_);
@@ -134,8 +134,8 @@ void WindowCommands::registerCommands()
 
 void WindowCommands::showTabMenu(int index, QPoint at)
 {
-    pages_.setRightClickedTab(index);
-    CChildFrame* w = pages_.tabBar()->windowAt(index);
+    pages_.tabs().setRightClickedTab(index);
+    CChildFrame* w = pages_.tabs().bar()->windowAt(index);
     if (!w)
         return;
     QMenu menu;
@@ -193,9 +193,9 @@ void WindowCommands::rebuildWindowList(QMenu* menu)
         menu->removeAction(actions[i]);
         delete actions[i];
     }
-    const int count = std::min(pages_.tabBar()->count(), 256);
+    const int count = std::min(pages_.tabs().bar()->count(), 256);
     for (int i = 0; i < count; ++i) {
-        CChildFrame* w = pages_.tabBar()->windowAt(i);
+        CChildFrame* w = pages_.tabs().bar()->windowAt(i);
         QAction* a = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(ui::menuText(w->windowTitle().left(60))));
         a->setCheckable(true);
         a->setChecked(w == pages_.activeWindow());

@@ -14,7 +14,7 @@ class SettingsStore;
 namespace frame {
 
 class CMainFrame;
-class PageWindowManager;
+class PageWindowList;
 
 // The window commands of the frame and the tab menu: new windows, closing, undo close,
 // previous and next, lock, protect, sticky names, the new-window toggles, the Window menu's
@@ -22,7 +22,7 @@ class PageWindowManager;
 class WindowCommands : public QObject {
     Q_OBJECT
 public:
-    WindowCommands(CMainFrame& frame, PageWindowManager& pages, settings::SettingsStore& store);
+    WindowCommands(CMainFrame& frame, PageWindowList& pages, settings::SettingsStore& store);
 
     void showTabMenu(int index, QPoint at);
 
@@ -33,7 +33,7 @@ private:
     void rebuildWindowList(QMenu* menu);
 
     CMainFrame& frame_;
-    PageWindowManager& pages_;
+    PageWindowList& pages_;
     settings::SettingsStore& store_;
     CommandTable commands_;
 };

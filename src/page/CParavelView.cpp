@@ -4,10 +4,14 @@
 #include "frame/CommandIds.h"
 #include "frame/TabRules.h"
 #include "page/DropRules.h"
-#include "page/PageHost.h"
 #include "page/PageControls.h"
+#include "page/PageServices.h"
+#include "page/PopupGate.h"
 #include "page/PopupRules.h"
-#include "settings/Settings.h"
+#include "page/StatusSink.h"
+#include "page/TabSink.h"
+#include "page/WindowHost.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -23,19 +27,19 @@ namespace page {
 
 const char* const CParavelView::kStartPage = "about:blank";
 
-CParavelView::CParavelView(CWebBrowser2* browser, PageHost& host, frame::CChildFrame* window)
-    : CFixedHtmlView(browser), host_(host), window_(window), controls_(new PageControls(*this, host))
+CParavelView::CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, frame::CChildFrame* window)
+    : CFixedHtmlView(browser), hosts_(hosts), window_(window), controls_(new PageControls(*this, hosts))
 {
     controls_->apply();
-    autoFilter = host_.settings().enableAutoFilter;
+    autoFilter = settings().enableAutoFilter;
     connect(browser, &CWebBrowser2::scriptError, this, [this] {
         // With Silent on, a script error is no dialog, only a word in the status bar.
-        if (host_.settings().silent && active_)
-            host_.showStatusText(QStringLiteral("Script Error!"));
+        if (settings().silent)
+            hosts_.status.showStatusText(*this, QStringLiteral("Script Error!"));
     });
     connect(browser, &CWebBrowser2::externalCall, this,
             [this](const QString& method, const QStringList& args, const QString& origin) {
-                host_.externalCall(this, method, args, origin);
+                hosts_.services.externalCall(*this, method, args, origin);
             });
     connect(browser, &CWebBrowser2::pageDialog, this, &CParavelView::answerDialog);
     registerCommands();
@@ -81,7 +85,7 @@ bool CParavelView::onPageMouse(QMouseEvent* e, QWidget* target)
     const QPoint at = e->position().toPoint();
     if (e->type() == QEvent::MouseButtonPress) {
         recordPress(e->button(), at);
-        if (e->button() == Qt::RightButton && host_.settings().mouseGestures) {
+        if (e->button() == Qt::RightButton && settings().mouseGestures) {
             tracking_ = true;
             gestures_.start(at.x(), at.y());
             return true;  // the page sees it only if no gesture comes of it
@@ -125,7 +129,7 @@ bool CParavelView::refusesDrop(const QMimeData* data) const
     for (const QUrl& url : data->urls())
         texts << url.toString();
     for (const QString& text : texts) {
-        if (dropRefused(text, currentAddress) || (host_.settings().secure && isLocalFileAddress(text)))
+        if (dropRefused(text, currentAddress) || (settings().secure && isLocalFileAddress(text)))
             return true;
     }
     return false;
@@ -135,18 +139,18 @@ void CParavelView::runGesture(const QString& gesture)
 {
     switch (gestureAction(gesture)) {
     case GestureAction::NewWindow: {
-        const int choice = host_.settings().newWindow2;
+        const int choice = settings().newWindow2;
         const int ids[] = {cmd::NewBlank, cmd::NewHome, cmd::NewCurrent};
         if (choice >= 0 && choice <= 2)
-            host_.postCommand(ids[choice]);
+            hosts_.windows.postCommand(ids[choice]);
         break;
     }
     case GestureAction::Back: browser()->goBack(); break;
     case GestureAction::Forward: browser()->goForward(); break;
     case GestureAction::RefreshCompletely: browser()->refresh(CWebBrowser2::Refresh::Completely); break;
-    case GestureAction::Close: host_.postCommand(cmd::Close); break;
-    case GestureAction::PreviousWindow: host_.postCommand(cmd::PreviousWindow); break;
-    case GestureAction::NextWindow: host_.postCommand(cmd::NextWindow); break;
+    case GestureAction::Close: hosts_.windows.postCommand(cmd::Close); break;
+    case GestureAction::PreviousWindow: hosts_.windows.postCommand(cmd::PreviousWindow); break;
+    case GestureAction::NextWindow: hosts_.windows.postCommand(cmd::NextWindow); break;
     case GestureAction::None: break;
     }
 }
@@ -154,7 +158,7 @@ void CParavelView::runGesture(const QString& gesture)
 void CParavelView::recordPress(Qt::MouseButton button, QPoint at)
 {
     if (button == Qt::LeftButton) {
-        leftPressAt = host_.now();
+        leftPressAt = hosts_.services.now();
         leftPressPoint = at;
         leftClick = true;
         rightClick = false;
@@ -171,7 +175,7 @@ void CParavelView::recordPress(Qt::MouseButton button, QPoint at)
                                     self->pressTag = tag.toString();
                             });
     } else if (button == Qt::RightButton) {
-        rightPressAt = host_.now();
+        rightPressAt = hosts_.services.now();
         rightClick = true;
         leftClick = false;
     }
@@ -187,26 +191,26 @@ void CParavelView::initialNavigation(int mode, const QString& address)
         browser()->navigate(QStringLiteral("about:blank"));
     else
         browser()->navigate(QString::fromUtf8(kStartPage));
-    window_->webProxy = host_.settings().defaultWebProxy;
+    window_->webProxy = settings().defaultWebProxy;
 }
 
 void CParavelView::onBeforeNavigate(const QString& url, bool hasPostData, bool* cancel)
 {
     if (closing)
         return;
-    const settings::Settings& s = host_.settings();
+    const settings::Settings& s = settings();
 
     // 1. Link handling: a navigation shortly after a left press in the page is a clicked link.
     bool toNewWindow = false;
     if (s.linkInNewWindow || window_->locked) {
         const std::optional<double> since =
-            leftPressAt ? std::optional<double>(host_.now() - *leftPressAt) : std::nullopt;
+            leftPressAt ? std::optional<double>(hosts_.services.now() - *leftPressAt) : std::nullopt;
         switch (judgePress(since, hasPostData)) {
         case PressVerdict::ClickedLink:
-            if (frame::CChildFrame* other = s.enableDupFilter ? host_.windowShowing(url, window_) : nullptr) {
+            if (const int other = s.enableDupFilter ? hosts_.windows.tabShowing(url, this) : -1; other >= 0) {
                 *cancel = true;
                 if (s.activeNew)
-                    host_.activate(other);
+                    hosts_.windows.activateTab(other);
             } else {
                 toNewWindow = true;
             }
@@ -218,8 +222,7 @@ void CParavelView::onBeforeNavigate(const QString& url, bool hasPostData, bool* 
 
     // 2. A link for a new window, unless it belongs in this page.
     if (toNewWindow && !skipLinkCheck && !linkStaysInWindow(url, currentAddress)) {
-        if (frame::CChildFrame* target = host_.openFor(this)) {
-            CParavelView* view = target->view();
+        if (CParavelView* view = hosts_.windows.openFor(this)) {
             view->inheritFrom(*this);
             view->skipLinkCheck = true;
             view->openedByPage = false;
@@ -236,27 +239,56 @@ void CParavelView::onBeforeNavigate(const QString& url, bool hasPostData, bool* 
 
     // 4. The pop-up filter's checks. A blocked window that never got its tab is closed
     // unseen (the engine does not always report the cancelled navigation as complete).
-    if (host_.blocksNavigation(this, url)) {
+    if (blocksNavigation(url)) {
         *cancel = true;
         if (!window_->tabAdded && !closing)
-            host_.closeWindow(window_);
+            hosts_.windows.closeWindow(this);
         return;
     }
 
     // 5.
     if (!url.startsWith(QLatin1String("https"))) {
         secure = false;
-        if (active_)
-            host_.showSecure(false);
+        hosts_.status.showSecure(*this, false);
     }
 
     // 6. and 7.
     const bool toFront = s.activeNew || window_->activateOnCreate;
     if (bringToFront && toFront)
-        host_.activate(window_);
+        hosts_.windows.activate(this);
     bringToFront = false;
     if (!window_->tabAdded)
-        host_.addTabFor(window_);
+        hosts_.windows.addTabFor(this);
+}
+
+bool CParavelView::blocksNavigation(const QString& url)
+{
+    const settings::Settings& s = settings();
+    NavigationFacts facts;
+    facts.url = url;
+    facts.openedByPage = openedByPage;
+    facts.duplicateChecks = duplicateChecks;
+    facts.blocked = blocked;
+    if (s.enableDupFilter && duplicateChecks > 0 && !blocked && openedByPage)
+        facts.duplicateTab = hosts_.windows.tabShowing(url, this);
+    facts.wantsFront = bringToFront;
+    facts.goesToFront = s.activeNew || window_->activateOnCreate;
+    const NavigationVerdict v = hosts_.popups.judge(facts);
+    if (v.load != NavigationVerdict::Load::Unchanged)
+        percent = v.load == NavigationVerdict::Load::Idle ? -1 : 0;
+    if (v.checkUsed)
+        --duplicateChecks;
+    if (v.checksCleared)
+        duplicateChecks = 0;
+    if (!v.blocked)
+        return false;
+    blocked = true;
+    blockedAddress = url;
+    if (v.checksCleared)
+        returnTab = v.returnTab;
+    if (v.activateDuplicate)
+        hosts_.windows.activateTab(facts.duplicateTab);
+    return true;
 }
 
 void CParavelView::onNavigateComplete(const QString& url)
@@ -269,27 +301,25 @@ void CParavelView::onNavigateComplete(const QString& url)
         const bool hiddenInVisibleFrame = !window_->tabAdded && window_->window()->isVisible();
         if (hiddenInVisibleFrame || showsCancelledNavigation(location, blockedAddress)) {
             blocked = false;
-            host_.closeWindow(window_);
+            hosts_.windows.closeWindow(this);
             return;
         }
     }
     currentAddress = location;
-    host_.pagesChanged();
+    hosts_.tabs.pagesChanged();
     secure = currentAddress.startsWith(QLatin1String("https"));
-    if (active_) {
-        host_.showSecure(secure);
-        host_.showAddress(currentAddress);
-    }
+    hosts_.status.showSecure(*this, secure);
+    hosts_.status.showAddress(*this, currentAddress);
 }
 
 void CParavelView::onStatusText(const QString& text)
 {
     if (!active_ || closing)
-        return;
-    if (host_.settings().disScrollText && !text.isEmpty() && !isBrowserStatusText(text))
+        return;  // the gate below remembers only what the active page said
+    if (settings().disScrollText && !text.isEmpty() && !isBrowserStatusText(text))
         return;
     if (statusGate_.pass(text))
-        host_.showStatusText(text);
+        hosts_.status.showStatusText(*this, text);
 }
 
 void CParavelView::onProgress(int progress, int maximum)
@@ -297,10 +327,9 @@ void CParavelView::onProgress(int progress, int maximum)
     if (closing)
         return;
     percent = progressPercent(progress, maximum);
-    if (active_) {
-        host_.showProgress(percent < 0 ? -1 : percent);
+    hosts_.status.showProgress(*this, percent < 0 ? -1 : percent);
+    if (active_)
         controls_->progressed(percent);
-    }
     updateTabImage();
 }
 
@@ -309,7 +338,7 @@ void CParavelView::updateTabImage()
     const int image = frame::tabImage(percent, active_, window_->locked, window_->isProtected);
     if (image != tabImage) {
         tabImage = image;
-        host_.tabImageChanged(window_, image);
+        hosts_.tabs.tabImageChanged(*this, image);
     }
 }
 
@@ -330,9 +359,9 @@ void CParavelView::onTitle(const QString& title)
     const bool moved = !location.isEmpty() && location != currentAddress;
     if (moved)
         currentAddress = location;
-    host_.windowTextChanged(window_);
-    if (moved && active_)
-        host_.showAddress(currentAddress);
+    hosts_.tabs.windowTextChanged(*this);
+    if (moved)
+        hosts_.status.showAddress(*this, currentAddress);
 }
 
 void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
@@ -343,19 +372,21 @@ void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
         return;
     // Whatever the filters say, a page does not open windows on its own by the hundred.
     const bool clicked = takeClick();
-    if (!clicked && !scriptWindows_.allow(host_.now(), host_.windowCount(), host_.settings().maxWins)) {
-        host_.windowRefused(this, scriptWindows_.refused());
+    if (!clicked && !scriptWindows_.allow(hosts_.services.now(), hosts_.windows.windowCount(), settings().maxWins)) {
+        const QString page = currentAddress.isEmpty() ? QStringLiteral("a page") : currentAddress;
+        hosts_.status.showMessage(
+            QStringLiteral("Refused %1 window(s) that %2 opened without a click").arg(scriptWindows_.refused()).arg(page));
         return;
     }
     if (autoFilter) {
-        host_.autoFilterDeciding(true);
+        hosts_.popups.autoFilterDeciding(true);
         AutoFilterInput in;
         in.leftClick = leftClick;
         in.rightClick = rightClick;
         if (leftPressAt)
-            in.sinceLeft = host_.now() - *leftPressAt;
+            in.sinceLeft = hosts_.services.now() - *leftPressAt;
         if (rightPressAt)
-            in.sinceRight = host_.now() - *rightPressAt;
+            in.sinceRight = hosts_.services.now() - *rightPressAt;
         in.tagUnderLeftPress = pressTag;
         in.percent = percent;
         in.busy = CFixedHtmlView::browser()->busy();
@@ -364,16 +395,16 @@ void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
             percent = 0;
         if (verdict.clearLeftClick)
             leftClick = false;
-        host_.autoFilterDeciding(false);
+        hosts_.popups.autoFilterDeciding(false);
         if (!verdict.allowed)
             return;
     }
-    frame::CChildFrame* target = host_.openFor(this);
-    if (!target)
+    CParavelView* view = hosts_.windows.openFor(this);
+    if (!view)
         return;
+    frame::CChildFrame* target = view->window();
     window_->openedLast = target;
-    window_->openedLastAt = host_.now();
-    CParavelView* view = target->view();
+    window_->openedLastAt = hosts_.services.now();
     view->inheritFrom(*this);
     view->openedByPage = true;
     view->blocked = false;
@@ -398,29 +429,29 @@ void CParavelView::onDocumentComplete(const QString& url)
     if (closing)
         return;
     const QString location = browser()->locationUrl().isEmpty() ? url : browser()->locationUrl();
-    if (!blocked && host_.popupListed(location)) {
+    if (!blocked && hosts_.popups.listed(location)) {
         blocked = true;
         percent = -10;
-        host_.closeWindow(window_);
+        hosts_.windows.closeWindow(this);
         return;
     }
     // A page that finished without a navigation being asked for (a window a script opened
     // empty) is shown now.
     if (!window_->tabAdded && !blocked)
-        host_.addTabFor(window_);
+        hosts_.windows.addTabFor(this);
     percent = -10;
-    if (active_ && !location.isEmpty()) {
-        host_.showAddress(location);
-        host_.showProgress(-1);
+    if (!location.isEmpty()) {
+        hosts_.status.showAddress(*this, location);
+        hosts_.status.showProgress(*this, -1);
     }
     if (!browser()->busy()) {
         updateTabImage();
         controls_->tryStartScrolling();
     }
-    if (host_.settings().lockHomepage)
-        host_.keepHomePage();
-    if (host_.settings().autoSetBG)
-        controls_->applyBackground(host_.settings().bgColor);
+    if (settings().lockHomepage)
+        hosts_.services.keepHomePage();
+    if (settings().autoSetBG)
+        controls_->applyBackground(settings().bgColor);
 }
 
 std::optional<ui::PageAnswer> CParavelView::askForPage(const ui::PageQuestion& question)
@@ -432,7 +463,7 @@ std::optional<ui::PageAnswer> CParavelView::askForPage(const ui::PageQuestion& q
     q.offerStop = verdict == PageDialogGate::Verdict::ShowWithStop;
     // The dialog waits in an event loop of its own, in which the window may close.
     const QPointer<CParavelView> self(this);
-    const ui::PageAnswer answer = host_.askForPage(this, q);
+    const ui::PageAnswer answer = hosts_.prompter.askForPage(this, q);
     if (!self)
         return std::nullopt;
     dialogs_.finished(answer.stopMore);
@@ -446,7 +477,7 @@ void CParavelView::showForPage(const ui::PageQuestion& notice)
         return;
     ui::PageQuestion q = notice;
     q.offerStop = verdict == PageDialogGate::Verdict::ShowWithStop;
-    host_.showForPage(this, q, [self = QPointer<CParavelView>(this)](bool stopMore) {
+    hosts_.prompter.showForPage(this, q, [self = QPointer<CParavelView>(this)](bool stopMore) {
         if (self)
             self->dialogs_.finished(stopMore);
     });
@@ -474,7 +505,7 @@ bool CParavelView::takeClick()
     std::optional<double> press = leftPressAt;
     if (rightPressAt && (!press || *rightPressAt > *press))
         press = rightPressAt;
-    if (!press || host_.now() - *press > 1.0 || (creditedPress_ && *creditedPress_ == *press))
+    if (!press || hosts_.services.now() - *press > 1.0 || (creditedPress_ && *creditedPress_ == *press))
         return false;
     creditedPress_ = press;
     return true;
@@ -491,20 +522,33 @@ void CParavelView::setActive(bool active)
     const int image = frame::tabImageOnActivation(tabImage, percent, window_->locked, window_->isProtected);
     if (image != tabImage) {
         tabImage = image;
-        host_.tabImageChanged(window_, image);
+        hosts_.tabs.tabImageChanged(*this, image);
     }
-    host_.showAddress(currentAddress);
-    host_.showSecure(secure);
+    hosts_.status.showAddress(*this, currentAddress);
+    hosts_.status.showSecure(*this, secure);
     if (!was) {
-        host_.showStatusText(QString());
-        host_.showProgress(percent < 0 ? -1 : percent);
+        hosts_.status.showStatusText(*this, QString());
+        hosts_.status.showProgress(*this, percent < 0 ? -1 : percent);
     }
     // A window opened blank waits for an address: the focus goes to the address box while it
     // still shows no page, else to the page.
     if (blankStart_ && (currentAddress.isEmpty() || currentAddress == QLatin1String("about:blank")))
-        host_.focusAddressBox();
+        hosts_.status.focusAddressBox(*this);
     else
         browser()->widget()->setFocus();
+}
+
+const settings::Settings& CParavelView::settings() const
+{
+    return hosts_.store.values();
+}
+
+void CParavelView::storeScrollChoice()
+{
+    // The window's own choice becomes the default (UseAutoScroll, AutoScrollAfterDL).
+    hosts_.store.values().useAutoScroll = controls_->autoScroll();
+    hosts_.store.values().autoScrollAfterDL = controls_->afterDownload();
+    hosts_.store.requestSave();
 }
 
 void CParavelView::registerCommands()
@@ -534,9 +578,9 @@ void CParavelView::registerCommands()
         {cmd::SaveHtml,
          [this] {
              // Without asking: into the save folder, named after the page.
-             QString path = host_.settings().defaultDir + fileNameFor(window_->pageTitle) + QStringLiteral(".htm");
+             QString path = settings().defaultDir + fileNameFor(window_->pageTitle) + QStringLiteral(".htm");
              browser()->saveAs(path);
-             host_.showStatusText(QStringLiteral("Saving to %1").arg(path));  // the engine saves on its own time
+             hosts_.status.showMessage(QStringLiteral("Saving to %1").arg(path));  // the engine saves on its own time
          },
          {}},
         {cmd::PageSetup, [this] { QPageSetupDialog(&sharedPrinter(), this).exec(); }, {}},
@@ -549,7 +593,7 @@ void CParavelView::registerCommands()
          {}},
         {cmd::Properties,
          [this] {
-             host_.inform(QStringLiteral("Title: %1\nAddress: %2\nConnection: %3")
+             hosts_.prompter.inform(QStringLiteral("Title: %1\nAddress: %2\nConnection: %3")
                               .arg(window_->pageTitle, currentAddress,
                                    secure ? QStringLiteral("encrypted (https)") : QStringLiteral("not encrypted")));
          },
@@ -579,7 +623,7 @@ void CParavelView::registerCommands()
     table.push_back({cmd::RefreshFrequency,
                      [this] {
                          const QPointer<CParavelView> self(this);  // the question may outlive the window
-                         const auto seconds = host_.askRefreshInterval(controls_->refreshInterval());
+                         const auto seconds = askRefreshInterval(hosts_.prompter, hosts_.store, controls_->refreshInterval());
                          if (seconds && self)
                              controls_->setRefreshInterval(*seconds);
                      },
@@ -587,13 +631,13 @@ void CParavelView::registerCommands()
     table.push_back({cmd::AutoScroll,
                      [this] {
                          controls_->setAutoScroll(!controls_->autoScroll());
-                         host_.storeScrollChoice(controls_->autoScroll(), controls_->afterDownload());
+                         storeScrollChoice();
                      },
                      [this] { return frame::CommandState{true, controls_->autoScroll()}; }});
     table.push_back({cmd::AutoScrollAfterDownload,
                      [this] {
                          controls_->setAfterDownload(!controls_->afterDownload());
-                         host_.storeScrollChoice(controls_->autoScroll(), controls_->afterDownload());
+                         storeScrollChoice();
                      },
                      [this] { return frame::CommandState{true, controls_->afterDownload()}; }});
     table.push_back({cmd::AutoPopupFilter, [this] { autoFilter = !autoFilter; },
@@ -607,14 +651,14 @@ void CParavelView::registerCommands()
         table.push_back({cmd::FontLargest + i,
                          [this, i] {
                              browser()->setZoom(zoomForFontIndex(i));
-                             host_.fontSizeChosen(i);
+                             hosts_.store.values().defFontSize = i;  // the size of new pages
                          },
                          [this, i] { return CommandState{true, fontIndexForZoom(browser()->zoomFactor()) == i}; }});
     }
     table.push_back({cmd::ZoomIn, [this] { browser()->setZoom(steppedZoom(browser()->zoomFactor(), 1)); }, {}});
     table.push_back({cmd::ZoomOut, [this] { browser()->setZoom(steppedZoom(browser()->zoomFactor(), -1)); }, {}});
     // Back to the text size new windows open with.
-    table.push_back({cmd::ZoomReset, [this] { browser()->setZoom(zoomForFontIndex(host_.settings().defFontSize)); }, {}});
+    table.push_back({cmd::ZoomReset, [this] { browser()->setZoom(zoomForFontIndex(settings().defFontSize)); }, {}});
     commands_.add(std::move(table));
 }
 

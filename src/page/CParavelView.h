@@ -5,6 +5,7 @@
 #include "page/PageControlRules.h"
 #include "page/PageDialogGate.h"
 #include "page/ScriptWindowCap.h"
+#include "page/ViewHosts.h"
 #include "page/ViewRules.h"
 #include "ui/Prompter.h"
 
@@ -15,11 +16,13 @@
 namespace frame {
 class CChildFrame;
 }
+namespace settings {
+struct Settings;
+}
 
 namespace page {
 
 class PageControls;
-class PageHost;
 
 // The page view of one page window. It hosts the browser and is where its events arrive: it
 // turns them into the window caption and tab, the address bar and the status bar, and runs the
@@ -27,7 +30,7 @@ class PageHost;
 class CParavelView : public CFixedHtmlView {
     Q_OBJECT
 public:
-    CParavelView(CWebBrowser2* browser, PageHost& host, frame::CChildFrame* window);
+    CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, frame::CChildFrame* window);
     ~CParavelView() override;
 
     frame::CChildFrame* window() const { return window_; }
@@ -89,6 +92,10 @@ protected:
     bool refusesDrop(const QMimeData* data) const override;
 
 private:
+    const settings::Settings& settings() const;
+    // The pop-up gate's checks; true when the navigation is blocked.
+    bool blocksNavigation(const QString& url);
+    void storeScrollChoice();
     void updateTabImage();
     void answerDialog(PageDialog* dialog);
     // Whether a window the page asks for now follows a click of the user's (each click
@@ -97,7 +104,7 @@ private:
     void runGesture(const QString& gesture);
     void registerCommands();
 
-    PageHost& host_;
+    ViewHosts hosts_;
     frame::CChildFrame* window_;
     frame::CommandTable commands_;
     StatusTextGate statusGate_;

@@ -1,9 +1,9 @@
 #include "page/PageControls.h"
 
-#include "frame/CChildFrame.h"
 #include "page/CParavelView.h"
-#include "page/PageHost.h"
-#include "settings/Settings.h"
+#include "page/PageServices.h"
+#include "settings/SettingsStore.h"
+#include "ui/Prompter.h"
 
 #include <QApplication>
 #include <QColor>
@@ -12,14 +12,24 @@
 
 namespace page {
 
-PageControls::PageControls(CParavelView& view, PageHost& host)
+std::optional<int> askRefreshInterval(ui::Prompter& prompter, settings::SettingsStore& store, int current)
+{
+    const auto seconds = prompter.askNumber(QStringLiteral("Set Refresh Frequency"),
+                                            QStringLiteral("Refresh every (seconds):\nNote: Don't set too short refresh interval."),
+                                            current, 1, 10000);
+    if (seconds)
+        store.values().autoRefresh = *seconds;
+    return seconds;
+}
+
+PageControls::PageControls(CParavelView& view, const ViewHosts& hosts)
     : QObject(&view),
       view_(view),
-      host_(host),
-      flags_(initialDownloadFlags(host.settings())),
-      refreshInterval_(host.settings().autoRefresh),
-      speed_(host.settings().srSpeed),
-      afterDownload_(host.settings().autoScrollAfterDL)
+      hosts_(hosts),
+      flags_(initialDownloadFlags(hosts.store.values())),
+      refreshInterval_(hosts.store.values().autoRefresh),
+      speed_(hosts.store.values().srSpeed),
+      afterDownload_(hosts.store.values().autoScrollAfterDL)
 {
     connect(&refreshTimer_, &QTimer::timeout, this, &PageControls::refreshTick);
     connect(&scrollTimer_, &QTimer::timeout, this, &PageControls::scrollTick);
@@ -71,7 +81,7 @@ void PageControls::setAutoScroll(bool on)
     scrollOn_ = on;
     if (on)
         tryStartScrolling(true);
-    else if (!host_.allWindowsAutoScroll())
+    else if (!hosts_.services.allWindowsAutoScroll())
         scrollTimer_.stop();
 }
 
@@ -79,7 +89,7 @@ void PageControls::setSpeed(int speed)
 {
     speed_ = speed;
     if (scrollTimer_.isActive())
-        restartScrollTimer(scrollInterval(speed_, host_.settings().speedSeed, host_.settings().mouseCtrlSpeed));
+        restartScrollTimer(scrollInterval(speed_, hosts_.store.values().speedSeed, hosts_.store.values().mouseCtrlSpeed));
     else
         tryStartScrolling();
 }
@@ -94,9 +104,9 @@ void PageControls::tryStartScrolling(bool restart)
 {
     if (scrollTimer_.isActive() && !restart)
         return;
-    if (!mayStartScrolling(scrollOn_, host_.allWindowsAutoScroll(), speed_, afterDownload_, view_.percent))
+    if (!mayStartScrolling(scrollOn_, hosts_.services.allWindowsAutoScroll(), speed_, afterDownload_, view_.percent))
         return;
-    restartScrollTimer(scrollInterval(speed_, host_.settings().speedSeed, host_.settings().mouseCtrlSpeed));
+    restartScrollTimer(scrollInterval(speed_, hosts_.store.values().speedSeed, hosts_.store.values().mouseCtrlSpeed));
 }
 
 void PageControls::progressed(int percent)
@@ -109,7 +119,7 @@ void PageControls::progressed(int percent)
 
 void PageControls::scrollTick()
 {
-    if (host_.settings().mouseCtrlSpeed) {
+    if (hosts_.store.values().mouseCtrlSpeed) {
         const QPoint at = view_.mapFromGlobal(QCursor::pos());
         const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         const int arrow = bar;

@@ -1,21 +1,27 @@
 #pragma once
 
 #include "page/PageControlRules.h"
+#include "page/ViewHosts.h"
 
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
+
 namespace page {
 
 class CParavelView;
-class PageHost;
+
+// "Set Refresh Frequency": a whole number of seconds from 1 to 10000, or nothing; the answer
+// becomes the interval of new windows too.
+std::optional<int> askRefreshInterval(ui::Prompter& prompter, settings::SettingsStore& store, int current);
 
 // The controls a user sets per window: what the page downloads, automatic refreshing and
 // scrolling, and the page's background colour.
 class PageControls : public QObject {
     Q_OBJECT
 public:
-    PageControls(CParavelView& view, PageHost& host);
+    PageControls(CParavelView& view, const ViewHosts& hosts);
 
     // Download control.
     unsigned flags() const { return flags_; }
@@ -53,7 +59,7 @@ private:
     void restartScrollTimer(int interval);
 
     CParavelView& view_;
-    PageHost& host_;
+    ViewHosts hosts_;
     unsigned flags_;
     bool refreshOn_ = false;
     int refreshInterval_;

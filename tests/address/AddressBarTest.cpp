@@ -4,7 +4,7 @@
 #include "frame/CommandIds.h"
 #include "frame/CTabBarCtrl.h"
 #include "frame/FrameBars.h"
-#include "frame/PageWindowManager.h"
+#include "frame/PageWindowList.h"
 #include "page/CParavelView.h"
 #include "page/ScriptedBrowser.h"
 #include "platform/Shell.h"
@@ -239,7 +239,7 @@ TEST_F(AddressBarTest, CtrlNAltDAndF6PutTheFocusInTheBox)
     QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(waitFor([&] { return pages->count() == 2; }));
     EXPECT_TRUE(waitFor(boxHasFocusAndAllSelected)) << "a new blank window: ready to type an address";
-    pages->showAddress("about:blank");  // the blank page arrives after the focus
+    pages->status().showAddress(*pages->activeWindow()->view(), "about:blank");  // the blank page arrives after the focus
     EXPECT_TRUE(boxHasFocusAndAllSelected()) << "still ready to type over";
 
     ASSERT_TRUE(pageHasFocus());
@@ -280,11 +280,11 @@ TEST_F(AddressBarTest, ThePageAddressNeverOverwritesWhatIsBeingTyped)
     type("http://first.example/");
     frame->bars()->focusAddressBox();
     QTest::keyClicks(bar->box()->lineEdit(), "http://typ");
-    pages->showAddress("about:blank");  // a page that finishes meanwhile
+    pages->status().showAddress(*pages->activeWindow()->view(), "about:blank");  // a page that finishes meanwhile
     EXPECT_EQ(bar->box()->currentText(), "http://typ");
     QTest::keyClicks(bar->box()->lineEdit(), "ed.example/");
     QTest::keyClick(bar->box()->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(browserOf(pages->activeWindow())->navigations.last(), "http://typed.example/");
-    pages->showAddress("http://typed.example/landed");
+    pages->status().showAddress(*pages->activeWindow()->view(), "http://typed.example/landed");
     EXPECT_EQ(bar->box()->currentText(), "http://typed.example/landed") << "sent: the page's address shows again";
 }

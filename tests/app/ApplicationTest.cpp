@@ -2,7 +2,7 @@
 
 #include "frame/CMainFrame.h"
 #include "frame/CommandIds.h"
-#include "frame/PageWindowManager.h"
+#include "frame/PageWindowList.h"
 #include "page/ScriptedBrowser.h"
 #include "platform/PrivateProfile.h"
 #include "platform/instance/FileLock.h"

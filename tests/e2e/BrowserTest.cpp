@@ -4,7 +4,7 @@
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
 #include "frame/CommandIds.h"
-#include "frame/PageWindowManager.h"
+#include "frame/PageWindowList.h"
 #include "page/CParavelView.h"
 #include "page/ContentFilter.h"
 #include "page/PageControls.h"
@@ -53,8 +53,8 @@ protected:
     QStringList tabTexts() const
     {
         QStringList out;
-        for (int i = 0; i < pages->tabBar()->count(); ++i)
-            out << pages->tabBar()->tabText(i);
+        for (int i = 0; i < pages->tabs().bar()->count(); ++i)
+            out << pages->tabs().bar()->tabText(i);
         return out;
     }
 
@@ -69,7 +69,7 @@ TEST_F(BrowserTest, PagesOpenInTabsTitledByTheirPages)
     frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/b.html"), nullptr, false});
     ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A", "Page B"}; })) << tabTexts().join(",").toStdString();
     EXPECT_EQ(pages->addressesInTabOrder(), (QStringList{server.url("/a.html"), server.url("/b.html")}));
-    EXPECT_EQ(pages->activeWindow(), pages->tabBar()->windowAt(0));
+    EXPECT_EQ(pages->activeWindow(), pages->tabs().bar()->windowAt(0));
 }
 
 TEST_F(BrowserTest, AClickedLinkOpensInANewWindowWithLinkInNewWindow)
@@ -104,7 +104,7 @@ TEST_F(BrowserTest, CloseAndUndoCloseAndTheClosingSave)
         frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url(p), nullptr, true});
     ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A", "Page B", "Page C"}; })) << tabTexts().join(",").toStdString();
 
-    pages->tabBar()->windowAt(1)->close();
+    pages->tabs().bar()->windowAt(1)->close();
     ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A", "Page C"}; }));
     frame->runCommand(cmd::UndoClose);
     ASSERT_TRUE(waitFor([&] { return tabTexts().contains("Page B"); })) << tabTexts().join(",").toStdString();
@@ -155,7 +155,7 @@ TEST_F(BrowserTest, APopUpOnTheListGetsNoTabAndClosesUnseen)
                                 "<script>window.open('/ad.html'); window.open('/c.html');</script></body></html>");
     server.page("/ad.html", "<html><head><title>Ad</title></head><body>ad</body></html>");
     store.values().popups = {server.url("/ad*")};
-    pages->reloadPopupList();
+    pages->popups().reload();
     frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/opener.html"), nullptr, true});
     // The unlisted pop-up, asked for after the listed one, shows that the page did its work.
     ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Opener", "Page C"}; })) << tabTexts().join(",").toStdString();
@@ -304,7 +304,7 @@ TEST_F(BrowserTest, PopUpListEntriesUseTheEscapedAddress)
     server.page("/caf%C3%A9.html", "<html><head><title>Cafe</title></head><body>ad</body></html>");
     server.page("/wanted.html", "<html><head><title>Wanted</title></head><body>w</body></html>");
     store.values().popups = {server.url("/caf%C3%A9*")};
-    pages->reloadPopupList();
+    pages->popups().reload();
     frame->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, server.url("/opener.html"), nullptr, true});
     // Done once the wanted window has its tab and the listed one is gone.
     ASSERT_TRUE(waitFor([&] { return tabTexts().contains("Wanted") && frame->mdiArea()->subWindowList().size() == 2; }, 10000))

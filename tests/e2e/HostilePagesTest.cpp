@@ -2,7 +2,7 @@
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
-#include "frame/PageWindowManager.h"
+#include "frame/PageWindowList.h"
 #include "page/CParavelView.h"
 #include "page/WebEngineBrowser.h"
 #include "ui/Prompter.h"

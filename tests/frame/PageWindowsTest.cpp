@@ -8,7 +8,7 @@
 #include "page/PageControls.h"
 #include "page/ContentFilter.h"
 #include "platform/PrivateProfile.h"
-#include "frame/PageWindowManager.h"
+#include "frame/PageWindowList.h"
 #include "page/CParavelView.h"
 #include "page/ScriptedBrowser.h"
 #include "platform/Shell.h"
@@ -18,6 +18,8 @@
 #include "FrameFixture.h"
 
 #include <QApplication>
+#include <QProgressBar>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QAction>
 #include <QMdiArea>
@@ -94,16 +96,16 @@ TEST_F(PageWindowsTest, NewTabsGoAfterTheSelectedOneOrAtTheEnd)
     for (int i = 0; i < 5; ++i)
         open(QString("http://t%1/").arg(i), true);
     settle();
-    pages->selectTab(2);
+    pages->tabs().selectTab(2);
     settle();
-    ASSERT_EQ(pages->tabBar()->currentIndex(), 2);
+    ASSERT_EQ(pages->tabs().bar()->currentIndex(), 2);
 
     open("http://new/");  // not activated
     settle();
     EXPECT_EQ(tabAddresses(), (QStringList{"http://t0/", "http://t1/", "http://t2/", "http://new/", "http://t3/",
                                            "http://t4/"}));
-    EXPECT_EQ(pages->tabBar()->currentIndex(), 2) << "a background window keeps the selection";
-    EXPECT_EQ(pages->activeWindow(), pages->tabBar()->windowAt(2));
+    EXPECT_EQ(pages->tabs().bar()->currentIndex(), 2) << "a background window keeps the selection";
+    EXPECT_EQ(pages->activeWindow(), pages->tabs().bar()->windowAt(2));
 
     s().nextTab = false;
     open("http://end/");
@@ -117,18 +119,18 @@ TEST_F(PageWindowsTest, ClosingChoosesTheNextTabBySequence)
         open(QString("http://t%1/").arg(i), true);
     settle();
     s().sequence = 1;
-    pages->selectTab(3);
+    pages->tabs().selectTab(3);
     settle();
-    pages->tabBar()->windowAt(3)->close();
+    pages->tabs().bar()->windowAt(3)->close();
     settle();
-    EXPECT_EQ(pages->activeWindow(), pages->tabBar()->windowAt(2)) << "closing the last: the new last";
+    EXPECT_EQ(pages->activeWindow(), pages->tabs().bar()->windowAt(2)) << "closing the last: the new last";
 
     s().sequence = 2;
-    pages->selectTab(0);
+    pages->tabs().selectTab(0);
     settle();
-    pages->tabBar()->windowAt(0)->close();
+    pages->tabs().bar()->windowAt(0)->close();
     settle();
-    EXPECT_EQ(pages->tabBar()->currentIndex(), 0) << "closing the first: the new first";
+    EXPECT_EQ(pages->tabs().bar()->currentIndex(), 0) << "closing the first: the new first";
     EXPECT_EQ(tabAddresses(), (QStringList{"http://t1/", "http://t2/"}));
 }
 
@@ -139,7 +141,7 @@ TEST_F(PageWindowsTest, TheRingKeepsFifteenAndUndoCloseReopens)
         open(QString("http://r%1/").arg(i), true);
     settle();
     while (pages->count() > 0) {
-        pages->tabBar()->windowAt(0)->close();
+        pages->tabs().bar()->windowAt(0)->close();
         settle();
     }
     EXPECT_EQ(pages->closedRing().size(), 15);
@@ -158,8 +160,8 @@ TEST_F(PageWindowsTest, CloseAllSparesLockedWindowsButCloseDoesNot)
     CChildFrame* locked = open("http://b/", true);
     open("http://c/", true);
     settle();
-    pages->toggleLock(locked);
-    EXPECT_EQ(pages->tabBar()->image(1), 4);
+    pages->tabs().toggleLock(locked);
+    EXPECT_EQ(pages->tabs().bar()->image(1), 4);
     s().confirmCloseAll = false;
     frame->runCommand(cmd::CloseAll);
     settle();
@@ -217,11 +219,11 @@ TEST_F(PageWindowsTest, DraggingATabMovesItToTheDropPlace)
     for (int i = 0; i < 5; ++i)
         open(QString("%1").arg(i), true);
     settle();
-    pages->tabBar()->dropTab(4, 1);
+    pages->tabs().bar()->dropTab(4, 1);
     EXPECT_EQ(tabAddresses(), (QStringList{"0", "4", "1", "2", "3"}));
-    pages->tabBar()->dropTab(1, 4);
+    pages->tabs().bar()->dropTab(1, 4);
     EXPECT_EQ(tabAddresses(), (QStringList{"0", "1", "2", "3", "4"}));
-    pages->tabBar()->dropTab(2, 2);
+    pages->tabs().bar()->dropTab(2, 2);
     EXPECT_EQ(tabAddresses(), (QStringList{"0", "1", "2", "3", "4"}));
 }
 
@@ -231,10 +233,10 @@ TEST_F(PageWindowsTest, ABackgroundPageThatFinishedShowsItsIconUntilLookedAt)
     CChildFrame* back = open("http://back/");
     settle();
     ASSERT_EQ(pages->activeWindow(), front);
-    EXPECT_EQ(pages->tabBar()->image(pages->tabBar()->findWindow(back)), 5);
+    EXPECT_EQ(pages->tabs().bar()->image(pages->tabs().bar()->findWindow(back)), 5);
     pages->activate(back);
     settle();
-    EXPECT_EQ(pages->tabBar()->image(pages->tabBar()->findWindow(back)), -1);
+    EXPECT_EQ(pages->tabs().bar()->image(pages->tabs().bar()->findWindow(back)), -1);
 }
 
 TEST_F(PageWindowsTest, LinksOpenInANewWindowOnlyRightAfterAClick)
@@ -266,7 +268,7 @@ TEST_F(PageWindowsTest, ALockedWindowSendsItsLinksAway)
 {
     CChildFrame* w = open("http://page/", true);
     settle();
-    pages->toggleLock(w);
+    pages->tabs().toggleLock(w);
     w->view()->recordPress(Qt::LeftButton, {1, 1});
     clock += 0.2;
     EXPECT_FALSE(browserOf(w)->playBeforeNavigate("http://elsewhere/"));
@@ -277,7 +279,7 @@ TEST_F(PageWindowsTest, StatusTitlesAndTheBlankTitle)
 {
     CChildFrame* w = open("about:blank", true);
     settle();
-    EXPECT_EQ(pages->tabBar()->tabText(0), "Blank");
+    EXPECT_EQ(pages->tabs().bar()->tabText(0), "Blank");
 
     s().disScrollText = true;
     emit w->view()->browser()->statusTextChange("Welcome to my page!!!");
@@ -288,13 +290,13 @@ TEST_F(PageWindowsTest, StatusTitlesAndTheBlankTitle)
     s().tabSize = 20;
     w->pageTitle.clear();
     emit w->view()->browser()->titleChange(QString(30, 't'));
-    EXPECT_EQ(pages->tabBar()->tabText(0), QString(20, 't'));
-    EXPECT_EQ(pages->tabBar()->tabToolTip(0), QString(30, 't'));
+    EXPECT_EQ(pages->tabs().bar()->tabText(0), QString(20, 't'));
+    EXPECT_EQ(pages->tabs().bar()->tabToolTip(0), QString(30, 't'));
 
     w->stickyName = "Sticky";
-    pages->windowTextChanged(w);
+    pages->tabs().windowTextChanged(w);
     emit w->view()->browser()->titleChange("Another title");
-    EXPECT_EQ(pages->tabBar()->tabText(0), "Sticky");
+    EXPECT_EQ(pages->tabs().bar()->tabText(0), "Sticky");
 }
 
 TEST_F(PageWindowsTest, ThePagesOfTheTabsAreWhatTheCloseSaves)
@@ -302,7 +304,7 @@ TEST_F(PageWindowsTest, ThePagesOfTheTabsAreWhatTheCloseSaves)
     open("http://one/", true);
     open("http://two/", true);
     settle();
-    pages->tabBar()->dropTab(1, 0);
+    pages->tabs().bar()->dropTab(1, 0);
     prompter.answers = {true};
     frame->close();
     EXPECT_EQ(store.readLastVisit(), (QStringList{"http://two/", "http://one/"}));
@@ -313,20 +315,20 @@ TEST_F(PageWindowsTest, ProtectedWindowsAskForTheirPassword)
     CChildFrame* a = open("http://a/", true);
     CChildFrame* b = open("http://b/", true);
     settle();
-    pages->setRightClickedTab(0);
+    pages->tabs().setRightClickedTab(0);
     prompter.inputs = {QString("pw")};
     frame->runCommand(cmd::TabProtect);  // "Protect this Tab"
     ASSERT_TRUE(a->isProtected);
-    EXPECT_EQ(pages->tabBar()->image(0), 6);
+    EXPECT_EQ(pages->tabs().bar()->image(0), 6);
 
     prompter.inputs = {QString("wrong")};
-    pages->selectTab(0);
+    pages->tabs().selectTab(0);
     settle();
     EXPECT_EQ(prompter.told, QStringList{kPasswordIncorrect});
     EXPECT_EQ(pages->activeWindow(), b) << "a wrong password leaves the other window in front";
 
     prompter.inputs = {QString("pw")};
-    pages->selectTab(0);
+    pages->tabs().selectTab(0);
     settle();
     EXPECT_EQ(pages->activeWindow(), a);
 
@@ -372,9 +374,9 @@ TEST_F(PageWindowsTest, TheReturnTabWinsOverSequenceWithActiveNew)
     settle();
     s().activeNew = true;
     s().sequence = 2;
-    CChildFrame* duplicate = pages->tabBar()->windowAt(5);
+    CChildFrame* duplicate = pages->tabs().bar()->windowAt(5);
     duplicate->view()->returnTab = 4;
-    pages->tabBar()->windowAt(1)->close();  // a tab left of it closes meanwhile
+    pages->tabs().bar()->windowAt(1)->close();  // a tab left of it closes meanwhile
     settle();
     pages->activate(duplicate);
     settle();
@@ -418,7 +420,7 @@ page::ScriptedBrowser* pageOpens(CChildFrame* opener, const QString& url)
 TEST_F(PageWindowsTest, AListedPopUpIsClosedWithoutATab)
 {
     s().popups = {"http://ads.example/*"};
-    pages->reloadPopupList();
+    pages->popups().reload();
     CChildFrame* w = open("http://page/", true);
     settle();
     ASSERT_NE(pageOpens(w, "http://ads.example/popup.html"), nullptr);
@@ -441,7 +443,7 @@ TEST_F(PageWindowsTest, FilteBlankNeverHandsOutAWindowThePopUpListIsClosing)
 {
     s().filteBlank = true;
     s().popups = {"http://ads.example/*"};
-    pages->reloadPopupList();
+    pages->popups().reload();
     CChildFrame* opener = open("http://opener/", true);
     settle();
     ASSERT_NE(pageOpens(opener, "http://ads.example/pop.html"), nullptr);
@@ -483,7 +485,7 @@ TEST_F(PageWindowsTest, WithActiveNewTheDuplicateFilterBringsTheShownTabForward)
         settle();
         EXPECT_EQ(pages->count(), 2) << "the pop-up closes unseen";
         EXPECT_EQ(pages->activeWindow(), activeNew ? shown : w) << activeNew;
-        EXPECT_EQ(pages->tabBar()->currentIndex(), activeNew ? 0 : 1) << activeNew;
+        EXPECT_EQ(pages->tabs().bar()->currentIndex(), activeNew ? 0 : 1) << activeNew;
     }
 }
 
@@ -492,7 +494,7 @@ TEST_F(PageWindowsTest, TheListIsCheckedAgainWhenThePageHasFinished)
     CChildFrame* w = open("http://start/", true);
     settle();
     s().popups = {"http://redirected/*"};
-    pages->reloadPopupList();
+    pages->popups().reload();
     browserOf(w)->location = "http://redirected/end";
     emit w->view()->browser()->documentComplete("http://redirected/end");
     settle();
@@ -541,7 +543,7 @@ TEST_F(PageWindowsTest, AutoRefreshSkipsTheWindowInFrontAndResumesBehindIt)
     CChildFrame* b = open("http://b/");
     settle();
     ASSERT_EQ(pages->activeWindow(), a);
-    pages->setRightClickedTab(0);
+    pages->tabs().setRightClickedTab(0);
     frame->runCommand(cmd::TabAutoRefresh);  // "Use Auto Refresh" of the tab menu
     ASSERT_TRUE(a->view()->controls()->autoRefresh());
     a->view()->controls()->refreshTick();
@@ -659,7 +661,7 @@ TEST_F(PageWindowsTest, TheWindowMenuListsTheTabs)
     EXPECT_EQ(listed, (QStringList{"&1 http://one/", "&2 http://two/"}));
     frame->runCommand(cmd::WindowListFirst);
     settle();
-    EXPECT_EQ(pages->tabBar()->currentIndex(), 0);
+    EXPECT_EQ(pages->tabs().bar()->currentIndex(), 0);
 }
 
 TEST_F(PageWindowsTest, CtrlNAndCtrlWFromTheKeyboard)
@@ -684,7 +686,7 @@ TEST_F(PageWindowsTest, AWindowClosedWhileItsPasswordIsAskedIsNeverUsedAgain)
     CChildFrame* b = open("http://b/", true);
     open("http://c/", true);
     settle();
-    pages->setRightClickedTab(1);
+    pages->tabs().setRightClickedTab(1);
     prompter.inputs = {QString("pw")};
     frame->runCommand(cmd::TabProtect);  // "Protect this Tab"
     ASSERT_TRUE(b->isProtected);
@@ -709,16 +711,16 @@ TEST_F(PageWindowsTest, AWindowClosedWhileItsPasswordIsAskedIsNeverUsedAgain)
     open("http://d/", true);
     CChildFrame* e = open("http://e/", true);
     settle();
-    pages->setRightClickedTab(0);
+    pages->tabs().setRightClickedTab(0);
     prompter.inputs = {QString("pw")};
     frame->runCommand(cmd::TabProtect);
-    const QPointer<CChildFrame> d = pages->tabBar()->windowAt(0);
+    const QPointer<CChildFrame> d = pages->tabs().bar()->windowAt(0);
     ASSERT_TRUE(d->isProtected);
     prompter.whileAsking = [&] {
         QTimer::singleShot(0, d, [&] { d->close(); });
         modalPause([&] { return d.isNull(); });
     };
-    pages->selectTab(0);  // asks for the password; the answer is Cancel
+    pages->tabs().selectTab(0);  // asks for the password; the answer is Cancel
     settle();
     EXPECT_TRUE(d.isNull());
     EXPECT_EQ(tabAddresses(), QStringList{"http://e/"});
@@ -731,7 +733,7 @@ TEST_F(PageWindowsTest, ClosingTwiceClosesOnce)
     CChildFrame* b = open("http://b/", true);
     settle();
     for (CChildFrame* w : {a, b}) {
-        pages->setRightClickedTab(pages->tabBar()->findWindow(w));
+        pages->tabs().setRightClickedTab(pages->tabs().bar()->findWindow(w));
         prompter.inputs = {QString("pw")};
         frame->runCommand(cmd::TabProtect);  // "Protect this Tab"
         ASSERT_TRUE(w->isProtected);
@@ -827,7 +829,7 @@ TEST_F(PageWindowsTest, PageTitlesShowAsWrittenAndTakeNoKeys)
     pages->handleFrameMessage(WM_TABS_REFRESH_TIPS, {});
 
     const QKeySequence altZ(Qt::ALT | Qt::Key_Z);
-    CTabBarCtrl* tabs = pages->tabBar();
+    CTabBarCtrl* tabs = pages->tabs().bar();
     const int r = tabs->findWindow(w), k = tabs->findWindow(m);
     EXPECT_EQ(shownByToolTip(tabs->tabToolTip(r)), rock);
     EXPECT_EQ(shownByToolTip(tabs->tabToolTip(k)), markup);
@@ -919,12 +921,38 @@ TEST_F(PageWindowsTest, APadlockShowsWhileTheActivePageCameOverHttps)
     Q_UNUSED(plain);
 }
 
+TEST_F(PageWindowsTest, OnlyTheActivePageReachesTheStatusBarAndTheAddressBox)
+{
+    auto* padlock = frame->statusBar()->findChild<QLabel*>("SecurePane");
+    auto* progress = frame->statusBar()->findChild<QProgressBar*>();
+    ASSERT_NE(padlock, nullptr);
+    ASSERT_NE(progress, nullptr);
+    CChildFrame* front = open("http://front.example/", true);
+    settle();
+    CChildFrame* behind = open("http://behind.example/", false);
+    settle();
+    ASSERT_EQ(pages->activeWindow(), front);
+    const QString status = frame->statusBar()->currentMessage();
+
+    browserOf(behind)->playLoad("https://behind.example/secure", "Behind");
+    emit behind->view()->browser()->progressChange(30, 100);
+    emit behind->view()->browser()->statusTextChange("http://behind.example/hovered");
+    EXPECT_FALSE(padlock->isVisibleTo(frame.get())) << "the page behind came over https";
+    EXPECT_FALSE(progress->isVisibleTo(frame.get())) << "the page behind is loading";
+    EXPECT_EQ(frame->statusBar()->currentMessage(), status);
+    EXPECT_EQ(frame->bars()->addressBox()->currentText(), "http://front.example/");
+
+    emit front->view()->browser()->progressChange(40, 100);
+    EXPECT_TRUE(progress->isVisibleTo(frame.get())) << "the page in front is loading";
+    EXPECT_EQ(progress->value(), 40);
+}
+
 TEST_F(PageWindowsTest, TabClickActionsSaveThePage)
 {
     CChildFrame* w = open("http://page/", true);
     settle();
     emit browserOf(w)->titleChange("Report");
-    pages->runClickAction(0, 3);  // Save HTML, without asking
+    pages->tabs().runClickAction(0, 3);  // Save HTML, without asking
     settle();
     ASSERT_FALSE(browserOf(w)->commands.filter("save ").isEmpty());
     EXPECT_TRUE(browserOf(w)->commands.filter("save ").last().endsWith("Report.htm"));
@@ -1098,7 +1126,7 @@ TEST_F(PageWindowsTest, TheBossKeyGuardsTheProtectedWindowThatWasInFront)
 {
     open("http://a/", true);
     settle();
-    pages->setRightClickedTab(0);
+    pages->tabs().setRightClickedTab(0);
     prompter.inputs = {QString("pw")};
     frame->runCommand(cmd::TabProtect);  // "Protect this Tab"
     frame->runCommand(cmd::Hidden);
@@ -1140,7 +1168,7 @@ TEST_F(PageWindowsTest, OnlyThePagesOnScreenAreVisibleToTheEngine)
     EXPECT_FALSE(browserOf(third)->pageVisible);
     EXPECT_EQ(third->windowTitle(), "http://third/") << "a hidden page still loads and names its tab";
 
-    pages->selectTab(pages->tabBar()->findWindow(third));
+    pages->tabs().selectTab(pages->tabs().bar()->findWindow(third));
     settle();
     EXPECT_TRUE(browserOf(third)->pageVisible);
     EXPECT_FALSE(browserOf(first)->pageVisible);
@@ -1163,7 +1191,7 @@ TEST_F(PageWindowsTest, TabKeysWalkTheTabsInTabOrderAndWrap)
         open(url, true);
     settle();
     ASSERT_EQ(pages->count(), 4);
-    pages->selectTab(0);
+    pages->tabs().selectTab(0);
     settle();
     struct Press {
         Qt::Key key;
@@ -1185,8 +1213,8 @@ TEST_F(PageWindowsTest, TabKeysWalkTheTabsInTabOrderAndWrap)
     for (const Press& p : presses) {
         QTest::keyClick(pages->activeWindow()->view()->browser()->widget(), p.key, p.modifiers);
         settle();
-        EXPECT_EQ(pages->tabBar()->currentIndex(), p.tab) << QKeySequence(p.key | p.modifiers).toString().toStdString();
-        EXPECT_EQ(pages->activeWindow(), pages->tabBar()->windowAt(p.tab)) << "the active window is the selected tab's";
+        EXPECT_EQ(pages->tabs().bar()->currentIndex(), p.tab) << QKeySequence(p.key | p.modifiers).toString().toStdString();
+        EXPECT_EQ(pages->activeWindow(), pages->tabs().bar()->windowAt(p.tab)) << "the active window is the selected tab's";
     }
 }
 
@@ -1285,7 +1313,7 @@ TEST_F(PageWindowsTest, MinimizeRestoreAndTilingLeaveEveryPageAUsableSize)
     EXPECT_TRUE(fillsTheArea(three)) << "a maximised window comes back maximised";
     // Each tab shows its page, filling the page area while nobody arranged the windows.
     for (CChildFrame* w : windows) {
-        pages->selectTab(pages->tabBar()->findWindow(w));
+        pages->tabs().selectTab(pages->tabs().bar()->findWindow(w));
         settle();
         EXPECT_EQ(pages->activeWindow(), w);
         EXPECT_TRUE(fillsTheArea(w)) << w->windowTitle().toStdString();
@@ -1293,9 +1321,9 @@ TEST_F(PageWindowsTest, MinimizeRestoreAndTilingLeaveEveryPageAUsableSize)
 
     // A minimised window chosen by its tab comes back.
     frame->runCommand(cmd::MinimizeWindow);
-    pages->selectTab(pages->tabBar()->findWindow(one));
+    pages->tabs().selectTab(pages->tabs().bar()->findWindow(one));
     settle();
-    pages->selectTab(pages->tabBar()->findWindow(three));
+    pages->tabs().selectTab(pages->tabs().bar()->findWindow(three));
     settle();
     EXPECT_TRUE(fillsTheArea(three));
 

@@ -49,7 +49,7 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    CTabBarCtrl* bar() const { return pages->tabBar(); }
+    CTabBarCtrl* bar() const { return pages->tabs().bar(); }
     QToolBar* band() const { return frame->bars()->band(cmd::TabBand); }
     int tabHeight() const { return bar()->tabRect(0).height(); }
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "page/PageServices.h"
+
+#include <functional>
+
+namespace settings {
+class SettingsStore;
+}
+
+namespace frame {
+
+// What page views ask of the program beyond their windows: the clock, the home page
+// LockHomepage keeps, the scrolling switch of all windows, and the external object's calls.
+class PageSupport : public page::PageServices {
+public:
+    using Clock = std::function<double()>;
+
+    PageSupport(settings::SettingsStore& store, Clock clock);
+
+    // The home page new windows open: the one this run started with under LockHomepage.
+    QString homePage() const;
+    void setAllWindowsAutoScroll(bool on) { allWindowsScroll_ = on; }
+
+    double now() const override { return clock_(); }
+    void keepHomePage() override;
+    bool allWindowsAutoScroll() const override { return allWindowsScroll_; }
+    void externalCall(page::CParavelView& view, const QString& method, const QStringList& arguments,
+                      const QString& origin) override;
+
+private:
+    QString browserStartPage() const;
+
+    settings::SettingsStore& store_;
+    Clock clock_;
+    QString homePage_;
+    bool allWindowsScroll_ = false;
+};
+
+}  // namespace frame

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "frame/ClosedRing.h"
+#include "frame/PageStatusSink.h"
+#include "frame/PageSupport.h"
+#include "frame/PageWindows.h"
+#include "frame/TabStrip.h"
+#include "frame/WindowProtection.h"
+#include "page/PopupGate.h"
+#include "page/WindowHost.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QMdiSubWindow;
+
+namespace page {
+class CWebBrowser2;
+}
+namespace settings {
+class SettingsStore;
+}
+namespace ui {
+class Prompter;
+}
+
+namespace frame {
+
+class CChildFrame;
+class CMainFrame;
+class ClosedWindows;
+class WindowActivation;
+
+// The page windows of the main frame: opening (with the reuse of blank windows), showing and
+// activating them, and closing them into the recently-closed ring. The tab strip, the status
+// sink, the pop-up gate, the activation and the password protection are its parts.
+class PageWindowList : public QObject, public PageWindows, public page::WindowHost {
+    Q_OBJECT
+public:
+    using BrowserFactory = std::function<page::CWebBrowser2*()>;
+    using Clock = std::function<double()>;
+
+    PageWindowList(CMainFrame& frame, settings::SettingsStore& store, ui::Prompter& prompter,
+                   BrowserFactory browsers, Clock clock = {});
+    ~PageWindowList() override;
+
+    // The open-a-page-window operation; returns the window, or nullptr.
+    CChildFrame* openWindow(const OpenRequest& request);
+    // A batch of addresses (a favorites folder or a group): the first opens at once, the rest
+    // through the pending-open list; `capped` batches stop at MaxWins addresses (0: no cap).
+    void openBatch(const QStringList& addresses, bool capped);
+
+    TabStrip& tabs() const { return *tabs_; }
+    WindowProtection& protection() const { return *protection_; }
+    PageStatusSink& status() const { return *status_; }
+    page::PopupGate& popups() const { return *popups_; }
+    PageSupport& support() const { return *support_; }
+    const ClosedRing& closedRing() const;
+    CChildFrame* activeWindow() const;
+    QList<CChildFrame*> windowsInTabOrder() const;
+    static QString addressOf(const CChildFrame* window);
+
+    void activate(CChildFrame* window);
+    void closeWindow(CChildFrame* window);
+    void closeAllWindows(CChildFrame* except, bool ask, bool postClose);
+    void undoClose(int slot = -1);
+    void minimizeOrRestoreActive(bool minimize);
+
+    // PageWindows
+    void open(const OpenRequest& request) override { openWindow(request); }
+    bool loadInActive(const QString& address) override;
+    int count() const override;
+    bool hasActive() const override { return activeWindow() != nullptr; }
+    QStringList addressesInTabOrder() const override;
+    void setNextTabSuspended(bool suspended) override { nextTabSuspended_ = suspended; }
+    bool activeIsProtected() const override;
+    bool letInActive(const QString& password) override;
+    bool activeIsMaximised() const override;
+    void setActiveMaximised(bool maximised) override;
+    bool anyLoading() const override;
+    void advanceIconAnimation() override;
+    void resetTabIcons() override;
+    void closeAll() override;
+    bool handleFrameMessage(int message, const QVariant& param) override;
+
+    // page::WindowHost
+    int tabShowing(const QString& url, const page::CParavelView* except) const override;
+    void activateTab(int index) override;
+    void activate(page::CParavelView* view) override;
+    page::CParavelView* openFor(page::CParavelView* source) override;
+    void addTabFor(page::CParavelView* view) override;
+    void closeWindow(page::CParavelView* view) override;
+    int windowCount() const override;
+    void postCommand(int id) override;
+
+private:
+    CChildFrame* reusableBlankWindow() const;
+    CChildFrame* createWindow(const OpenRequest& request);
+    void onWindowClosing(CChildFrame* window);
+    // The system buttons follow the window count.
+    void refreshSystemButtons();
+
+    CMainFrame& frame_;
+    settings::SettingsStore& store_;
+    ui::Prompter& prompter_;
+    BrowserFactory browsers_;
+    std::unique_ptr<PageSupport> support_;
+    std::unique_ptr<PageStatusSink> status_;
+    std::unique_ptr<page::PopupGate> popups_;
+    TabStrip* tabs_;
+    std::unique_ptr<WindowProtection> protection_;
+    WindowActivation* activation_;
+    ClosedWindows* closed_;
+    int windowsOpened_ = 0;
+    bool nextTabSuspended_ = false;
+    bool shuttingDown_ = false;
+};
+
+extern const char* const kProtectedMinimize;  // string 779
+
+}  // namespace frame
