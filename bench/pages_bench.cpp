@@ -109,7 +109,7 @@ void Pages_OpenGroupOf30(benchmark::State& state)
             if (pages->count() < 30)
                 return false;
             for (frame::CChildFrame* w : pages->windowsInTabOrder()) {
-                if (w->view()->percent >= 0)
+                if (w->view()->loading())
                     return false;
             }
             return true;

@@ -307,7 +307,7 @@ void AddressBar::assignAlias()
     frame::CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
     if (!w)
         return;
-    InputAliasDialog dialog(w->pageTitle, w->view()->browser()->locationUrl(), &frame_);
+    InputAliasDialog dialog(w->pageTitle(), w->view()->browser()->locationUrl(), &frame_);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const auto row = aliasFromInput(dialog.name(), dialog.url())) {

@@ -8,7 +8,8 @@
 
 namespace frame {
 
-CChildFrame::CChildFrame(QWidget* parent) : QMdiSubWindow(parent)
+CChildFrame::CChildFrame(int openOrder, bool nextTabAtOpen, QWidget* parent)
+    : QMdiSubWindow(parent), openOrder_(openOrder), nextTabAtOpen_(nextTabAtOpen)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // The window menu of an MDI child binds the desktop's Close key (Ctrl+W here), which is
@@ -17,6 +18,27 @@ CChildFrame::CChildFrame(QWidget* parent) : QMdiSubWindow(parent)
         for (QAction* a : menu->actions())
             a->setShortcuts({});
     }
+}
+
+CChildFrame* CChildFrame::of(const page::CParavelView* view)
+{
+    return view ? static_cast<CChildFrame*>(view->pageWindow()) : nullptr;
+}
+
+bool CChildFrame::frameVisible() const
+{
+    return window()->isVisible();
+}
+
+void CChildFrame::protect(const QString& password)
+{
+    password_ = password;
+    protected_ = true;
+}
+
+void CChildFrame::unprotect()
+{
+    protected_ = false;
 }
 
 void CChildFrame::setView(page::CParavelView* view)

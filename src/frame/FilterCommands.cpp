@@ -64,7 +64,7 @@ void FilterCommands::addToPopupList(CChildFrame* window)
     page::CParavelView* view = window->view();
     QString address = view->browser()->locationUrl();
     if (address.isEmpty())
-        address = view->currentAddress;
+        address = view->currentAddress();
     address = page::requestedForm(address);  // the form the list compares
     const QPointer<CChildFrame> guard(window);  // the question may outlive the window
     if (!prompter_.askYesNo(address + QString::fromUtf8(kAddQuestion)))

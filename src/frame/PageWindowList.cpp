@@ -35,7 +35,7 @@ QString PageWindowList::addressOf(const CChildFrame* w)
 {
     const page::CParavelView* v = w->view();
     const QString location = v->browser()->locationUrl();
-    return location.isEmpty() ? v->currentAddress : location;
+    return location.isEmpty() ? v->currentAddress() : location;
 }
 
 PageWindowList::PageWindowList(CMainFrame& frame, settings::SettingsStore& store, ui::Prompter& prompter,
@@ -80,7 +80,7 @@ CChildFrame* PageWindowList::reusableBlankWindow() const
     for (CChildFrame* w : windowsInTabOrder()) {
         const QString address = addressOf(w);
         const QString shown = address.isEmpty() ? w->windowTitle() : address;
-        if (w->view()->percent < 0 && shown == QLatin1String("about:blank"))
+        if (!w->view()->loading() && shown == QLatin1String("about:blank"))
             return w;
     }
     return nullptr;
@@ -92,11 +92,9 @@ CChildFrame* PageWindowList::createWindow(const OpenRequest& request)
     page::CWebBrowser2* browser = browsers_();
     if (!browser)
         return nullptr;
-    auto* window = new CChildFrame;
-    window->activateOnCreate = request.activate;
-    window->openOrder = ++windowsOpened_;
-    window->nextTabAtOpen = s.nextTab && !nextTabSuspended_;
-    auto* view = new page::CParavelView(browser, {store_, prompter_, *this, *popups_, *status_, *tabs_, *support_}, window);
+    auto* window = new CChildFrame(++windowsOpened_, s.nextTab && !nextTabSuspended_);
+    window->setActivateOnCreate(request.activate);
+    auto* view = new page::CParavelView(browser, {store_, prompter_, *this, *popups_, *status_, *tabs_, *support_}, *window);
     window->setView(view);
     browser->setZoom(page::zoomForFontIndex(s.defFontSize));
     activation_->addHidden(window);
@@ -112,42 +110,32 @@ CChildFrame* PageWindowList::openWindow(const OpenRequest& request)
     auto* source = static_cast<page::CParavelView*>(const_cast<void*>(request.source));
     CChildFrame* target = nullptr;
     if (request.mode < OpenRequest::FreshAndNavigate) {
-        CChildFrame* last = source && s.filteBlank ? source->window()->openedLast.data() : nullptr;
+        page::CParavelView* last = source && s.filteBlank ? source->openedLast() : nullptr;
         // A window the pop-up list has refused is on its way out: never hand it out again.
-        if (last && (last->view()->closing || last->view()->blocked))
+        if (last && (last->closing() || last->blocked()))
             last = nullptr;
         if (last) {
-            const QString address = last->view()->browser()->locationUrl();
-            const double elapsed = address.isEmpty() ? support_->now() - source->window()->openedLastAt : 1.0;
+            const QString address = last->browser()->locationUrl();
+            const double elapsed = address.isEmpty() ? support_->now() - source->openedLastAt() : 1.0;
             if (address == QLatin1String("about:blank") || elapsed < 0.25) {
-                target = last;
-                target->view()->percent = 0;
+                target = CChildFrame::of(last);
+                last->startLoading();
             }
         }
         if (!target) {
             target = reusableBlankWindow();
             if (target)
-                target->reused = true;
+                target->markReused();
         }
     }
     const bool existing = target != nullptr;
     if (!target && !(target = createWindow(request)))
         return nullptr;
     page::CParavelView* view = target->view();
-    target->navigationRequested = true;
-    if (view->percent != 0 || !existing)
-        view->percent = -1;
-
-    if (source) {
-        target->webProxy = source->window()->webProxy;
-        target->autoScrollSpeed = source->window()->autoScrollSpeed;
-        target->autoScrollAfterDownload = source->window()->autoScrollAfterDownload;
-    } else {
-        target->autoScrollSpeed = s.srSpeed;
-        target->autoScrollAfterDownload = s.autoScrollAfterDL;
-    }
+    if (!existing || !view->justStarted())
+        view->setIdle();
     if (request.mode != OpenRequest::CreateOrReuse && request.kind == OpenRequest::Address)
-        view->currentAddress = request.address;
+        view->setCurrentAddress(request.address);
 
     if (existing && (tabs_->tabsAdded() == 0 || request.activate))
         activate(target);
@@ -157,7 +145,6 @@ CChildFrame* PageWindowList::openWindow(const OpenRequest& request)
             view->browser()->navigate(support_->homePage());
         else
             view->initialNavigation(request.kind == OpenRequest::Address ? 2 : 0, request.address);
-        target->webProxy = s.defaultWebProxy;
     }
     return target;
 }
@@ -182,10 +169,10 @@ void PageWindowList::openBatch(const QStringList& addresses, bool capped)
 
 void PageWindowList::addTabFor(page::CParavelView* view)
 {
-    CChildFrame* window = view->window();
-    const bool toFront = window->activateOnCreate || store_.values().activeNew;
+    CChildFrame* window = CChildFrame::of(view);
+    const bool toFront = window->activateOnCreate() || store_.values().activeNew;
     activation_->show(window, toFront);
-    window->tabAdded = true;
+    window->setTabAdded();
     tabs_->insert(window, toFront);
     if (toFront)
         activate(window);
@@ -244,7 +231,7 @@ QStringList PageWindowList::addressesInTabOrder() const
 bool PageWindowList::activeIsProtected() const
 {
     auto* w = qobject_cast<CChildFrame*>(frame_.mdiArea()->currentSubWindow());
-    return w && w->isProtected;
+    return w && w->isProtected();
 }
 
 bool PageWindowList::letInActive(const QString& password)
@@ -267,8 +254,7 @@ void PageWindowList::setActiveMaximised(bool maximised)
 bool PageWindowList::anyLoading() const
 {
     for (CChildFrame* w : windowsInTabOrder()) {
-        const int p = w->view()->percent;
-        if (p > 0 && p < 100)
+        if (w->view()->loading() && w->view()->percent() > 0 && w->view()->percent() < 100)
             return true;
     }
     return false;
@@ -308,7 +294,7 @@ void PageWindowList::activateTab(int index)
 
 void PageWindowList::activate(page::CParavelView* view)
 {
-    activate(view->window());
+    activate(CChildFrame::of(view));
 }
 
 void PageWindowList::activate(CChildFrame* window)
@@ -318,15 +304,15 @@ void PageWindowList::activate(CChildFrame* window)
 
 void PageWindowList::closeWindow(page::CParavelView* view)
 {
-    closeWindow(view->window());
+    closeWindow(CChildFrame::of(view));
 }
 
 void PageWindowList::closeWindow(CChildFrame* window)
 {
     if (!window || window->isClosed())
         return;
-    const bool queued = window->view()->closing && window->property(kCloseQueued).toBool();
-    window->view()->closing = true;
+    const bool queued = window->view()->closing() && window->property(kCloseQueued).toBool();
+    window->view()->setClosing();
     if (queued)
         return;  // a close is on its way already
     window->setProperty(kCloseQueued, true);
@@ -352,7 +338,7 @@ void PageWindowList::onWindowClosing(CChildFrame* window)
 {
     if (shuttingDown_)
         return;
-    if (!window->tabAdded) {
+    if (!window->tabAdded()) {
         activation_->keepActiveWhileClosing();  // a window never shown closes without a trace
         return;
     }
@@ -360,8 +346,8 @@ void PageWindowList::onWindowClosing(CChildFrame* window)
     page::CParavelView* view = window->view();
     const bool wasActive = activeWindow() == window;
     const int index = tabs_->remove(window);
-    if (view->returnTab > index && index >= 0)
-        --view->returnTab;
+    if (index >= 0)
+        view->tabRemovedAt(index);
     closed_->add(addressOf(window), window->windowTitle());
     frame_.post(WM_TABS_RELAYOUT, s.autoTab ? 1 : 0);
     frame_.post(WM_TABS_REFRESH_TIPS);
@@ -371,8 +357,8 @@ void PageWindowList::onWindowClosing(CChildFrame* window)
         status_->clear();
     refreshSystemButtons();
 
-    if ((wasActive || view->returnTab >= 0) && index >= 0) {
-        const int next = tabAfterClose(index, tabs_->count(), view->returnTab, s.activeNew, s.sequence);
+    if ((wasActive || view->returnTab() >= 0) && index >= 0) {
+        const int next = tabAfterClose(index, tabs_->count(), view->returnTab(), s.activeNew, s.sequence);
         if (next >= 0)
             activate(tabs_->bar()->windowAt(next));
     }
@@ -384,7 +370,7 @@ void PageWindowList::closeAll()
     activation_->shutDown();
     for (QMdiSubWindow* w : frame_.mdiArea()->subWindowList()) {
         if (auto* child = qobject_cast<CChildFrame*>(w))
-            child->view()->closing = true;
+            child->view()->setClosing();
         w->close();
     }
 }
@@ -396,14 +382,14 @@ void PageWindowList::closeAllWindows(CChildFrame* except, bool ask, bool postClo
     const QList<CChildFrame*> windows = windowsInTabOrder();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         CChildFrame* w = *it;
-        if (w->locked || w == except)
+        if (w->locked() || w == except)
             continue;
         if (postClose) {
-            if (w->view()->closing)
+            if (w->view()->closing())
                 continue;
             closeWindow(w);
         } else {
-            w->view()->closing = true;
+            w->view()->setClosing();
             w->close();
         }
     }

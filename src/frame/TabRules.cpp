@@ -30,27 +30,6 @@ int autoTabWidth(bool flatButtons, int barWidth, int count, int minWidth, int ma
     return std::max(width, minWidth);
 }
 
-int tabImage(int percent, bool active, bool locked, bool isProtected)
-{
-    if (percent >= 0)
-        return std::min(percent / 25, 3);
-    if (!active)
-        return 5;
-    if (locked)
-        return 4;
-    if (isProtected)
-        return 6;
-    return -1;
-}
-
-int tabImageOnActivation(int current, int percent, bool locked, bool isProtected)
-{
-    const bool loading = percent >= 0;
-    if (current == 5 || current == 7 || !loading)
-        return tabImage(-1, true, locked, isProtected);
-    return current;
-}
-
 int tabAfterClose(int closed, int count, int returnTab, bool activeNew, int sequence)
 {
     if (count <= 0)

@@ -19,14 +19,6 @@ int keepOpeningOrder(int position, const std::vector<int>& openOrdersInTabOrder,
 // MaxTabWidth without tabs; clamped to MaxTabWidth, then to at least MinTabWidth.
 int autoTabWidth(bool flatButtons, int barWidth, int count, int minWidth, int maxWidth);
 
-// The tab image of a page: a quarter of the percentage while loading (4 shown as 3); when
-// done, 5 for a window not looked at yet, else 4 locked, 6 protected, or -1 none.
-int tabImage(int percent, bool active, bool locked, bool isProtected);
-
-// The image of a window that becomes active: 5 and 7, and any image of a page that is not
-// loading, give way to the window's resting state.
-int tabImageOnActivation(int current, int percent, bool locked, bool isProtected);
-
 // The tab to select after the tab `closed` was removed (count tabs remain), or -1 to leave the
 // choice to the window manager: the return tab when there is one and ActiveNew is on, else by
 // Sequence: 1 the tab that took the closed one's place (the new last when the last closed),

@@ -64,20 +64,20 @@ void TabStrip::insert(CChildFrame* window, bool toFront)
 {
     const settings::Settings& s = store_.values();
     const int selected = tabs_->currentIndex();
-    int position = tabInsertPosition(window->nextTabAtOpen, selected, true, 0, tabsAdded_, tabs_->count());
-    if (!window->nextTabAtOpen) {
+    int position = tabInsertPosition(window->nextTabAtOpen(), selected, true, 0, tabsAdded_, tabs_->count());
+    if (!window->nextTabAtOpen()) {
         std::vector<int> orders;
         for (int i = 0; i < tabs_->count(); ++i)
-            orders.push_back(tabs_->windowAt(i) ? tabs_->windowAt(i)->openOrder : 0);
-        position = keepOpeningOrder(std::min(position, tabs_->count()), orders, window->openOrder);
+            orders.push_back(tabs_->windowAt(i) ? tabs_->windowAt(i)->openOrder() : 0);
+        position = keepOpeningOrder(std::min(position, tabs_->count()), orders, window->openOrder());
     }
     ++tabsAdded_;
-    const QString text = windowText(window->stickyName, window->pageTitle.isEmpty() ? QStringLiteral("about:blank")
-                                                                                    : window->pageTitle);
+    const QString text = windowText(window->stickyName(), window->pageTitle().isEmpty() ? QStringLiteral("about:blank")
+                                                                                    : window->pageTitle());
     inTabSync_ = true;
     const int index = tabs_->insertWindowTab(position, window, ui::menuText(tabText(text, s.tabSize)));
     tabs_->setTabToolTip(index, ui::plainToolTip(text));
-    window->view()->tabImage = 0;
+    window->view()->setTabImage(0);
     if (!toFront && selected >= 0)
         tabs_->setCurrentIndex(selected >= position ? selected + 1 : selected);  // the selection stays put
     inTabSync_ = false;
@@ -112,11 +112,10 @@ void TabStrip::syncSelection()
     CChildFrame* w = tabs_->windowAt(tabs_->currentIndex());
     if (!w)
         return;
-    w->selectedByTab = true;
-    w->selectedTabIndex = tabs_->currentIndex();
+    w->setSelectedByTab(true);
     if (w->isMinimized())
         frame_.arrangement()->restore(w);  // a minimised window chosen by its tab comes back
-    if (w->isProtected)
+    if (w->isProtected())
         frame_.post(WM_TAB_ACTIVATE, QVariant::fromValue(reinterpret_cast<quintptr>(w)));
     else
         frame_.mdiArea()->setActiveSubWindow(w);
@@ -129,7 +128,7 @@ bool TabStrip::handleFrameMessage(int message, const QVariant& param)
     case WM_TABS_REFRESH_TIPS:
         for (int i = tabs_->count() - 1; i >= 0; --i) {
             CChildFrame* w = tabs_->windowAt(i);
-            if (w && !w->view()->closing)
+            if (w && !w->view()->closing())
                 tabs_->setTabToolTip(i, ui::plainToolTip(w->windowTitle()));
         }
         return true;
@@ -144,12 +143,12 @@ bool TabStrip::handleFrameMessage(int message, const QVariant& param)
 
 void TabStrip::windowTextChanged(page::CParavelView& view)
 {
-    windowTextChanged(view.window());
+    windowTextChanged(CChildFrame::of(&view));
 }
 
 void TabStrip::windowTextChanged(CChildFrame* window)
 {
-    const QString text = windowText(window->stickyName, window->pageTitle);
+    const QString text = windowText(window->stickyName(), window->pageTitle());
     window->setWindowTitle(text);
     const int index = tabs_->findWindow(window);
     if (index >= 0) {
@@ -162,7 +161,7 @@ void TabStrip::windowTextChanged(CChildFrame* window)
 
 void TabStrip::tabImageChanged(page::CParavelView& view, int image)
 {
-    tabImageChanged(view.window(), image);
+    tabImageChanged(CChildFrame::of(&view), image);
 }
 
 void TabStrip::tabImageChanged(CChildFrame* window, int image)
@@ -185,31 +184,30 @@ void TabStrip::toggleLock(CChildFrame* window)
 {
     if (!window)
         return;
-    window->locked = !window->locked;
-    if (window->view()->percent < 0)
-        setTabImage(window, window->locked ? 4 : (window->isProtected ? 6 : -1));
+    window->setLocked(!window->locked());
+    if (!window->view()->loading())
+        setTabImage(window, window->locked() ? 4 : (window->isProtected() ? 6 : -1));
     frame_.post(WM_TABS_RELAYOUT, 0);
 }
 
 void TabStrip::setTabImage(CChildFrame* window, int image)
 {
-    window->view()->tabImage = image;
+    window->view()->setTabImage(image);
     tabImageChanged(window, image);
 }
 
 void TabStrip::stopWindow(CChildFrame* w)
 {
     w->view()->browser()->stop();
-    w->view()->percent = -10;
-    tabImageChanged(w, tabImage(-10, w->view()->active(), w->locked, w->isProtected));
+    w->view()->stopped();
 }
 
 void TabStrip::editStickyName(CChildFrame* window)
 {
     const QPointer<CChildFrame> w(window);
-    const auto name = prompter_.askText(QStringLiteral("Input Sticky Name"), w->stickyName);
+    const auto name = prompter_.askText(QStringLiteral("Input Sticky Name"), w->stickyName());
     if (name && w && !w->isClosed()) {
-        w->stickyName = *name;
+        w->setStickyName(*name);
         windowTextChanged(w);
     }
 }

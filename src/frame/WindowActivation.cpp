@@ -102,9 +102,9 @@ void WindowActivation::onSubWindowActivated(QMdiSubWindow* sub)
     if (!window || shuttingDown_)
         return;
     page::CParavelView* view = window->view();
-    if (view->closing)
+    if (view->closing())
         return;  // a window on its way out asks nothing
-    if (window->isProtected && !protection_.letInAlready(window) && !view->active()) {
+    if (window->isProtected() && !protection_.letInAlready(window) && !view->active()) {
         // The password question runs an event loop of its own, in which anything may close
         // the window; it is asked once the client area is done activating the window.
         view->hide();
@@ -116,7 +116,7 @@ void WindowActivation::onSubWindowActivated(QMdiSubWindow* sub)
 
 void WindowActivation::askToLetIn(const QPointer<CChildFrame>& window)
 {
-    if (!window || window->isClosed() || window->view()->closing)
+    if (!window || window->isClosed() || window->view()->closing())
         return;
     if (activeWindow() != window) {
         window->view()->show();  // another window came in front meanwhile
@@ -130,7 +130,7 @@ void WindowActivation::askToLetIn(const QPointer<CChildFrame>& window)
         return;
     }
     const bool accepted = protection_.askToLetIn(window);
-    if (!window || window->isClosed() || window->view()->closing)
+    if (!window || window->isClosed() || window->view()->closing())
         return;
     window->view()->show();
     if (accepted) {
@@ -140,7 +140,7 @@ void WindowActivation::askToLetIn(const QPointer<CChildFrame>& window)
     }
     bool allProtected = true;
     for (CChildFrame* w : tabs_.windowsInOrder())
-        allProtected = allProtected && w->isProtected;
+        allProtected = allProtected && w->isProtected();
     if (allProtected && openBlank_) {
         openBlank_();
         frame_.bars()->addressBox()->setFocus();
@@ -165,9 +165,9 @@ void WindowActivation::showOnlyPagesOnScreen()
 
 void WindowActivation::finishActivation(CChildFrame* window)
 {
-    if (!window->selectedByTab)
+    if (!window->selectedByTab())
         tabs_.showSelected(window);
-    window->selectedByTab = false;
+    window->setSelectedByTab(false);
     window->view()->setActive(true);
 }
 

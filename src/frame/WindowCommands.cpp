@@ -96,12 +96,12 @@ void WindowCommands::registerCommands()
         {cmd::LockWindow, [this] { pages_.tabs().toggleLock(pages_.activeWindow()); },
          [this] {
              CChildFrame* w = pages_.activeWindow();
-             return CommandState{w != nullptr, w && w->locked};
+             return CommandState{w != nullptr, w && w->locked()};
          }},
         {cmd::TabLock, onTab([this](CChildFrame* w) { pages_.tabs().toggleLock(w); }),
          [this] {
              CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
-             return CommandState{true, w && w->locked};
+             return CommandState{true, w && w->locked()};
          }},
         {cmd::TabRefresh, onTab([](CChildFrame* w) { w->view()->browser()->refresh(page::CWebBrowser2::Refresh::Normal); }), {}},
         {cmd::TabStop, onTab([this](CChildFrame* w) { pages_.tabs().stopWindow(w); }), {}},
@@ -109,7 +109,7 @@ void WindowCommands::registerCommands()
         {cmd::TabProtect, onTab([this](CChildFrame* w) { pages_.protection().toggle(w); }),
          [this] {
              CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
-             return CommandState{true, w && w->isProtected};
+             return CommandState{true, w && w->isProtected()};
          }},
         {cmd::MinimizeWindow, [this] { pages_.minimizeOrRestoreActive(true); }, needsWindow},
         {cmd::RestoreWindow, [this] { pages_.minimizeOrRestoreActive(false); }, needsWindow},

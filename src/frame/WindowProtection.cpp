@@ -11,9 +11,9 @@ namespace frame {
 
 void WindowProtection::toggle(CChildFrame* window)
 {
-    if (!switchProtection(window) || window->view()->percent >= 0)
+    if (!switchProtection(window) || window->view()->loading())
         return;
-    tabs_.setTabImage(window, window->isProtected ? 6 : (window->locked ? 4 : -1));
+    tabs_.setTabImage(window, window->isProtected() ? 6 : (window->locked() ? 4 : -1));
 }
 
 void WindowProtection::refuseMinimize()
@@ -32,18 +32,17 @@ bool WindowProtection::switchProtection(CChildFrame* window)
         if (answer->remember)
             rememberedPassword_ = answer->password;
     };
-    if (!w->isProtected) {
+    if (!w->isProtected()) {
         if (answer->password.isEmpty())
             return false;
         remember();
-        w->password = answer->password;
-        w->isProtected = true;
+        w->protect(answer->password);
         ++protectedCount_;
         return true;
     }
-    if (answer->password == w->password) {
+    if (answer->password == w->password()) {
         remember();
-        w->isProtected = false;
+        w->unprotect();
         --protectedCount_;
         return true;
     }
@@ -57,7 +56,7 @@ bool WindowProtection::askToLetIn(CChildFrame* window)
     const auto password = prompter_.askPassword(QStringLiteral("Input Password"));
     if (!guard)
         return false;
-    if (password && *password == window->password) {
+    if (password && *password == window->password()) {
         // Only a right password lets the window in; a wrong one must not let the next
         // attempt through without asking.
         lastAccepted_ = window;
@@ -70,7 +69,7 @@ bool WindowProtection::askToLetIn(CChildFrame* window)
 
 bool WindowProtection::letIn(CChildFrame* window, const QString& password)
 {
-    if (!window || window->password != password)
+    if (!window || window->password() != password)
         return false;
     lastAccepted_ = window;
     return true;
@@ -83,7 +82,7 @@ bool WindowProtection::letInAlready(const CChildFrame* window) const
 
 void WindowProtection::closed(const CChildFrame* window)
 {
-    if (window->isProtected)
+    if (window->isProtected())
         --protectedCount_;
 }
 

@@ -2,20 +2,18 @@
 
 #include "frame/CommandRouter.h"
 #include "page/CFixedHtmlView.h"
-#include "page/PageControlRules.h"
 #include "page/PageDialogGate.h"
+#include "page/PageWindow.h"
 #include "page/ScriptWindowCap.h"
 #include "page/ViewHosts.h"
 #include "page/ViewRules.h"
 #include "ui/Prompter.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
-namespace frame {
-class CChildFrame;
-}
 namespace settings {
 struct Settings;
 }
@@ -23,6 +21,7 @@ struct Settings;
 namespace page {
 
 class PageControls;
+class PagePresses;
 
 // The page view of one page window. It hosts the browser and is where its events arrive: it
 // turns them into the window caption and tab, the address bar and the status bar, and runs the
@@ -30,10 +29,14 @@ class PageControls;
 class CParavelView : public CFixedHtmlView {
     Q_OBJECT
 public:
-    CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, frame::CChildFrame* window);
+    // Where the page is in loading: idle, loading (with a percentage), or finished while
+    // nobody looked at it (its tab says so until the window is activated).
+    enum class LoadState { Idle, Loading, Finished };
+
+    CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, PageWindow& window);
     ~CParavelView() override;
 
-    frame::CChildFrame* window() const { return window_; }
+    PageWindow* pageWindow() const { return &window_; }
     const frame::CommandTable& commands() const { return commands_; }
     PageControls* controls() const { return controls_; }
     // Takes the download flags and scrolling of the window this one was opened from.
@@ -45,6 +48,7 @@ public:
 
     // A left or right button press inside the page, on the host's clock.
     void recordPress(Qt::MouseButton button, QPoint at);
+    QString pressTag() const;
 
     // A dialog of this page (its own or the external object's), over this page only and one
     // at a time. A question waits for its answer: nothing when the page may not show one now
@@ -56,26 +60,44 @@ public:
     void setActive(bool active);
     bool active() const { return active_; }
 
-    // Per-view state read by the frame side and the filters.
-    QString currentAddress;
-    int percent = -1;  // -1 idle, 0..100 loading, -10 finished and not looked at
-    bool closing = false;
-    bool blocked = false;
-    QString blockedAddress;
-    bool openedByPage = false;
-    int duplicateChecks = 0;
-    bool autoFilter = false;
-    bool skipLinkCheck = true;  // the initial navigation is never sent elsewhere
-    bool secure = false;
-    bool backEnabled = false;
-    bool forwardEnabled = false;
-    bool bringToFront = false;
-    int tabImage = 0;
-    int returnTab = -1;  // the tab to activate when this window closes
-    bool leftClick = false, rightClick = false;
-    std::optional<double> leftPressAt, rightPressAt;
-    QPoint leftPressPoint;
-    QString pressTag;  // tag name of the element under the last left press
+    // The address the page is at, or was asked to open.
+    QString currentAddress() const { return currentAddress_; }
+    void setCurrentAddress(const QString& address) { currentAddress_ = address; }
+
+    LoadState loadState() const { return load_; }
+    bool loading() const { return load_ == LoadState::Loading; }
+    int percent() const { return loading() ? percent_ : 0; }
+    // A navigation begins: loading at 0 %.
+    void startLoading();
+    bool justStarted() const { return loading() && percent_ == 0; }
+    void setIdle() { load_ = LoadState::Idle; }
+    // The user stopped the page: it counts as finished and not looked at.
+    void stopped();
+    // Looking at a finished page makes it idle.
+    void markSeen();
+
+    // The window is on its way out: the view handles no more events.
+    bool closing() const { return closing_; }
+    void setClosing();
+    // The pop-up gate refused the window's page.
+    bool blocked() const { return blocked_; }
+    // The tab to activate when this window closes, or -1.
+    int returnTab() const { return returnTab_; }
+    void setReturnTab(int index) { returnTab_ = index; }
+    void tabRemovedAt(int index);
+
+    bool secure() const { return secure_; }
+    bool backEnabled() const { return backEnabled_; }
+    bool forwardEnabled() const { return forwardEnabled_; }
+    bool autoFilter() const { return autoFilter_; }
+    void setAutoFilter(bool on) { autoFilter_ = on; }
+    void setTabImage(int image) { tabImage_ = image; }
+    // The window this page opened last, and when (seconds on the host's clock).
+    CParavelView* openedLast() const;
+    double openedLastAt() const { return openedLastAt_; }
+
+    // The window's own scrolling choice becomes the default (UseAutoScroll, AutoScrollAfterDL).
+    void storeScrollChoice();
 
     static const char* const kStartPage;
 
@@ -95,28 +117,44 @@ private:
     const settings::Settings& settings() const;
     // The pop-up gate's checks; true when the navigation is blocked.
     bool blocksNavigation(const QString& url);
-    void storeScrollChoice();
+    // The load state as the tab and filter rules read it: -1 idle, 0..100 loading, -10
+    // finished and not looked at.
+    int percentCode() const;
+    void setPercentCode(int code);
     void updateTabImage();
     void answerDialog(PageDialog* dialog);
-    // Whether a window the page asks for now follows a click of the user's (each click
-    // counts for one window).
-    bool takeClick();
-    void runGesture(const QString& gesture);
-    void registerCommands();
 
     ViewHosts hosts_;
-    frame::CChildFrame* window_;
+    PageWindow& window_;
     frame::CommandTable commands_;
     StatusTextGate statusGate_;
     PageControls* controls_;
-    GestureRecognizer gestures_;
-    bool tracking_ = false;
-    bool replaying_ = false;
+    PagePresses* presses_;
     bool active_ = false;
     PageDialogGate dialogs_;
     ScriptWindowCap scriptWindows_;
-    std::optional<double> creditedPress_;
     bool blankStart_ = false;  // the window was opened on a blank page
+
+    QString currentAddress_;
+    LoadState load_ = LoadState::Idle;
+    int percent_ = 0;
+    bool closing_ = false;
+    bool blocked_ = false;
+    QString blockedAddress_;
+    bool openedByPage_ = false;
+    int duplicateChecks_ = 0;
+    bool autoFilter_ = false;
+    bool skipLinkCheck_ = true;  // the initial navigation is never sent elsewhere
+    bool secure_ = false;
+    bool backEnabled_ = false;
+    bool forwardEnabled_ = false;
+    // The page wanted its window seen: with ActiveNew it comes to the front, and when the
+    // duplicate filter closes it, the tab that already shows its address comes instead.
+    bool bringToFront_ = false;
+    int tabImage_ = 0;
+    int returnTab_ = -1;
+    QPointer<CParavelView> openedLast_;
+    double openedLastAt_ = 0;
 };
 
 }  // namespace page

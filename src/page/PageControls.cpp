@@ -104,7 +104,7 @@ void PageControls::tryStartScrolling(bool restart)
 {
     if (scrollTimer_.isActive() && !restart)
         return;
-    if (!mayStartScrolling(scrollOn_, hosts_.services.allWindowsAutoScroll(), speed_, afterDownload_, view_.percent))
+    if (!mayStartScrolling(scrollOn_, hosts_.services.allWindowsAutoScroll(), speed_, afterDownload_, view_.loading() ? view_.percent() : -1))
         return;
     restartScrollTimer(scrollInterval(speed_, hosts_.store.values().speedSeed, hosts_.store.values().mouseCtrlSpeed));
 }

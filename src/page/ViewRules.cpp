@@ -1,5 +1,6 @@
 #include "page/ViewRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -102,6 +103,27 @@ double steppedZoom(double zoom, int direction)
             return *it;
     }
     return steps[0];
+}
+
+int tabImage(int percent, bool active, bool locked, bool isProtected)
+{
+    if (percent >= 0)
+        return std::min(percent / 25, 3);
+    if (!active)
+        return 5;
+    if (locked)
+        return 4;
+    if (isProtected)
+        return 6;
+    return -1;
+}
+
+int tabImageOnActivation(int current, int percent, bool locked, bool isProtected)
+{
+    const bool loading = percent >= 0;
+    if (current == 5 || current == 7 || !loading)
+        return tabImage(-1, true, locked, isProtected);
+    return current;
 }
 
 }  // namespace page

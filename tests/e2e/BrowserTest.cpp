@@ -58,7 +58,7 @@ protected:
         return out;
     }
 
-    bool loaded(CChildFrame* w) { return w->view()->percent == -10 || w->view()->percent == -1; }
+    bool loaded(CChildFrame* w) { return !w->view()->loading(); }
 };
 
 }  // namespace
@@ -182,7 +182,7 @@ TEST_F(BrowserTest, APopUpOfAPageAlreadyShownClosesWithTheDuplicateFilter)
     EXPECT_EQ(tabTexts(), (QStringList{"Page B", "Opener", "Page C"}));
     EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 3);
 
-    EXPECT_EQ(pages->activeWindow()->pageTitle, "Opener") << "closing the unseen window left the active one alone";
+    EXPECT_EQ(pages->activeWindow()->pageTitle(), "Opener") << "closing the unseen window left the active one alone";
     store.values().enableDupFilter = false;
     pages->activeWindow()->view()->browser()->refresh(page::CWebBrowser2::Refresh::Normal);
     ASSERT_TRUE(waitFor([&] { return tabTexts().count("Page B") == 2; }, 5000)) << "without the filter the window opens: "
@@ -243,7 +243,7 @@ TEST_F(BrowserTest, AGestureLeftGoesBack)
     CChildFrame* w = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/a.html"), nullptr, true});
     ASSERT_TRUE(waitFor([&] { return loaded(w) && tabTexts() == QStringList{"Page A"}; }));
     w->view()->browser()->navigate(server.url("/c.html"));
-    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page C"} && w->view()->backEnabled; }));
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page C"} && w->view()->backEnabled(); }));
 
     QWidget* target = static_cast<QWebEngineView*>(w->view()->browser()->widget())->focusProxy();
     ASSERT_NE(target, nullptr);
@@ -291,8 +291,8 @@ TEST_F(BrowserTest, APressOnALinkOfAZoomedPageIsAPressOnTheLink)
     QWidget* target = static_cast<QWebEngineView*>(b->widget())->focusProxy();
     ASSERT_NE(target, nullptr);
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(400, 130));
-    ASSERT_TRUE(waitFor([&] { return !w->view()->pressTag.isEmpty(); }));
-    EXPECT_EQ(w->view()->pressTag, "A");
+    ASSERT_TRUE(waitFor([&] { return !w->view()->pressTag().isEmpty(); }));
+    EXPECT_EQ(w->view()->pressTag(), "A");
 }
 
 TEST_F(BrowserTest, PopUpListEntriesUseTheEscapedAddress)

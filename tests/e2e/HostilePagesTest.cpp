@@ -59,11 +59,11 @@ TEST_F(HostilePagesTest, AnswersStillPendingWhenAWindowClosesReachNobody)
     w->view()->recordPress(Qt::LeftButton, QPoint(10, 10));
     w->view()->recordPress(Qt::LeftButton, QPoint(20, 20));
     // An answer that uses the view, as the press's own answer does.
-    ASSERT_TRUE(waitFor([&] { return !w->view()->currentAddress.isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !w->view()->currentAddress().isEmpty(); }));
     bool answered = false;
     w->view()->browser()->runScript(QStringLiteral("1"), [&answered, view = w->view()](const QVariant&) {
         answered = true;
-        view->currentAddress = QStringLiteral("answered");
+        view->setCurrentAddress(QStringLiteral("answered"));
     });
     const QPointer<CChildFrame> gone(w);
     w->close();
@@ -106,7 +106,7 @@ TEST_F(HostilePagesTest, AnAlertLoopAsksOverItsPageOnlyAndCanBeStopped)
     // The second dialog offers to stop the page's dialogs, and the user takes it.
     prompter.pageAnswers = {ui::PageAnswer{true, {}, false}, ui::PageAnswer{true, {}, true}};
     CChildFrame* w = openPage("/loop.html");
-    ASSERT_TRUE(waitFor([&] { return w->pageTitle == "Stopped"; })) << prompter.pageAsked.join(",").toStdString();
+    ASSERT_TRUE(waitFor([&] { return w->pageTitle() == "Stopped"; })) << prompter.pageAsked.join(",").toStdString();
     EXPECT_EQ(prompter.pageAsked.size(), 2);
     EXPECT_TRUE(prompter.pageAsked.value(1).endsWith("[stop]"));
 }
@@ -115,7 +115,7 @@ TEST_F(HostilePagesTest, APageDialogSitsOnItsPageOnlyAndTakesItsAnswer)
 {
     server.page("/a.html", "<html><head><title>A</title></head><body>A</body></html>");
     CChildFrame* w = openPage("/a.html");
-    ASSERT_TRUE(waitFor([&] { return w->pageTitle == "A"; }));
+    ASSERT_TRUE(waitFor([&] { return w->pageTitle() == "A"; }));
     QWidget* page = w->view();
     QWidget* engineView = w->view()->browser()->widget();
     ui::DialogPrompter dialogs(frame.get());

@@ -181,7 +181,7 @@ TEST_F(PageWindowsTest, IdleBlankWindowsAreReused)
     CChildFrame* reused = pages->openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, "http://x/", nullptr, false});
     settle();
     EXPECT_EQ(reused, blank);
-    EXPECT_TRUE(blank->reused);
+    EXPECT_TRUE(blank->reused());
     EXPECT_EQ(tabAddresses(), QStringList{"http://x/"});
 
     // Mode 2 always makes a fresh window.
@@ -200,7 +200,7 @@ TEST_F(PageWindowsTest, FilteBlankHandsAPageItsLastWindowWithinAQuarterSecond)
     bool cancel = true;
     emit opener->view()->browser()->newWindow(&first, &cancel);
     ASSERT_FALSE(cancel);
-    CChildFrame* firstWindow = opener->openedLast;
+    CChildFrame* firstWindow = CChildFrame::of(opener->view()->openedLast());
     ASSERT_NE(firstWindow, nullptr);
 
     clock += 0.1;  // no address yet, 0.1 s later: the same window again
@@ -288,12 +288,12 @@ TEST_F(PageWindowsTest, StatusTitlesAndTheBlankTitle)
     EXPECT_EQ(frame->statusBar()->currentMessage(), "http://hovered.example/");
 
     s().tabSize = 20;
-    w->pageTitle.clear();
+    w->pageTitle().clear();
     emit w->view()->browser()->titleChange(QString(30, 't'));
     EXPECT_EQ(pages->tabs().bar()->tabText(0), QString(20, 't'));
     EXPECT_EQ(pages->tabs().bar()->tabToolTip(0), QString(30, 't'));
 
-    w->stickyName = "Sticky";
+    w->setStickyName("Sticky");
     pages->tabs().windowTextChanged(w);
     emit w->view()->browser()->titleChange("Another title");
     EXPECT_EQ(pages->tabs().bar()->tabText(0), "Sticky");
@@ -318,7 +318,7 @@ TEST_F(PageWindowsTest, ProtectedWindowsAskForTheirPassword)
     pages->tabs().setRightClickedTab(0);
     prompter.inputs = {QString("pw")};
     frame->runCommand(cmd::TabProtect);  // "Protect this Tab"
-    ASSERT_TRUE(a->isProtected);
+    ASSERT_TRUE(a->isProtected());
     EXPECT_EQ(pages->tabs().bar()->image(0), 6);
 
     prompter.inputs = {QString("wrong")};
@@ -375,14 +375,14 @@ TEST_F(PageWindowsTest, TheReturnTabWinsOverSequenceWithActiveNew)
     s().activeNew = true;
     s().sequence = 2;
     CChildFrame* duplicate = pages->tabs().bar()->windowAt(5);
-    duplicate->view()->returnTab = 4;
+    duplicate->view()->setReturnTab(4);
     pages->tabs().bar()->windowAt(1)->close();  // a tab left of it closes meanwhile
     settle();
     pages->activate(duplicate);
     settle();
     duplicate->close();
     settle();
-    EXPECT_EQ(pages->activeWindow()->view()->currentAddress, "http://t4/") << "now at index 3";
+    EXPECT_EQ(pages->activeWindow()->view()->currentAddress(), "http://t4/") << "now at index 3";
 }
 
 TEST_F(PageWindowsTest, ScriptErrorsAndTheExternalObject)
@@ -506,8 +506,8 @@ TEST_F(PageWindowsTest, TheAutomaticFilterAllowsOneWindowPerClick)
     s().enableAutoFilter = true;
     CChildFrame* w = open("http://page/", true);
     settle();
-    ASSERT_TRUE(w->view()->autoFilter);
-    w->view()->percent = 10;  // still loading
+    ASSERT_TRUE(w->view()->autoFilter());
+    emit w->view()->browser()->progressChange(10, 100);  // still loading
     EXPECT_EQ(pageOpens(w, "http://a/"), nullptr) << "no click, loading: refused";
 
     w->view()->recordPress(Qt::LeftButton, {5, 5});
@@ -519,7 +519,7 @@ TEST_F(PageWindowsTest, TheAutomaticFilterAllowsOneWindowPerClick)
     EXPECT_NE(pageOpens(w, "http://b/"), nullptr);
     EXPECT_EQ(whileDeciding, 1) << "the file says a decision is under way";
     browserOf(w)->busyAsked = nullptr;
-    w->view()->percent = 10;
+    emit w->view()->browser()->progressChange(10, 100);
     EXPECT_EQ(pageOpens(w, "http://c/"), nullptr) << "the click was used up";
     EXPECT_EQ(platform::PrivateProfile(store.paths().ini).readInt("Settings", "InAutoFilter", -1), 0);
 }
@@ -567,10 +567,10 @@ TEST_F(PageWindowsTest, ScrollingAfterDownloadingWaitsForThePage)
     settle();
     page::PageControls* c = w->view()->controls();
     c->setAfterDownload(true);
-    w->view()->percent = 40;
+    emit w->view()->browser()->progressChange(40, 100);
     c->setAutoScroll(true);
     EXPECT_FALSE(c->scrolling());
-    w->view()->percent = 100;
+    emit w->view()->browser()->progressChange(100, 100);
     emit w->view()->browser()->documentComplete("http://page/");
     EXPECT_TRUE(c->scrolling());
     EXPECT_EQ(c->currentInterval(), 126);
@@ -689,7 +689,7 @@ TEST_F(PageWindowsTest, AWindowClosedWhileItsPasswordIsAskedIsNeverUsedAgain)
     pages->tabs().setRightClickedTab(1);
     prompter.inputs = {QString("pw")};
     frame->runCommand(cmd::TabProtect);  // "Protect this Tab"
-    ASSERT_TRUE(b->isProtected);
+    ASSERT_TRUE(b->isProtected());
 
     // Close All: the active window goes first and hands the activation to the protected one;
     // the others close while a password question would be open, then it is cancelled.
@@ -715,7 +715,7 @@ TEST_F(PageWindowsTest, AWindowClosedWhileItsPasswordIsAskedIsNeverUsedAgain)
     prompter.inputs = {QString("pw")};
     frame->runCommand(cmd::TabProtect);
     const QPointer<CChildFrame> d = pages->tabs().bar()->windowAt(0);
-    ASSERT_TRUE(d->isProtected);
+    ASSERT_TRUE(d->isProtected());
     prompter.whileAsking = [&] {
         QTimer::singleShot(0, d, [&] { d->close(); });
         modalPause([&] { return d.isNull(); });
@@ -736,7 +736,7 @@ TEST_F(PageWindowsTest, ClosingTwiceClosesOnce)
         pages->tabs().setRightClickedTab(pages->tabs().bar()->findWindow(w));
         prompter.inputs = {QString("pw")};
         frame->runCommand(cmd::TabProtect);  // "Protect this Tab"
-        ASSERT_TRUE(w->isProtected);
+        ASSERT_TRUE(w->isProtected());
     }
     ASSERT_EQ(pages->activeWindow(), b);
     prompter.inputs = {QString("pw")};  // for the protected window that comes in front

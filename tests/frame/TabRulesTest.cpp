@@ -60,17 +60,17 @@ TEST(TabRules, AutoTabWidth)
 
 TEST(TabRules, ImagesFollowTheLoadState)
 {
-    EXPECT_EQ(tabImage(0, true, false, false), 0);
-    EXPECT_EQ(tabImage(49, true, false, false), 1);
-    EXPECT_EQ(tabImage(100, true, false, false), 3) << "4 shows as 3";
-    EXPECT_EQ(tabImage(-10, false, true, true), 5) << "finished in the background";
-    EXPECT_EQ(tabImage(-10, true, true, true), 4);
-    EXPECT_EQ(tabImage(-1, true, false, true), 6);
-    EXPECT_EQ(tabImage(-1, true, false, false), -1);
+    EXPECT_EQ(page::tabImage(0, true, false, false), 0);
+    EXPECT_EQ(page::tabImage(49, true, false, false), 1);
+    EXPECT_EQ(page::tabImage(100, true, false, false), 3) << "4 shows as 3";
+    EXPECT_EQ(page::tabImage(-10, false, true, true), 5) << "finished in the background";
+    EXPECT_EQ(page::tabImage(-10, true, true, true), 4);
+    EXPECT_EQ(page::tabImage(-1, true, false, true), 6);
+    EXPECT_EQ(page::tabImage(-1, true, false, false), -1);
 
-    EXPECT_EQ(tabImageOnActivation(5, -10, false, false), -1) << "looked at now";
-    EXPECT_EQ(tabImageOnActivation(7, 50, true, false), 4);
-    EXPECT_EQ(tabImageOnActivation(2, 50, false, false), 2) << "still loading";
+    EXPECT_EQ(page::tabImageOnActivation(5, -10, false, false), -1) << "looked at now";
+    EXPECT_EQ(page::tabImageOnActivation(7, 50, true, false), 4);
+    EXPECT_EQ(page::tabImageOnActivation(2, 50, false, false), 2) << "still loading";
 }
 
 TEST(TabRules, TheTabAfterAClose)

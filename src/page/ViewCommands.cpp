@@ -1,0 +1,155 @@
+#include "page/ViewCommands.h"
+
+#include "frame/CommandIds.h"
+#include "page/CParavelView.h"
+#include "page/PageControls.h"
+#include "page/StatusSink.h"
+#include "settings/SettingsStore.h"
+#include "ui/Prompter.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace page {
+
+namespace {
+
+// One printer for the whole program, so that the page setup holds for later prints.
+QPrinter& sharedPrinter()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+// A file name made of a page title: no path separators or characters shells dislike.
+QString fileNameFor(const QString& title)
+{
+    QString name = title.trimmed();
+    for (QChar& c : name) {
+        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
+            c = '_';
+    }
+    return name.isEmpty() ? QStringLiteral("page") : name.left(100);
+}
+
+}  // namespace
+
+frame::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
+{
+    CParavelView* v = &view;
+    const ViewHosts h = hosts;
+    using frame::Command;
+    using frame::CommandState;
+    auto edit = [v](int id, CWebBrowser2::Edit e) -> Command { return {id, [v, e] { v->browser()->edit(e); }, {}}; };
+    std::vector<Command> table = {
+        edit(cmd::Copy, CWebBrowser2::Edit::Copy),
+        edit(cmd::Cut, CWebBrowser2::Edit::Cut),
+        edit(cmd::Paste, CWebBrowser2::Edit::Paste),
+        edit(cmd::SelectAll, CWebBrowser2::Edit::SelectAll),
+        {cmd::Find,
+         [v, h] {
+             bool ok = false;
+             const QString text = QInputDialog::getText(v, QStringLiteral("Find"), QStringLiteral("Find what:"),
+                                                        QLineEdit::Normal, QString(), &ok);
+             if (ok)
+                 v->browser()->find(text);
+         },
+         {}},
+        {cmd::Back, [v, h] { v->browser()->goBack(); }, [v, h] { return CommandState{v->backEnabled(), false}; }},
+        {cmd::Forward, [v, h] { v->browser()->goForward(); }, [v, h] { return CommandState{v->forwardEnabled(), false}; }},
+        {cmd::StartPage, [v, h] { v->browser()->navigate(QString::fromUtf8(CParavelView::kStartPage)); }, {}},
+        {cmd::Stop, [v, h] { v->browser()->stop(); }, [v, h] { return CommandState{v->browser()->busy(), false}; }},
+        {cmd::Refresh, [v, h] { v->browser()->refresh(CWebBrowser2::Refresh::Normal); }, {}},
+        {cmd::SaveHtml,
+         [v, h] {
+             // Without asking: into the save folder, named after the page.
+             QString path = h.store.values().defaultDir + fileNameFor(v->pageWindow()->pageTitle()) + QStringLiteral(".htm");
+             v->browser()->saveAs(path);
+             h.status.showMessage(QStringLiteral("Saving to %1").arg(path));  // the engine saves on its own time
+         },
+         {}},
+        {cmd::PageSetup, [v, h] { QPageSetupDialog(&sharedPrinter(), v).exec(); }, {}},
+        {cmd::Print,
+         [v, h] {
+             QPrintDialog dialog(&sharedPrinter(), v);
+             if (dialog.exec() == QDialog::Accepted)
+                 v->browser()->print(&sharedPrinter());
+         },
+         {}},
+        {cmd::Properties,
+         [v, h] {
+             h.prompter.inform(QStringLiteral("Title: %1\nAddress: %2\nConnection: %3")
+                              .arg(v->pageWindow()->pageTitle(), v->currentAddress(),
+                                   v->secure() ? QStringLiteral("encrypted (https)") : QStringLiteral("not encrypted")));
+         },
+         {}},
+        {cmd::SaveAs,
+         [v, h] {
+             const QString path = QFileDialog::getSaveFileName(v, QStringLiteral("Save As"), v->pageWindow()->pageTitle() + ".html");
+             if (!path.isEmpty())
+                 v->browser()->saveAs(path);
+         },
+         {}},
+    };
+    auto flag = [v](int id, unsigned bit, bool checkedWhenSet) -> frame::Command {
+        return {id, [v, bit] { v->controls()->toggle(bit); },
+                [v, bit, checkedWhenSet] {
+                    return frame::CommandState{true, bool(v->controls()->flags() & bit) == checkedWhenSet};
+                }};
+    };
+    table.push_back(flag(cmd::LoadImages, DlImages, true));
+    table.push_back(flag(cmd::LoadVideos, DlVideos, true));
+    table.push_back(flag(cmd::LoadSounds, DlSounds, true));
+    table.push_back(flag(cmd::AllowScripts, DlNoScripts, false));
+    table.push_back(flag(cmd::AllowJava, DlNoJava, false));
+    table.push_back(flag(cmd::AllowActiveX, DlNoActiveX, false));
+    table.push_back({cmd::AutoRefresh, [v, h] { v->controls()->toggleAutoRefresh(); },
+                     [v, h] { return frame::CommandState{true, v->controls()->autoRefresh()}; }});
+    table.push_back({cmd::RefreshFrequency,
+                     [v, h] {
+                         const QPointer<CParavelView> self(v);  // the question may outlive the window
+                         const auto seconds = askRefreshInterval(h.prompter, h.store, v->controls()->refreshInterval());
+                         if (seconds && self)
+                             v->controls()->setRefreshInterval(*seconds);
+                     },
+                     {}});
+    table.push_back({cmd::AutoScroll,
+                     [v, h] {
+                         v->controls()->setAutoScroll(!v->controls()->autoScroll());
+                         v->storeScrollChoice();
+                     },
+                     [v, h] { return frame::CommandState{true, v->controls()->autoScroll()}; }});
+    table.push_back({cmd::AutoScrollAfterDownload,
+                     [v, h] {
+                         v->controls()->setAfterDownload(!v->controls()->afterDownload());
+                         v->storeScrollChoice();
+                     },
+                     [v, h] { return frame::CommandState{true, v->controls()->afterDownload()}; }});
+    table.push_back({cmd::AutoPopupFilter, [v] { v->setAutoFilter(!v->autoFilter()); },
+                     [v] {
+                         v->markSeen();  // the idle update of this command counts as looking at the page
+                         return frame::CommandState{true, v->autoFilter()};
+                     }});
+    // The text sizes show the zoom in force, however it was reached (Ctrl+wheel included).
+    for (int i = 0; i < 5; ++i) {
+        table.push_back({cmd::FontLargest + i,
+                         [v, h, i] {
+                             v->browser()->setZoom(zoomForFontIndex(i));
+                             h.store.values().defFontSize = i;  // the size of new pages
+                         },
+                         [v, h, i] { return CommandState{true, fontIndexForZoom(v->browser()->zoomFactor()) == i}; }});
+    }
+    table.push_back({cmd::ZoomIn, [v, h] { v->browser()->setZoom(steppedZoom(v->browser()->zoomFactor(), 1)); }, {}});
+    table.push_back({cmd::ZoomOut, [v, h] { v->browser()->setZoom(steppedZoom(v->browser()->zoomFactor(), -1)); }, {}});
+    // Back to the text size new windows open with.
+    table.push_back({cmd::ZoomReset, [v, h] { v->browser()->setZoom(zoomForFontIndex(h.store.values().defFontSize)); }, {}});
+    frame::CommandTable commands;
+    commands.add(std::move(table));
+    return commands;
+}
+
+}  // namespace page
