@@ -311,8 +311,9 @@ void AddressBar::assignAlias()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const auto row = aliasFromInput(dialog.name(), dialog.url())) {
-        store_.values().aliases[row->name] = row->url;
-        store_.requestSave();
+        auto aliases = store_.values().aliases;
+        aliases[row->name] = row->url;
+        store_.set(&settings::Settings::aliases, aliases);
     }
 }
 
@@ -320,10 +321,8 @@ void AddressBar::assignShortcut()
 {
     frame::CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
     ShortcutsDialog dialog(store_.values().shortcuts, w ? w->view()->browser()->locationUrl() : QString(), &frame_);
-    if (dialog.exec() == QDialog::Accepted) {
-        store_.values().shortcuts = dialog.urls();
-        store_.requestSave();
-    }
+    if (dialog.exec() == QDialog::Accepted)
+        store_.set(&settings::Settings::shortcuts, dialog.urls());
 }
 
 void AddressBar::registerCommands()
@@ -333,10 +332,7 @@ void AddressBar::registerCommands()
     using frame::CommandState;
     auto toggle = [this](int id, bool S::*m) -> Command {
         return {id,
-                [this, m] {
-                    store_.values().*m = !(store_.values().*m);
-                    store_.requestSave();
-                },
+                [this, m] { store_.toggle(m); },
                 [this, m] { return CommandState{true, store_.values().*m}; }};
     };
     std::vector<Command> table = {
@@ -361,19 +357,15 @@ void AddressBar::registerCommands()
         {cmd::EditAlias,
          [this] {
              AliasDialog dialog(store_.values().aliases, &frame_);
-             if (dialog.exec() == QDialog::Accepted) {
-                 store_.values().aliases = dialog.table();
-                 store_.requestSave();
-             }
+             if (dialog.exec() == QDialog::Accepted)
+                 store_.set(&settings::Settings::aliases, dialog.table());
          },
          {}},
         {cmd::EditShortcuts,
          [this] {
              ShortcutsDialog dialog(store_.values().shortcuts, QString(), &frame_);
-             if (dialog.exec() == QDialog::Accepted) {
-                 store_.values().shortcuts = dialog.urls();
-                 store_.requestSave();
-             }
+             if (dialog.exec() == QDialog::Accepted)
+                 store_.set(&settings::Settings::shortcuts, dialog.urls());
          },
          {}},
         {cmd::EditQuickSearch,

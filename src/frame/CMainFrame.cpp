@@ -103,10 +103,7 @@ void CMainFrame::registerCommands()
         {cmd::TileHorizontal, [this] { arrangement_->tile(true); }, {}},
         {cmd::TileVertical, [this] { arrangement_->tile(false); }, {}},
         {cmd::NoScrollText,
-         [this] {
-             store_.values().disScrollText = !store_.values().disScrollText;
-             store_.requestSave();
-         },
+         [this] { store_.toggle(&settings::Settings::disScrollText); },
          [this] { return CommandState{true, store_.values().disScrollText}; }},
         {cmd::About,
          [this] { prompter_.inform(QString::fromUtf8(settings::kVersionText)); }, {}},
@@ -118,14 +115,15 @@ void CMainFrame::registerCommands()
         const size_t k = static_cast<size_t>(i);
         table.push_back({cmd::SystemButtonFirst + i,
                          [this, k] {
-                             auto& flags = store_.values().winButtons;
+                             auto flags = store_.values().winButtons;
                              flags[k] = !flags[k];
-                             bars_->showSystemButtons(flags);
-                             store_.requestSave();
+                             store_.set(&settings::Settings::winButtons, flags);
                          },
                          [this, k] { return CommandState{true, store_.values().winButtons[k]}; }});
     }
     commands_.add(std::move(table));
+    store_.watch(&settings::Settings::winButtons, this,
+                 [this] { bars_->showSystemButtons(store_.values().winButtons); });
 }
 
 bool CMainFrame::addCommandTable(const CommandTable* table)

@@ -25,10 +25,7 @@ FilterCommands::FilterCommands(CMainFrame& frame, PageWindowList& pages, setting
          [this] { return CommandState{pages_.activeWindow() != nullptr, false}; }},
         {cmd::TabAddToPopupFilter, [this] { addToPopupList(pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab())); }, {}},
         {cmd::EnablePopupList,
-         [this] {
-             store_.values().enablePop = !store_.values().enablePop;
-             store_.requestSave();
-         },
+         [this] { store_.toggle(&settings::Settings::enablePop); },
          [this] { return CommandState{true, store_.values().enablePop}; }},
         {cmd::EditFilterList,
          [this] {
@@ -69,9 +66,10 @@ void FilterCommands::addToPopupList(CChildFrame* window)
     const QPointer<CChildFrame> guard(window);  // the question may outlive the window
     if (!prompter_.askYesNo(address + QString::fromUtf8(kAddQuestion)))
         return;
-    settings::Settings& s = store_.values();
-    if (!s.popups.contains(address)) {
-        s.popups << address;
+    QStringList popups = store_.values().popups;
+    if (!popups.contains(address)) {
+        popups << address;
+        store_.set(&settings::Settings::popups, popups);
         pages_.popups().reload();
     }
     if (guard)
@@ -81,7 +79,7 @@ void FilterCommands::addToPopupList(CChildFrame* window)
 
 void FilterCommands::setContentFilter(bool on)
 {
-    store_.values().useUrlFilter = on;
+    store_.set(&settings::Settings::useUrlFilter, on);
     if (on)
         filter_.registerOn(profile_);
     else
@@ -91,23 +89,21 @@ void FilterCommands::setContentFilter(bool on)
 void FilterCommands::toggleContentFilter()
 {
     setContentFilter(!store_.values().useUrlFilter);
-    store_.requestSave();
 }
 
 void FilterCommands::applySheet(const page::FilterSheet::Values& v)
 {
-    settings::Settings& s = store_.values();
-    s.popups = v.popups;
-    s.enablePop = v.enablePop;
-    s.enableDupFilter = v.enableDupFilter;
-    s.enableAutoFilter = v.enableAutoFilter;  // windows made from now on
+    using S = settings::Settings;
+    store_.set(&S::popups, v.popups);
+    store_.set(&S::enablePop, v.enablePop);
+    store_.set(&S::enableDupFilter, v.enableDupFilter);
+    store_.set(&S::enableAutoFilter, v.enableAutoFilter);  // windows made from now on
     pages_.popups().reload();
-    if (v.useUrlFilter != s.useUrlFilter)
+    if (v.useUrlFilter != store_.values().useUrlFilter)
         setContentFilter(v.useUrlFilter);
-    s.urlFilter = v.urlFilter;
-    filter_.setList(s.urlFilter);
+    store_.set(&S::urlFilter, v.urlFilter);
+    filter_.setList(store_.values().urlFilter);
     filter_.compile();
-    store_.requestSave();
 }
 
 }  // namespace frame

@@ -45,10 +45,9 @@ PageControlCommands::PageControlCommands(CMainFrame& frame, PageWindowList& page
          [this] { return CommandState{true, pages_.support().allWindowsAutoScroll()}; }},
         {cmd::MouseControlsSpeed,
          [this, controlsOf] {
-             store_.values().mouseCtrlSpeed = !store_.values().mouseCtrlSpeed;
+             store_.toggle(&settings::Settings::mouseCtrlSpeed);
              if (page::PageControls* c = controlsOf(pages_.activeWindow()); c && c->scrolling())
                  c->tryStartScrolling(true);
-             store_.requestSave();
          },
          [this] { return CommandState{true, store_.values().mouseCtrlSpeed}; }},
         {cmd::ChooseBackgroundColor,
@@ -71,10 +70,7 @@ PageControlCommands::PageControlCommands(CMainFrame& frame, PageWindowList& page
          },
          {}},
         {cmd::AutoBackgroundColor,
-         [this] {
-             store_.values().autoSetBG = !store_.values().autoSetBG;
-             store_.requestSave();
-         },
+         [this] { store_.toggle(&settings::Settings::autoSetBG); },
          [this] { return CommandState{true, store_.values().autoSetBG}; }},
     };
     for (int speed = 1; speed <= 3; ++speed) {
@@ -82,7 +78,7 @@ PageControlCommands::PageControlCommands(CMainFrame& frame, PageWindowList& page
                          [this, controlsOf, speed] {
                              if (page::PageControls* c = controlsOf(pages_.activeWindow())) {
                                  c->setSpeed(speed);
-                                 store_.values().srSpeed = speed;
+                                 store_.set(&settings::Settings::srSpeed, speed);
                              }
                          },
                          [this, controlsOf, speed] {
@@ -103,20 +99,18 @@ PageControlCommands::PageControlCommands(CMainFrame& frame, PageWindowList& page
 
 void PageControlCommands::chooseBrowseMode(int mode)
 {
-    settings::Settings& s = store_.values();
-    const settings::BrowseMode& m = s.browseModes[static_cast<size_t>(mode)];
-    s.addressInNewWindow = m.alwaysNewWindow;
-    s.activeNew = m.activateNewWindow;
-    s.linkInNewWindow = m.linksInNewWindow;
-    s.sequence = m.sequence;
-    store_.requestSave();
+    using S = settings::Settings;
+    const settings::BrowseMode m = store_.values().browseModes[static_cast<size_t>(mode)];
+    store_.set(&S::addressInNewWindow, m.alwaysNewWindow);
+    store_.set(&S::activeNew, m.activateNewWindow);
+    store_.set(&S::linkInNewWindow, m.linksInNewWindow);
+    store_.set(&S::sequence, m.sequence);
 }
 
 void PageControlCommands::colorChosen(const QColor& color)
 {
     lastColor_ = color;
-    store_.values().bgColor = page::colorText(color.red(), color.green(), color.blue());
-    store_.requestSave();
+    store_.set(&settings::Settings::bgColor, page::colorText(color.red(), color.green(), color.blue()));
     if (CChildFrame* w = pages_.activeWindow())
         w->view()->controls()->applyBackground(store_.values().bgColor);
 }

@@ -38,6 +38,8 @@ TabStrip::TabStrip(CMainFrame& frame, settings::SettingsStore& store, ui::Prompt
         runClickAction(index, which == 0 ? s.allowDBC : which == 1 ? s.allowMC : s.allowRC);
     });
     applyStyle();
+    for (auto member : {&settings::Settings::fbTab, &settings::Settings::multiLineTab, &settings::Settings::tabPos})
+        store_.watch(member, this, [this] { applyStyle(); });
 }
 
 int TabStrip::count() const

@@ -30,10 +30,12 @@ WindowCommands::WindowCommands(CMainFrame& frame, PageWindowList& pages, setting
 
 void WindowCommands::toggleSetting(bool settings::Settings::*member)
 {
-    settings::Settings& s = store_.values();
-    s.*member = !(s.*member);
-    s.browseModes[0] = {s.addressInNewWindow, s.activeNew, s.linkInNewWindow, s.sequence};
-    store_.requestSave();
+    store_.toggle(member);
+    // The user's browse mode follows the choices made one by one.
+    const settings::Settings& s = store_.values();
+    auto modes = s.browseModes;
+    modes[0] = {s.addressInNewWindow, s.activeNew, s.linkInNewWindow, s.sequence};
+    store_.set(&settings::Settings::browseModes, modes);
 }
 
 void WindowCommands::registerCommands()

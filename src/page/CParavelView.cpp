@@ -481,9 +481,8 @@ const settings::Settings& CParavelView::settings() const
 void CParavelView::storeScrollChoice()
 {
     // The window's own choice becomes the default (UseAutoScroll, AutoScrollAfterDL).
-    hosts_.store.values().useAutoScroll = controls_->autoScroll();
-    hosts_.store.values().autoScrollAfterDL = controls_->afterDownload();
-    hosts_.store.requestSave();
+    hosts_.store.set(&settings::Settings::useAutoScroll, controls_->autoScroll());
+    hosts_.store.set(&settings::Settings::autoScrollAfterDL, controls_->afterDownload());
 }
 
 }  // namespace page

@@ -57,7 +57,7 @@ NavigationVerdict PopupGate::judge(const NavigationFacts& f) const
 void PopupGate::autoFilterDeciding(bool deciding)
 {
     store_.values().inAutoFilter = deciding;
-    store_.writeKey("InAutoFilter");
+    store_.writeKey(&settings::Settings::inAutoFilter);
 }
 
 }  // namespace page

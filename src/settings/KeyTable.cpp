@@ -1,6 +1,7 @@
 #include "settings/KeyTable.h"
 
 #include <cstring>
+#include <stdexcept>
 #include <strings.h>
 
 namespace settings {
@@ -172,6 +173,15 @@ const KeyDef* findKey(const char* key, const char* section)
             return &d;
     }
     return nullptr;
+}
+
+const KeyDef& keyOf(Member member)
+{
+    for (const KeyDef& d : keyTable()) {
+        if (d.member == member)
+            return d;
+    }
+    throw std::logic_error("a setting with no row in the key table");
 }
 
 Settings::Settings()

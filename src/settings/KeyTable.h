@@ -49,5 +49,7 @@ const std::vector<KeyDef>& keyTable();
 
 // The row of a key of section Settings (or of another section when given), or nullptr.
 const KeyDef* findKey(const char* key, const char* section = "Settings");
+// The row that holds `member`; a member with no row is a fault of the caller (std::logic_error).
+const KeyDef& keyOf(Member member);
 
 }  // namespace settings

@@ -9,9 +9,12 @@
 #include "settings/NumberedList.h"
 #include "settings/ProxyList.h"
 #include "settings/QuickSearchTable.h"
+#include "settings/StoredRecords.h"
 #include "settings/Text.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace settings {
 
@@ -31,17 +34,6 @@ bool createDefaultFile(const QString& path, QString* error)
 {
     const std::string& text = defaultIniText();
     return platform::writeFileAtomically(path, text.data(), text.size(), error);
-}
-
-// LastVisit: each address followed by a line feed, then a NUL, as a byte block.
-void storeLastVisit(PrivateProfile& ini, const QStringList& addresses)
-{
-    QByteArray text;
-    for (const QString& address : addresses)
-        text += address.toUtf8() + '\n';
-    platform::Bytes bytes(text.begin(), text.end());
-    bytes.push_back(0);
-    ini.writeByteBlock("Settings", "lastvisit", bytes);
 }
 
 QString pathDefault(const KeyDef& def, const QString& programDir)
@@ -107,9 +99,11 @@ SettingsStore::InitResult SettingsStore::initialise()
 
     const PrivateProfile ini(paths_.ini);
     checkReadable(ini);
-    for (const char* key : {"GroupPath", "SkinPath", "ImagePath", "DefaultDir", "StartFolder", "OneInstance", "TabPos",
-                            "Running", "FullScreen", "EnableProxy", "goHome", "MaxWins"})
-        readRow(*findKey(key), ini);
+    using S = Settings;
+    for (const Member m : {Member(&S::groupPath), Member(&S::skinPath), Member(&S::imagePath), Member(&S::defaultDir),
+                           Member(&S::startFolder), Member(&S::oneInstance), Member(&S::tabPos), Member(&S::running),
+                           Member(&S::fullScreen), Member(&S::enableProxy), Member(&S::goHome), Member(&S::maxWins)})
+        readRow(keyOf(m), ini);
     values_.bands.clear();
     values_.utilities.clear();
     values_.downloadTools.clear();
@@ -131,16 +125,8 @@ void SettingsStore::loadAll()
     if (values_.inAutoFilter)
         values_.enableAutoFilter = false;
 
-    BrowseMode& mode = values_.browseModes[0];
-    mode.alwaysNewWindow = ini.readInt("BModes", "AlwaysNewWindow", values_.addressInNewWindow) != 0;
-    mode.activateNewWindow = ini.readInt("BModes", "ActiveNewWindow", values_.activeNew) != 0;
-    mode.linksInNewWindow = ini.readInt("BModes", "LinkInNewWin", values_.linkInNewWindow) != 0;
-    mode.sequence = ini.readInt("BModes", "Seq", values_.sequence);
-
-    for (int i = 0; i < 6; ++i)
-        values_.winButtons[static_cast<size_t>(i)] = ini.readInt("WinButtons", numbered("W", i), 1) != 0;
-    for (int key = 2; key <= 12; ++key)
-        values_.shortcuts[static_cast<size_t>(key - 2)] = fromProfile(ini.readString("Shortcuts", numbered("F", key), ""));
+    for (const RecordDef& record : recordTable())
+        record.read(values_, ini);
 
     values_.downloadTools = loadDownloadTools(ini);
     values_.defaultTool = validDownloadTool(values_.defaultTool, values_.downloadTools);
@@ -227,11 +213,12 @@ bool SettingsStore::saveAtClose(const CloseState& state)
         job,
         [&](PrivateProfile& ini) {
             if (state.show == CloseState::Normal) {
-                for (const char* key : {"top", "left", "width", "height"})
-                    settings::writeKey(*findKey(key), job.values, paths_.programDir, ini);
+                for (const KeyDef* def : {&keyOf(&Settings::top), &keyOf(&Settings::left), &keyOf(&Settings::width),
+                                          &keyOf(&Settings::height)})
+                    settings::writeKey(*def, job.values, paths_.programDir, ini);
             }
             if (!keepPreviousRun_)
-                storeLastVisit(ini, state.openPages);
+                lastVisitRecord::write(ini, state.openPages);
         },
         &problems_);
 }
@@ -241,7 +228,7 @@ bool SettingsStore::writeRunning(bool running)
     if (keepPreviousRun_)
         return true;
     values_.running = running;
-    return writeKey("Running");
+    return writeKey(&Settings::running);
 }
 
 bool SettingsStore::applyOptions()
@@ -275,65 +262,53 @@ bool SettingsStore::mirrorSaveDirectory()
                                  values_.defaultDir);
 }
 
-bool SettingsStore::readKey(const char* key, const char* section)
+bool SettingsStore::readKey(const KeyDef& def)
 {
-    const KeyDef* def = findKey(key, section);
-    if (!def)
-        return false;
-    readRow(*def, PrivateProfile(paths_.ini));
+    readRow(def, PrivateProfile(paths_.ini));
     return true;
 }
 
-bool SettingsStore::writeKey(const char* key, const char* section)
+bool SettingsStore::writeKey(const KeyDef& def)
 {
-    const KeyDef* def = findKey(key, section);
-    if (!def)
-        return false;
-    return edit(paths_.ini, [&](PrivateProfile& ini) { settings::writeKey(*def, values_, paths_.programDir, ini); });
+    return edit(paths_.ini, [&](PrivateProfile& ini) { settings::writeKey(def, values_, paths_.programDir, ini); });
 }
 
 int SettingsStore::readToolBarButton(int n) const
 {
-    return PrivateProfile(paths_.ini).readInt("ToolBar", numbered("B", n), -5);
+    return toolBarRecord::readButton(PrivateProfile(paths_.ini), n);
 }
 
 std::vector<int> SettingsStore::readToolBarButtons() const
 {
-    const PrivateProfile ini(paths_.ini);
-    std::vector<int> values;
-    for (int n = 0; n <= 64; ++n) {
-        values.push_back(ini.readInt("ToolBar", numbered("B", n), -5));
-        if (values.back() < 0)
-            break;
-    }
-    return values;
+    return toolBarRecord::read(PrivateProfile(paths_.ini));
 }
 
 bool SettingsStore::writeToolBarButton(int n, int index)
 {
-    return edit(paths_.ini, [&](PrivateProfile& ini) { ini.writeInt("ToolBar", numbered("B", n), index); });
+    return edit(paths_.ini, [&](PrivateProfile& ini) { toolBarRecord::writeButton(ini, n, index); });
 }
 
 QStringList SettingsStore::readLastVisit() const
 {
-    QStringList addresses;
-    const auto bytes = PrivateProfile(paths_.ini).readByteBlock("Settings", "lastvisit");
-    if (!bytes)
-        return addresses;
-    QByteArray text(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
-    const qsizetype nul = text.indexOf('\0');
-    if (nul >= 0)
-        text.truncate(nul);
-    for (const QByteArray& piece : text.split('\n')) {
-        if (!piece.isEmpty())
-            addresses << QString::fromUtf8(piece);
-    }
-    return addresses;
+    return lastVisitRecord::read(PrivateProfile(paths_.ini));
 }
 
 bool SettingsStore::writeLastVisit(const QStringList& addresses)
 {
-    return edit(paths_.ini, [&](PrivateProfile& ini) { storeLastVisit(ini, addresses); });
+    return edit(paths_.ini, [&](PrivateProfile& ini) { lastVisitRecord::write(ini, addresses); });
+}
+
+void SettingsStore::changed(size_t slot)
+{
+    requestSave();
+    // A watcher may add or drop watchers: walk a copy, skipping those whose object is gone.
+    const std::vector<Watcher> watchers = watchers_;
+    for (const Watcher& w : watchers) {
+        if (w.slot == slot && w.context)
+            w.react();
+    }
+    watchers_.erase(std::remove_if(watchers_.begin(), watchers_.end(), [](const Watcher& w) { return !w.context; }),
+                    watchers_.end());
 }
 
 bool SettingsStore::saveQuickSearch(const std::vector<std::pair<QString, QString>>& rows)

@@ -2,9 +2,14 @@
 
 #include "platform/Registry.h"
 #include "settings/BackgroundSave.h"
+#include "settings/KeyTable.h"
 #include "settings/SettingsPaths.h"
 
 #include <QFuture>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
 
 namespace settings {
 
@@ -61,6 +66,26 @@ public:
     // Start-up writes the save folder where the system's browser keeps it.
     bool mirrorSaveDirectory();
 
+    // Every change of a setting: writes the member, marks the store changed (the idle pass then
+    // saves it in the background) and calls whoever watches that member.
+    template <class T, class V>
+    void set(T Settings::*member, V&& value)
+    {
+        T& slot = values_.*member;
+        const bool differs = !(slot == value);
+        slot = std::forward<V>(value);
+        requestSave();
+        if (differs)
+            changed(slotOf(member));
+    }
+    void toggle(bool Settings::*member) { set(member, !(values_.*member)); }
+    // Calls `react` after each change of `member` through set(), while `context` lives.
+    template <class T>
+    void watch(T Settings::*member, QObject* context, std::function<void()> react)
+    {
+        watchers_.push_back({slotOf(member), context, std::move(react)});
+    }
+
     // Marks the settings as changed; the idle pass then saves them in the background.
     void requestSave() { saveRequested_ = true; }
     bool saveRequested() const { return saveRequested_; }
@@ -69,8 +94,12 @@ public:
     void waitForBackgroundSave() { background_.waitForDone(); }
 
     // Single keys of the key table, read from or written to the file at once.
-    bool readKey(const char* key, const char* section = "Settings");
-    bool writeKey(const char* key, const char* section = "Settings");
+    bool readKey(const KeyDef& def);
+    bool writeKey(const KeyDef& def);
+    template <class T>
+    bool readKey(T Settings::*member) { return readKey(keyOf(member)); }
+    template <class T>
+    bool writeKey(T Settings::*member) { return writeKey(keyOf(member)); }
 
     // Section ToolBar: the N-th button's index into the button table; -5 when absent.
     int readToolBarButton(int n) const;
@@ -93,6 +122,19 @@ public:
     bool listsLoaded() const { return listsLoaded_; }
 
 private:
+    struct Watcher {
+        size_t slot;
+        QPointer<QObject> context;
+        std::function<void()> react;
+    };
+    // Where a member lies in the settings: one number for members of any type.
+    template <class T>
+    size_t slotOf(T Settings::*member) const
+    {
+        return static_cast<size_t>(reinterpret_cast<const char*>(&(values_.*member)) -
+                                   reinterpret_cast<const char*>(&values_));
+    }
+    void changed(size_t slot);
     void readRow(const KeyDef& def, const platform::PrivateProfile& ini);
     void readDisplaySwitches();
     SaveJob snapshot() const;
@@ -109,6 +151,7 @@ private:
     bool saveRequested_ = false;
     bool keepPreviousRun_ = false;
     bool tokenAdded_ = false;
+    std::vector<Watcher> watchers_;
 };
 
 // Registry places the store reads and writes.

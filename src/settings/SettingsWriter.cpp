@@ -5,6 +5,7 @@
 #include "settings/ExternalUtilities.h"
 #include "settings/NumberedList.h"
 #include "settings/ProxyList.h"
+#include "settings/StoredRecords.h"
 #include "settings/Text.h"
 
 namespace settings {
@@ -29,14 +30,6 @@ void writeKey(const KeyDef& def, const Settings& values, const QString& programD
 
 namespace {
 
-void writeBrowseMode(const BrowseMode& mode, platform::PrivateProfile& ini)
-{
-    ini.writeInt("BModes", "AlwaysNewWindow", mode.alwaysNewWindow ? 1 : 0);
-    ini.writeInt("BModes", "ActiveNewWindow", mode.activateNewWindow ? 1 : 0);
-    ini.writeInt("BModes", "LinkInNewWin", mode.linksInNewWindow ? 1 : 0);
-    ini.writeInt("BModes", "Seq", mode.sequence);
-}
-
 void writeIni(const SaveJob& job, platform::PrivateProfile& ini)
 {
     const Settings& v = job.values;
@@ -46,11 +39,8 @@ void writeIni(const SaveJob& job, platform::PrivateProfile& ini)
         else if (def.writer == Writer::SaveAllAsZero)
             ini.writeInt(def.section, def.key, 0);
     }
-    writeBrowseMode(v.browseModes[0], ini);
-    for (int i = 0; i < 6; ++i)
-        ini.writeInt("WinButtons", numbered("W", i), v.winButtons[static_cast<size_t>(i)] ? 1 : 0);
-    for (int key = 2; key <= 12; ++key)
-        ini.writeString("Shortcuts", numbered("F", key), toProfile(v.shortcuts[static_cast<size_t>(key - 2)]));
+    for (const RecordDef& record : recordTable())
+        record.write(v, ini);
     saveBands(v.bands, ini);
     saveUtilities(v.utilities, ini);
     saveProxies(v.proxies, ini);

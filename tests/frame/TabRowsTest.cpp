@@ -123,3 +123,17 @@ TEST_F(TabRowsTest, OneRowThatScrollsWhenMultiLineIsOff)
     EXPECT_TRUE(bar()->usesScrollButtons());
     EXPECT_LT(band()->height(), 2 * tabHeight());
 }
+
+// The tab style follows its settings while the program runs, as the options dialog changes them.
+TEST_F(TabRowsTest, TheTabStyleFollowsItsSettingsWhenTheyChange)
+{
+    startWith(false);
+    open(12);
+    ASSERT_EQ(bar()->rowCount(), 1);
+    const bool flat = bar()->documentMode();
+    store.set(&settings::Settings::multiLineTab, true);
+    store.set(&settings::Settings::fbTab, !flat);
+    ASSERT_TRUE(waitFor([&] { return bar()->rowCount() > 1; }));
+    EXPECT_FALSE(bar()->usesScrollButtons());
+    EXPECT_NE(bar()->documentMode(), flat) << "flat buttons or classic tabs";
+}

@@ -78,7 +78,7 @@ TEST_F(StoreTest, AFailedSaveIsToldOnceNamingTheFileAndTheReason)
     {
         FullDisk full;
         EXPECT_FALSE(store->saveAll());
-        EXPECT_FALSE(store->writeKey("MaxWins"));
+        EXPECT_FALSE(store->writeKey(&settings::Settings::maxWins));
         EXPECT_FALSE(store->startBackgroundSave().result()) << "the worker's failure too";
     }
     EXPECT_EQ(readFile(iniPath()), before) << "nothing on disk is lost";
@@ -105,7 +105,7 @@ TEST_F(StoreTest, AnUnreadableSettingsFileIsToldOnceAndNeverWritten)
     auto store = started();
     store->problems().setSink([&](const QString& text) { told << text; });  // held until now
     EXPECT_FALSE(store->saveAll());
-    EXPECT_FALSE(store->writeKey("Running"));
+    EXPECT_FALSE(store->writeKey(&settings::Settings::running));
     ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
     EXPECT_TRUE(told[0].contains(iniPath()));
     EXPECT_TRUE(told[0].contains("not a file"));

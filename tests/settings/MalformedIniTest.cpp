@@ -94,6 +94,6 @@ TEST_F(StoreTest, AnUnreadableSettingsFileIsNeitherCrashedOnNorOverwritten)
     auto store = started();
     EXPECT_EQ(store->values().maxWins, 100);
     EXPECT_FALSE(store->saveAll());
-    EXPECT_FALSE(store->writeKey("Running"));
+    EXPECT_FALSE(store->writeKey(&settings::Settings::running));
     EXPECT_TRUE(QFileInfo(iniPath()).isDir());
 }

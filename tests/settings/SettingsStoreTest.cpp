@@ -198,12 +198,13 @@ TEST_F(StoreTest, SingleKeysAndToolBarButtonsGoStraightToTheFile)
 {
     auto store = started();
     store->values().goHome = 5;
-    ASSERT_TRUE(store->writeKey("goHome"));
+    ASSERT_TRUE(store->writeKey(&settings::Settings::goHome));
     EXPECT_EQ(PrivateProfile(iniPath()).readInt("Settings", "goHome", 0), 5);
     PrivateProfile::edit(iniPath(), [](PrivateProfile& p) { p.writeInt("Settings", "MaxWins", 12); });
-    ASSERT_TRUE(store->readKey("MaxWins"));
+    ASSERT_TRUE(store->readKey(&settings::Settings::maxWins));
     EXPECT_EQ(store->values().maxWins, 12);
-    EXPECT_FALSE(store->writeKey("NoSuchKey"));
+    // A misspelt key no longer compiles; a member with no row of its own is refused.
+    EXPECT_THROW(store->writeKey(&settings::Settings::showImages), std::logic_error);
 
     EXPECT_EQ(store->readToolBarButton(21), -1);
     const std::vector<int> defaults = {0, 1, 2, 3, 4, 5, 6, 1, 8, 9, 10, 11, 12, 1, 19, 24, 23, 1, 32, 28, 34, -1};
@@ -247,4 +248,33 @@ TEST_F(StoreTest, TheVersionTokenLivesAsLongAsTheStore)
         EXPECT_EQ(registry.readString(Root::LocalMachine, kUserAgentTokenKey, kVersionText), QString("IEAK"));
     }
     EXPECT_FALSE(registry.readString(Root::LocalMachine, kUserAgentTokenKey, kVersionText));
+}
+
+// A change through the setter marks the store for the next save and reaches the watchers of
+// that member only, and none whose object is gone; setting the same value again tells nobody.
+TEST_F(StoreTest, ASetChangeIsMarkedAndToldToItsWatchersOnly)
+{
+    auto store = started();
+    ASSERT_FALSE(store->saveRequested());
+    int tabPos = 0, shortcuts = 0, gone = 0;
+    QObject context;
+    store->watch(&settings::Settings::tabPos, &context, [&] { ++tabPos; });
+    store->watch(&settings::Settings::shortcuts, &context, [&] { ++shortcuts; });
+    {
+        QObject shortLived;
+        store->watch(&settings::Settings::tabPos, &shortLived, [&] { ++gone; });
+    }
+    store->set(&settings::Settings::tabPos, !store->values().tabPos);
+    EXPECT_TRUE(store->saveRequested());
+    EXPECT_EQ(tabPos, 1);
+    EXPECT_EQ(shortcuts, 0);
+    EXPECT_EQ(gone, 0);
+
+    auto keys = store->values().shortcuts;
+    keys[3] = "http://f5.example/";
+    store->set(&settings::Settings::shortcuts, keys);
+    store->set(&settings::Settings::shortcuts, keys);
+    EXPECT_EQ(shortcuts, 1);
+    ASSERT_TRUE(store->saveAll());
+    EXPECT_EQ(PrivateProfile(iniPath()).readString("Shortcuts", "F5", ""), "http://f5.example/");
 }
