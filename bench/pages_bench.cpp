@@ -13,6 +13,8 @@
 
 #include "e2e/TestServer.h"
 
+#include "ProcessTree.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,40 +27,6 @@
 #include <unistd.h>
 
 namespace {
-
-// PSS in kB of a process and all its descendants.
-double treePssKb(pid_t root)
-{
-    QHash<pid_t, pid_t> parent;
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        bool ok = false;
-        const pid_t pid = entry.toInt(&ok);
-        if (!ok)
-            continue;
-        QFile stat("/proc/" + entry + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        parent.insert(pid, fields.value(1).toInt());
-    }
-    double total = 0;
-    for (auto it = parent.begin(); it != parent.end(); ++it) {
-        pid_t p = it.key();
-        while (p > 1 && p != root)
-            p = parent.value(p, 0);
-        if (p != root)
-            continue;
-        QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(it.key()));
-        if (!rollup.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : rollup.readAll().split('\n')) {
-            if (line.startsWith("Pss:"))
-                total += line.mid(4).trimmed().split(' ').value(0).toDouble();
-        }
-    }
-    return total;
-}
 
 struct SilentPrompter : ui::Prompter {
     bool askYesNo(const QString&) override { return true; }
@@ -118,7 +86,7 @@ void Pages_OpenGroupOf30(benchmark::State& state)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         state.SetIterationTime(static_cast<double>(t.nsecsElapsed()) / 1e9);
         state.counters["pages"] = pages->count();
-        state.counters["tree_pss_MB"] = treePssKb(getpid()) / 1024.0;
+        state.counters["tree_pss_MB"] = bench::treePssKb(getpid()) / 1024.0;
         pages->closeAll();
         frame.reset();
         QCoreApplication::processEvents();

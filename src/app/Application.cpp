@@ -27,6 +27,11 @@
 
 namespace app {
 
+namespace {
+// How long the page in front loads alone at resume before the others follow anyway.
+constexpr qint64 kFirstPageHeadStartMs = 3000;
+}  // namespace
+
 const char* const Application::kResumeQuestion = "Do you want to resume the last visited pages?";
 
 namespace {
@@ -305,7 +310,23 @@ void Application::resumeFrom(const QStringList& pages, int next)
         {frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, pages[next], nullptr, false});
     if (windows)
         windows->setNextTabSuspended(false);
-    QTimer::singleShot(0, frame_.get(), [this, pages, next] { resumeFrom(pages, next + 1); });
+    if (next == 0)
+        resumeAfterFirst(pages, QDeadlineTimer(kFirstPageHeadStartMs));
+    else
+        QTimer::singleShot(0, frame_.get(), [this, pages, next] { resumeFrom(pages, next + 1); });
+}
+
+// The page in front loads alone: the others would share the network, the engine's processes
+// and the processor with it while the user waits for the one page they see. They follow once
+// it has loaded, or after a head start when it is slow.
+void Application::resumeAfterFirst(const QStringList& pages, QDeadlineTimer headStart)
+{
+    frame::PageWindows* windows = frame_->pageWindows();
+    if (!windows || windows->allHaveLoaded() || headStart.hasExpired()) {
+        QTimer::singleShot(0, frame_.get(), [this, pages] { resumeFrom(pages, 1); });
+        return;
+    }
+    QTimer::singleShot(20, frame_.get(), [this, pages, headStart] { resumeAfterFirst(pages, headStart); });
 }
 
 void Application::startUtility(size_t index)

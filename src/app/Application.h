@@ -8,6 +8,8 @@
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
+#include <QDeadlineTimer>
+
 #include <functional>
 #include <memory>
 
@@ -70,6 +72,7 @@ private:
     void resume();
     // Opens pages[next] and leaves the rest to the next pass of the event loop.
     void resumeFrom(const QStringList& pages, int next);
+    void resumeAfterFirst(const QStringList& pages, QDeadlineTimer headStart);
     void startUtility(size_t index);
     void onTermination();
     bool endStartup();

@@ -251,6 +251,16 @@ void PageWindowList::setActiveMaximised(bool maximised)
         maximised ? w->showMaximized() : w->showNormal();
 }
 
+bool PageWindowList::allHaveLoaded() const
+{
+    for (QMdiSubWindow* sub : frame_.mdiArea()->subWindowList()) {
+        auto* window = qobject_cast<CChildFrame*>(sub);
+        if (window && window->view() && !window->view()->hasLoaded())
+            return false;
+    }
+    return true;
+}
+
 bool PageWindowList::anyLoading() const
 {
     for (CChildFrame* w : windowsInTabOrder()) {

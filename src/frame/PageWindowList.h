@@ -74,6 +74,7 @@ public:
     bool loadInActive(const QString& address) override;
     int count() const override;
     bool hasActive() const override { return activeWindow() != nullptr; }
+    bool allHaveLoaded() const override;
     QStringList addressesInTabOrder() const override;
     void setNextTabSuspended(bool suspended) override { nextTabSuspended_ = suspended; }
     bool activeIsProtected() const override;

@@ -319,6 +319,7 @@ void CParavelView::onDocumentComplete(const QString& url)
 {
     if (closing_)
         return;
+    hasLoaded_ = true;
     const QString location = browser()->locationUrl().isEmpty() ? url : browser()->locationUrl();
     if (!blocked_ && hosts_.popups.listed(location)) {
         blocked_ = true;

@@ -67,6 +67,8 @@ public:
     LoadState loadState() const { return load_; }
     bool loading() const { return load_ == LoadState::Loading; }
     int percent() const { return loading() ? percent_ : 0; }
+    // True once a document of this view has finished loading.
+    bool hasLoaded() const { return hasLoaded_; }
     // A navigation begins: loading at 0 %.
     void startLoading();
     bool justStarted() const { return loading() && percent_ == 0; }
@@ -155,6 +157,7 @@ private:
     int returnTab_ = -1;
     QPointer<CParavelView> openedLast_;
     double openedLastAt_ = 0;
+    bool hasLoaded_ = false;
 };
 
 }  // namespace page

@@ -9,6 +9,7 @@
 #include "platform/instance/HandoverBlock.h"
 #include "platform/instance/InstanceChannel.h"
 
+#include "EventLoopWait.h"
 #include "ScriptedPrompter.h"
 #include "TestFiles.h"
 
@@ -282,6 +283,34 @@ TEST_F(ApplicationTest, TheHandOverBlockGoesWithTheRunningCopy)
         application.mainFrame()->closeForSessionEnd();
     }
     EXPECT_FALSE(QFileInfo::exists(where.handoverFile));
+}
+
+// The page in front loads alone: the other pages of the last visit are opened once it has
+// finished, so that they do not slow down the one page the user sees.
+TEST_F(ApplicationTest, ResumeOpensTheOtherPagesOnceThePageInFrontHasLoaded)
+{
+    writeIni("[Settings]\r\ngoHome=2\r\n");
+    const QStringList visited{"http://one/", "http://two/", "http://three/"};
+    {
+        platform::Registry registry(places().registryFile);
+        settings::SettingsStore(dir.filePath("program") + "/", registry).writeLastVisit(visited);
+    }
+    QList<page::ScriptedBrowser*> browsers;
+    Application application(places(), &prompter, &shell, [&] {
+        auto* b = new page::ScriptedBrowser;
+        b->autoPlay = !browsers.isEmpty();  // the first page loads when the test says so
+        browsers << b;
+        return b;
+    });
+    ASSERT_TRUE(application.start(CommandLine{}));
+    spin([&] { return application.mainFrame()->startupFinished(); });
+    runEventsUntil([] { return false; }, 200);  // the event loop runs on while the page loads
+    ASSERT_EQ(browsers.size(), 1) << "the other pages wait for the page in front";
+
+    ASSERT_TRUE(browsers[0]->playLoad("http://one/", "One"));
+    spin([&] { return application.pageWindows()->addressesInTabOrder().size() == visited.size(); });
+    EXPECT_EQ(application.pageWindows()->addressesInTabOrder(), visited);
+    application.mainFrame()->closeForSessionEnd();
 }
 
 // Resuming opens the page in front first and the others in later passes of the event loop,

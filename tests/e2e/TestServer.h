@@ -4,6 +4,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <functional>
+
 // A small HTTP server on 127.0.0.1 for end-to-end tests: it serves the pages it is given and
 // remembers every path it was asked for.
 class TestServer : public QTcpServer {
@@ -27,6 +29,8 @@ public:
     void headers(const QString& path, const QByteArray& lines) { headers_.insert(path, lines); }
     QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
     QStringList requested;
+    // Called with each path as its request arrives.
+    std::function<void(const QString&)> onRequest;
 
 private:
     void answer(QTcpSocket* s)
@@ -41,6 +45,8 @@ private:
             buffer.remove(0, end + 4);
             const QString path = QString::fromLatin1(head.split(' ').value(1));
             requested << path;
+            if (onRequest)
+                onRequest(path);
             const auto it = pages_.constFind(path);
             QByteArray reply;
             if (it == pages_.constEnd()) {
