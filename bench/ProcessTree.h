@@ -54,19 +54,24 @@ inline double treePssKb(pid_t root)
     return total;
 }
 
-// CPU time used so far by the processes of the tree (user + system), in clock ticks.
+// CPU time used so far by one process (user + system), in clock ticks.
+inline long long cpuTicks(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    // After the command name: state is field 3, utime field 14 and stime field 15.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+}
+
+// The same for all the processes of the tree.
 inline long long treeCpuTicks(pid_t root)
 {
     long long total = 0;
-    for (pid_t pid : processTree(root)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        // After the command name: state is field 3, utime field 14 and stime field 15.
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        total += fields.value(11).toLongLong() + fields.value(12).toLongLong();
-    }
+    for (pid_t pid : processTree(root))
+        total += cpuTicks(pid);
     return total;
 }
 

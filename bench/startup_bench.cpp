@@ -54,6 +54,8 @@ struct Run {
     double cpuPercent = 0;
     int pagesDrawn = 0;
     int firstDrawnPage = -1;
+    int processes = 0;
+    double mainCpuPercent = 0;  // of the program's own process alone
 };
 
 QByteArray picture(int i)
@@ -129,10 +131,14 @@ public:
             QElapsedTimer window;
             window.start();
             e2e::waitUntil([] { return false; }, kCpuWindowMs);
-            const long long ticks = bench::treeCpuTicks(root_) - ticksAtLastLoad_;
-            result_.cpuPercent = 100.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) /
-                           (static_cast<double>(window.elapsed()) / 1000.0);
+            const double seconds = static_cast<double>(window.elapsed()) / 1000.0;
+            const auto percent = [&](long long ticks) {
+                return 100.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+            };
+            result_.cpuPercent = percent(bench::treeCpuTicks(root_) - ticksAtLastLoad_);
+            result_.mainCpuPercent = percent(bench::cpuTicks(root_) - mainTicksAtLastLoad_);
             result_.pssMb = bench::treePssKb(root_) / 1024.0;
+            result_.processes = static_cast<int>(bench::processTree(root_).size());
         }
         Run r = result_;
         r.pagesDrawn = static_cast<int>(drawn_.size());
@@ -141,6 +147,10 @@ public:
             process.kill();
             process.waitForFinished(5000);
         }
+        // Reports the pages sent while the program closed are still on their way: they belong
+        // to this run, not to the next one.
+        e2e::waitUntil([] { return false; }, 500);
+        clock_.invalidate();
         return r;
     }
 
@@ -161,6 +171,7 @@ private:
             if (loaded_.size() == pages_) {
                 result_.allLoadedMs = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
                 ticksAtLastLoad_ = bench::treeCpuTicks(root_);
+                mainTicksAtLastLoad_ = bench::cpuTicks(root_);
             }
         }
     }
@@ -173,7 +184,16 @@ private:
     QSet<QString> loaded_;
     Run result_;
     long long ticksAtLastLoad_ = 0;
+    long long mainTicksAtLastLoad_ = 0;
 };
+
+// The program measured: the one built beside this benchmark, or another build given with
+// --paravel=PATH to compare two builds.
+QString& paravelProgram()
+{
+    static QString path = QStringLiteral(PARAVEL_EXE);
+    return path;
+}
 
 QProcessEnvironment environmentFor(const QString& display, const QString& home)
 {
@@ -198,7 +218,7 @@ Run runParavel(TestServer& server, const QStringList& addresses, const QString& 
     QTemporaryDir dir;
     const QString programDir = dir.filePath("program/");
     QDir().mkpath(programDir);
-    QFile::copy(QStringLiteral(PARAVEL_EXE), programDir + "paravel");
+    QFile::copy(paravelProgram(), programDir + "paravel");
     const QString ini = programDir + "Paravel.ini";
     QFile file(ini);
     file.open(QIODevice::WriteOnly);
@@ -248,6 +268,8 @@ int main(int argc, char** argv)
     int rounds = 5;
     QString only;  // one program's runs alone, e.g. --only=paravel-30, to look at it closer
     for (const QString& arg : app.arguments().mid(1)) {
+        if (arg.startsWith("--paravel="))
+            paravelProgram() = arg.mid(10);
         if (arg.startsWith("--only="))
             only = arg.mid(7);
         if (arg.startsWith("--rounds="))
@@ -280,15 +302,15 @@ int main(int argc, char** argv)
         c.second();
 
     std::map<QString, QList<Run>> runs;
-    std::printf("%-6s %-11s %10s %10s %9s %7s %6s %6s\n", "round", "program", "first ms", "all ms", "PSS MB", "CPU %",
-                "drawn", "front");
+    std::printf("%-6s %-11s %10s %10s %9s %7s %7s %6s %6s %6s\n", "round", "program", "first ms", "all ms", "PSS MB", "CPU %",
+                "main %", "drawn", "front", "procs");
     for (int round = 0; round < rounds; ++round) {
         for (size_t k = 0; k < configs.size(); ++k) {
             const auto& c = configs[(k + static_cast<size_t>(round)) % configs.size()];
             const Run r = c.second();
             runs[c.first] << r;
-            std::printf("%-6d %-11s %10.0f %10.0f %9.1f %7.2f %6d %6d\n", round + 1, qPrintable(c.first), r.firstOnScreenMs,
-                        r.allLoadedMs, r.pssMb, r.cpuPercent, r.pagesDrawn, r.firstDrawnPage);
+            std::printf("%-6d %-11s %10.0f %10.0f %9.1f %7.2f %7.2f %6d %6d %6d\n", round + 1, qPrintable(c.first), r.firstOnScreenMs,
+                        r.allLoadedMs, r.pssMb, r.cpuPercent, r.mainCpuPercent, r.pagesDrawn, r.firstDrawnPage, r.processes);
             std::fflush(stdout);
         }
     }

@@ -349,6 +349,10 @@ void WebEngineBrowser::setPageVisible(bool visible)
     // A page whose view is hidden stays hidden; the view makes it visible when it is shown.
     if (!visible || (view_ && view_->isVisible()))
         page_->setVisible(visible);
+    // The view of a page covered by another window is hidden too: the window composes every
+    // shown view into its picture each time any of its widgets repaints, covered or not.
+    if (view_)
+        view_->setVisible(visible);
 }
 
 }  // namespace page
