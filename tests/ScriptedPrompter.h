@@ -2,6 +2,8 @@
 
 #include "ui/Prompter.h"
 
+#include <QColor>
+#include <QDialog>
 #include <QStringList>
 
 #include <QEventLoop>
@@ -92,7 +94,61 @@ struct ScriptedPrompter : ui::Prompter {
         closed(stopMore);
     }
 
+    // The program's own dialogs: each answer plays the user on the open dialog (fills its
+    // fields, clicks its buttons) and says OK (true) or Cancel; Cancel when the script is empty.
+    // The window titles of the dialogs shown are recorded.
+    std::deque<std::function<bool(QDialog&)>> dialogAnswers;
+    QStringList dialogsShown;
+    bool runDialog(QDialog& dialog) override
+    {
+        dialogsShown << dialog.windowTitle();
+        if (dialogAnswers.empty())
+            return false;
+        auto answer = std::move(dialogAnswers.front());
+        dialogAnswers.pop_front();
+        return answer(dialog);
+    }
+    // File names (for saving and for opening), colours and printer dialogs: cancel when empty.
+    std::deque<std::optional<QString>> files;
+    std::deque<QColor> colors;
+    std::deque<bool> printerAnswers;
+    std::optional<QString> askSaveFile(const QString& title, const QString&) override { return nextFile(title); }
+    std::optional<QString> askOpenFile(const QString& title, const QString&, const QString&) override
+    {
+        return nextFile(title);
+    }
+    std::optional<QColor> askColor(const QColor&) override
+    {
+        asked << QStringLiteral("colour");
+        if (colors.empty())
+            return std::nullopt;
+        const QColor c = colors.front();
+        colors.pop_front();
+        return c;
+    }
+    bool askPageSetup(QPrinter&) override { return nextPrinterAnswer(QStringLiteral("page setup")); }
+    bool askPrint(QPrinter&) override { return nextPrinterAnswer(QStringLiteral("print")); }
+
 private:
+    std::optional<QString> nextFile(const QString& title)
+    {
+        asked << title;
+        if (files.empty())
+            return std::nullopt;
+        auto f = files.front();
+        files.pop_front();
+        return f;
+    }
+    bool nextPrinterAnswer(const QString& what)
+    {
+        asked << what;
+        if (printerAnswers.empty())
+            return false;
+        const bool a = printerAnswers.front();
+        printerAnswers.pop_front();
+        return a;
+    }
+
     ui::PageAnswer nextPageAnswer(const ui::PageQuestion& q)
     {
         if (pageAnswers.empty())

@@ -308,7 +308,7 @@ void AddressBar::assignAlias()
     if (!w)
         return;
     InputAliasDialog dialog(w->pageTitle(), w->view()->browser()->locationUrl(), &frame_);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!prompter_.runDialog(dialog))
         return;
     if (const auto row = aliasFromInput(dialog.name(), dialog.url())) {
         auto aliases = store_.values().aliases;
@@ -321,7 +321,7 @@ void AddressBar::assignShortcut()
 {
     frame::CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
     ShortcutsDialog dialog(store_.values().shortcuts, w ? w->view()->browser()->locationUrl() : QString(), &frame_);
-    if (dialog.exec() == QDialog::Accepted)
+    if (prompter_.runDialog(dialog))
         store_.set(&settings::Settings::shortcuts, dialog.urls());
 }
 
@@ -349,29 +349,29 @@ void AddressBar::registerCommands()
          {}},
         {cmd::Open,
          [this] {
-             OpenAddressDialog dialog(history_.load(), &frame_);
-             if (dialog.exec() == QDialog::Accepted && !dialog.text().isEmpty())
+             OpenAddressDialog dialog(history_.load(), prompter_, &frame_);
+             if (prompter_.runDialog(dialog) && !dialog.text().isEmpty())
                  navigate(windowFor(!pages_.hasActive() || store_.values().addressInNewWindow), dialog.text());
          },
          {}},
         {cmd::EditAlias,
          [this] {
-             AliasDialog dialog(store_.values().aliases, &frame_);
-             if (dialog.exec() == QDialog::Accepted)
+             AliasDialog dialog(store_.values().aliases, prompter_, &frame_);
+             if (prompter_.runDialog(dialog))
                  store_.set(&settings::Settings::aliases, dialog.table());
          },
          {}},
         {cmd::EditShortcuts,
          [this] {
              ShortcutsDialog dialog(store_.values().shortcuts, QString(), &frame_);
-             if (dialog.exec() == QDialog::Accepted)
+             if (prompter_.runDialog(dialog))
                  store_.set(&settings::Settings::shortcuts, dialog.urls());
          },
          {}},
         {cmd::EditQuickSearch,
          [this] {
              QuickSearchDialog dialog(store_.values().quickSearch, prompter_, &frame_);
-             if (dialog.exec() == QDialog::Accepted)
+             if (prompter_.runDialog(dialog))
                  store_.saveQuickSearch(dialog.rows());
          },
          {}},

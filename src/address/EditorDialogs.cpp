@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -80,8 +79,8 @@ QString InputAliasDialog::url() const
     return url_->text();
 }
 
-AliasDialog::AliasDialog(const StringTable& table, QWidget* parent)
-    : QDialog(parent), editor_(table), list_(makeList({QStringLiteral("Alias"), QStringLiteral("URL")}, 60))
+AliasDialog::AliasDialog(const StringTable& table, ui::Prompter& prompter, QWidget* parent)
+    : QDialog(parent), editor_(table), prompter_(prompter), list_(makeList({QStringLiteral("Alias"), QStringLiteral("URL")}, 60))
 {
     setWindowTitle(QStringLiteral("Set URL Alias"));
     auto* layout = new QVBoxLayout(this);
@@ -93,7 +92,7 @@ AliasDialog::AliasDialog(const StringTable& table, QWidget* parent)
     layout->addWidget(okCancel(this));
     connect(add, &QPushButton::clicked, this, [this] {
         InputAliasDialog input(QString(), QString(), this);
-        if (input.exec() == QDialog::Accepted && editor_.add(input.name(), input.url()))
+        if (prompter_.runDialog(input) && editor_.add(input.name(), input.url()))
             refill();
     });
     connect(modify, &QPushButton::clicked, this, [this] {
@@ -101,7 +100,7 @@ AliasDialog::AliasDialog(const StringTable& table, QWidget* parent)
         if (r < 0)
             return;
         InputAliasDialog input(editor_.rows()[static_cast<size_t>(r)].name, editor_.rows()[static_cast<size_t>(r)].url, this);
-        if (input.exec() == QDialog::Accepted && editor_.modify(r, input.name(), input.url()))
+        if (prompter_.runDialog(input) && editor_.modify(r, input.name(), input.url()))
             refill();
     });
     connect(remove, &QPushButton::clicked, this, [this] {
@@ -219,8 +218,8 @@ std::vector<std::pair<QString, QString>> QuickSearchDialog::rows() const
     return out;
 }
 
-OpenAddressDialog::OpenAddressDialog(const QStringList& history, QWidget* parent)
-    : QDialog(parent), combo_(new QComboBox)
+OpenAddressDialog::OpenAddressDialog(const QStringList& history, ui::Prompter& prompter, QWidget* parent)
+    : QDialog(parent), prompter_(prompter), combo_(new QComboBox)
 {
     setWindowTitle(QStringLiteral("Open File"));
     combo_->setEditable(true);
@@ -237,12 +236,12 @@ OpenAddressDialog::OpenAddressDialog(const QStringList& history, QWidget* parent
     layout->addLayout(row);
     layout->addWidget(okCancel(this));
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(
-            this, QString(), QString(),
+        const auto path = prompter_.askOpenFile(
+            QString(), QString(),
             QStringLiteral("HTML Files (*.htm *.html);;Text Files (*.txt);;GIF Files (*.gif);;JPEG Files (*.jpg *.jpeg);;"
                            "AU Files (*.au);;AIFF Files (*.aif *.aiff);;XBM Files (*.xbm);;All Files (*)"));
-        if (!path.isEmpty())
-            combo_->setEditText(path);
+        if (path)
+            combo_->setEditText(*path);
     });
 }
 

@@ -31,12 +31,13 @@ private:
 class AliasDialog : public QDialog {
     Q_OBJECT
 public:
-    AliasDialog(const StringTable& table, QWidget* parent = nullptr);
+    AliasDialog(const StringTable& table, ui::Prompter& prompter, QWidget* parent = nullptr);
     StringTable table() const { return editor_.table(); }
 
 private:
     void refill();
     AliasEditor editor_;
+    ui::Prompter& prompter_;
     QTreeWidget* list_;
 };
 
@@ -75,10 +76,11 @@ private:
 class OpenAddressDialog : public QDialog {
     Q_OBJECT
 public:
-    OpenAddressDialog(const QStringList& history, QWidget* parent = nullptr);
+    OpenAddressDialog(const QStringList& history, ui::Prompter& prompter, QWidget* parent = nullptr);
     QString text() const;
 
 private:
+    ui::Prompter& prompter_;
     QComboBox* combo_;
 };
 

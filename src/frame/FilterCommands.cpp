@@ -33,7 +33,7 @@ FilterCommands::FilterCommands(CMainFrame& frame, PageWindowList& pages, setting
              page::FilterSheet sheet({s.enablePop, s.enableDupFilter, s.enableAutoFilter, s.useUrlFilter, s.popups,
                                       s.urlFilter},
                                      &frame_);
-             if (sheet.exec() == QDialog::Accepted)
+             if (prompter_.runDialog(sheet))
                  applySheet(sheet.values());
          },
          {}},

@@ -36,10 +36,10 @@ public:
 
     void addToPopupList(CChildFrame* window);
     void toggleContentFilter();
-    // What OK of the sheet does with its values.
-    void applySheet(const page::FilterSheet::Values& values);
 
 private:
+    // What OK of the sheet does with its values.
+    void applySheet(const page::FilterSheet::Values& values);
     void setContentFilter(bool on);
 
     CMainFrame& frame_;

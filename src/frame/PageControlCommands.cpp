@@ -9,7 +9,9 @@
 #include "page/PageControls.h"
 #include "settings/SettingsStore.h"
 
-#include <QColorDialog>
+#include "ui/Prompter.h"
+
+#include <QColor>
 
 namespace frame {
 
@@ -52,9 +54,8 @@ PageControlCommands::PageControlCommands(CMainFrame& frame, PageWindowList& page
          [this] { return CommandState{true, store_.values().mouseCtrlSpeed}; }},
         {cmd::ChooseBackgroundColor,
          [this] {
-             const QColor color = QColorDialog::getColor(lastColor_, &frame_);
-             if (color.isValid())
-                 colorChosen(color);
+             if (const auto color = prompter_.askColor(lastColor_))
+                 colorChosen(*color);
          },
          [this] { return CommandState{pages_.activeWindow() != nullptr, false}; }},
         {cmd::CurrentDefaultColor,

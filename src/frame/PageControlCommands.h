@@ -27,10 +27,11 @@ public:
     PageControlCommands(CMainFrame& frame, PageWindowList& pages, settings::SettingsStore& store, ui::Prompter& prompter);
 
     void chooseBrowseMode(int mode);
+
+private:
     // The colour dialog's choice: remembered, stored as BGColor and applied to the active window.
     void colorChosen(const QColor& color);
 
-private:
     CMainFrame& frame_;
     PageWindowList& pages_;
     settings::SettingsStore& store_;

@@ -7,11 +7,8 @@
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
-#include <QFileDialog>
 #include <QInputDialog>
-#include <QPageSetupDialog>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace page {
@@ -72,11 +69,11 @@ frame::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
              h.status.showMessage(QStringLiteral("Saving to %1").arg(path));  // the engine saves on its own time
          },
          {}},
-        {cmd::PageSetup, [v, h] { QPageSetupDialog(&sharedPrinter(), v).exec(); }, {}},
+        {cmd::PageSetup, [v, h] { h.prompter.askPageSetup(sharedPrinter()); }, {}},
         {cmd::Print,
          [v, h] {
-             QPrintDialog dialog(&sharedPrinter(), v);
-             if (dialog.exec() == QDialog::Accepted)
+             const QPointer<CParavelView> self(v);  // the dialog may outlive the window
+             if (h.prompter.askPrint(sharedPrinter()) && self)
                  v->browser()->print(&sharedPrinter());
          },
          {}},
@@ -89,9 +86,10 @@ frame::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
          {}},
         {cmd::SaveAs,
          [v, h] {
-             const QString path = QFileDialog::getSaveFileName(v, QStringLiteral("Save As"), v->pageWindow()->pageTitle() + ".html");
-             if (!path.isEmpty())
-                 v->browser()->saveAs(path);
+             const QPointer<CParavelView> self(v);  // the dialog may outlive the window
+             const auto path = h.prompter.askSaveFile(QStringLiteral("Save As"), v->pageWindow()->pageTitle() + ".html");
+             if (path && self)
+                 v->browser()->saveAs(*path);
          },
          {}},
     };

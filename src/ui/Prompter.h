@@ -5,6 +5,9 @@
 #include <functional>
 #include <optional>
 
+class QColor;
+class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace ui {
@@ -25,7 +28,8 @@ struct PageAnswer {
 };
 
 // Every question the program asks the user goes through here: message boxes, password and
-// text prompts. The program uses DialogPrompter; tests give scripted answers.
+// text prompts, file, colour and printer dialogs, and the program's own modal dialogs. The
+// program uses DialogPrompter; tests give scripted answers.
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -51,6 +55,19 @@ public:
     // dismisses it (never when the page went first), with the choice to stop the page's
     // dialogs.
     virtual void showForPage(QWidget* page, const PageQuestion& notice, std::function<void(bool stopMore)> closed) = 0;
+
+    // One of the program's own dialogs (the filter sheet, the table editors), filled by the
+    // caller: true when it was closed with OK, its fields then holding the answer.
+    virtual bool runDialog(QDialog& dialog) = 0;
+    // A file to write or to read; nothing when cancelled.
+    virtual std::optional<QString> askSaveFile(const QString& title, const QString& suggested) = 0;
+    virtual std::optional<QString> askOpenFile(const QString& title, const QString& folder, const QString& filter) = 0;
+    // A colour, starting from `initial`; nothing when cancelled.
+    virtual std::optional<QColor> askColor(const QColor& initial) = 0;
+    // The printer's page set-up, and the print dialog before printing: true on OK, the
+    // printer then holding the choices.
+    virtual bool askPageSetup(QPrinter& printer) = 0;
+    virtual bool askPrint(QPrinter& printer) = 0;
 };
 
 // Modal Qt dialogs over a parent window.
@@ -66,6 +83,12 @@ public:
     std::optional<ProtectInput> askProtectPassword(const QString& remembered, bool remember) override;
     PageAnswer askForPage(QWidget* page, const PageQuestion& question) override;
     void showForPage(QWidget* page, const PageQuestion& notice, std::function<void(bool stopMore)> closed) override;
+    bool runDialog(QDialog& dialog) override;
+    std::optional<QString> askSaveFile(const QString& title, const QString& suggested) override;
+    std::optional<QString> askOpenFile(const QString& title, const QString& folder, const QString& filter) override;
+    std::optional<QColor> askColor(const QColor& initial) override;
+    bool askPageSetup(QPrinter& printer) override;
+    bool askPrint(QPrinter& printer) override;
 
 private:
     QWidget* parent_;

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QCoreApplication>
 
@@ -287,4 +288,31 @@ TEST_F(AddressBarTest, ThePageAddressNeverOverwritesWhatIsBeingTyped)
     EXPECT_EQ(browserOf(pages->activeWindow())->navigations.last(), "http://typed.example/");
     pages->status().showAddress(*pages->activeWindow()->view(), "http://typed.example/landed");
     EXPECT_EQ(bar->box()->currentText(), "http://typed.example/landed") << "sent: the page's address shows again";
+}
+
+// The alias editor and its own "Input Alias" dialog come through the prompter: a new alias
+// typed into the inner dialog and OK on both lands in the table.
+TEST_F(AddressBarTest, TheAliasEditorIsPlayedThroughThePrompter)
+{
+    prompter.dialogAnswers = {
+        [&](QDialog& editor) {
+            for (QPushButton* b : editor.findChildren<QPushButton*>()) {
+                if (b->text() == "New")
+                    b->click();  // opens "Input Alias", answered below
+            }
+            return true;
+        },
+        [](QDialog& input) {
+            const auto fields = input.findChildren<QLineEdit*>();
+            if (fields.size() != 2)
+                return false;
+            fields[0]->setText("pv");
+            fields[1]->setText("http://paravel.example/");
+            return true;
+        },
+    };
+    frame->runCommand(cmd::EditAlias);
+    EXPECT_EQ(prompter.dialogsShown, (QStringList{"Set URL Alias", "Input Alias"}));
+    EXPECT_EQ(store.values().aliases.count("pv"), 1u);
+    EXPECT_TRUE(store.saveRequested());
 }

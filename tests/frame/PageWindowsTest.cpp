@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QAction>
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMdiSubWindow>
@@ -630,9 +631,8 @@ TEST_F(PageWindowsTest, ColoursAndBrowseModes)
 {
     CChildFrame* w = open("http://page/", true);
     settle();
-    auto* commands = frame->findChild<PageControlCommands*>();
-    ASSERT_NE(commands, nullptr);
-    commands->colorChosen(QColor(10, 0, 255));
+    prompter.colors = {QColor(10, 0, 255)};
+    frame->runCommand(cmd::ChooseBackgroundColor);
     EXPECT_EQ(s().bgColor, "#0a00ff");
     EXPECT_TRUE(browserOf(w)->scripts.last().contains("#0a00ff"));
 
@@ -1364,4 +1364,44 @@ TEST_F(PageWindowsTest, ALoneWindowIsMaximisedWhateverCameBefore)
     CChildFrame* next = open("http://next/", true);
     settle();
     EXPECT_TRUE(next->isMaximized()) << "the windows were not arranged since";
+
+// The file and printer dialogs of a page window come through the prompter: a cancelled one
+// does nothing, an answered one does its job with the answer.
+TEST_F(PageWindowsTest, SavePrintAndPageSetupAskThroughThePrompter)
+{
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    auto* b = static_cast<page::ScriptedBrowser*>(w->view()->browser());
+    b->commands.clear();
+    frame->runCommand(cmd::SaveAs);
+    frame->runCommand(cmd::Print);
+    frame->runCommand(cmd::PageSetup);
+    EXPECT_TRUE(b->commands.isEmpty()) << "all three cancelled";
+    prompter.files = {QString("/tmp/page.html")};
+    prompter.printerAnswers = {true};
+    frame->runCommand(cmd::SaveAs);
+    frame->runCommand(cmd::Print);
+    EXPECT_EQ(b->commands, (QStringList{"save /tmp/page.html", "print"}));
+    EXPECT_EQ(prompter.asked.mid(prompter.asked.size() - 5),
+              (QStringList{"Save As", "print", "page setup", "Save As", "print"}));
+}
+
+// The filter sheet is played like a user: a switch turned off and OK; Cancel changes nothing.
+TEST_F(PageWindowsTest, TheFilterSheetsAnswerReachesTheSettings)
+{
+    ASSERT_TRUE(s().enablePop);
+    auto untick = [](QDialog& sheet) {
+        for (QCheckBox* box : sheet.findChildren<QCheckBox*>()) {
+            if (box->text().remove('&').startsWith("Filter Popup Windows in Following List"))
+                box->setChecked(false);
+        }
+        return true;
+    };
+    prompter.dialogAnswers = {[&](QDialog& sheet) { untick(sheet); return false; }, untick};
+    frame->runCommand(cmd::EditFilterList);
+    EXPECT_TRUE(s().enablePop) << "Cancel";
+    frame->runCommand(cmd::EditFilterList);
+    EXPECT_FALSE(s().enablePop) << "OK";
+    EXPECT_TRUE(store.saveRequested());
+    EXPECT_EQ(prompter.dialogsShown.size(), 2);
 }
