@@ -15,6 +15,7 @@
 
 #include "ProcessTree.h"
 
+#include <QColor>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -37,6 +38,12 @@ struct SilentPrompter : ui::Prompter {
     std::optional<ProtectInput> askProtectPassword(const QString&, bool) override { return std::nullopt; }
     ui::PageAnswer askForPage(QWidget*, const ui::PageQuestion&) override { return {}; }
     void showForPage(QWidget*, const ui::PageQuestion&, std::function<void(bool)>) override {}
+    bool runDialog(QDialog&) override { return false; }
+    std::optional<QString> askSaveFile(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> askOpenFile(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QColor> askColor(const QColor&) override { return std::nullopt; }
+    bool askPageSetup(QPrinter&) override { return false; }
+    bool askPrint(QPrinter&) override { return false; }
 };
 
 void Pages_OpenGroupOf30(benchmark::State& state)
