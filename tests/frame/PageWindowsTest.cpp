@@ -1364,6 +1364,7 @@ TEST_F(PageWindowsTest, ALoneWindowIsMaximisedWhateverCameBefore)
     CChildFrame* next = open("http://next/", true);
     settle();
     EXPECT_TRUE(next->isMaximized()) << "the windows were not arranged since";
+}
 
 // The file and printer dialogs of a page window come through the prompter: a cancelled one
 // does nothing, an answered one does its job with the answer.
