@@ -2,6 +2,7 @@
 
 #include "ui/Prompter.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -62,10 +63,10 @@ void fill(QTreeWidget* list, const std::vector<TableRow>& rows)
 InputAliasDialog::InputAliasDialog(const QString& name, const QString& url, QWidget* parent)
     : QDialog(parent), name_(new QLineEdit(name)), url_(new QLineEdit(url))
 {
-    setWindowTitle(QStringLiteral("Input Alias"));
+    setWindowTitle(QCoreApplication::translate("address", "Input Alias"));
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Alias:"), name_);
-    form->addRow(QStringLiteral("URL:"), url_);
+    form->addRow(QCoreApplication::translate("address", "Alias:"), name_);
+    form->addRow(QCoreApplication::translate("address", "URL:"), url_);
     form->addRow(okCancel(this));
 }
 
@@ -80,14 +81,14 @@ QString InputAliasDialog::url() const
 }
 
 AliasDialog::AliasDialog(const StringTable& table, ui::Prompter& prompter, QWidget* parent)
-    : QDialog(parent), editor_(table), prompter_(prompter), list_(makeList({QStringLiteral("Alias"), QStringLiteral("URL")}, 60))
+    : QDialog(parent), editor_(table), prompter_(prompter), list_(makeList({QCoreApplication::translate("address", "Alias"), QCoreApplication::translate("address", "URL")}, 60))
 {
-    setWindowTitle(QStringLiteral("Set URL Alias"));
+    setWindowTitle(QCoreApplication::translate("address", "Set URL Alias"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
-    auto* add = new QPushButton(QStringLiteral("New"));
-    auto* modify = new QPushButton(QStringLiteral("Modify"));
-    auto* remove = new QPushButton(QStringLiteral("Delete"));
+    auto* add = new QPushButton(QCoreApplication::translate("address", "New"));
+    auto* modify = new QPushButton(QCoreApplication::translate("address", "Modify"));
+    auto* remove = new QPushButton(QCoreApplication::translate("address", "Delete"));
     layout->addLayout(buttonRow({add, modify, remove}));
     layout->addWidget(okCancel(this));
     connect(add, &QPushButton::clicked, this, [this] {
@@ -119,21 +120,21 @@ void AliasDialog::refill()
 ShortcutsDialog::ShortcutsDialog(const std::array<QString, 11>& urls, const QString& edit, QWidget* parent)
     : QDialog(parent),
       editor_(urls, edit),
-      list_(makeList({QStringLiteral("Key"), QStringLiteral("URL")}, 40)),
+      list_(makeList({QCoreApplication::translate("address", "Key"), QCoreApplication::translate("address", "URL")}, 40)),
       keys_(new QComboBox),
       edit_(new QLineEdit(edit))
 {
-    setWindowTitle(QStringLiteral("Set Shortcuts"));
+    setWindowTitle(QCoreApplication::translate("address", "Set Shortcuts"));
     for (int k = 2; k <= 12; ++k)
         keys_->addItem(QStringLiteral("F%1").arg(k));
     keys_->setCurrentIndex(-1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Keys:"), keys_);
-    form->addRow(QStringLiteral("URL:"), edit_);
+    form->addRow(QCoreApplication::translate("address", "Keys:"), keys_);
+    form->addRow(QCoreApplication::translate("address", "URL:"), edit_);
     layout->addLayout(form);
-    auto* update = new QPushButton(QStringLiteral("Update"));
+    auto* update = new QPushButton(QCoreApplication::translate("address", "Update"));
     layout->addWidget(update);
     layout->addWidget(okCancel(this));
     connect(keys_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -162,21 +163,21 @@ QuickSearchDialog::QuickSearchDialog(const StringTable& table, ui::Prompter& pro
     : QDialog(parent),
       editor_(table),
       prompter_(prompter),
-      list_(makeList({QStringLiteral("Name"), QStringLiteral("Search Engine")}, 60)),
+      list_(makeList({QCoreApplication::translate("address", "Name"), QCoreApplication::translate("address", "Search Engine")}, 60)),
       name_(new QLineEdit),
       url_(new QLineEdit)
 {
-    setWindowTitle(QStringLiteral("Quick Search List"));
+    setWindowTitle(QCoreApplication::translate("address", "Quick Search List"));
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Short Name:"), name_);
-    form->addRow(QStringLiteral("Search Engine:"), url_);
+    form->addRow(QCoreApplication::translate("address", "Short Name:"), name_);
+    form->addRow(QCoreApplication::translate("address", "Search Engine:"), url_);
     layout->addLayout(form);
-    auto* add = new QPushButton(QStringLiteral("Add"));
-    auto* modify = new QPushButton(QStringLiteral("Modify"));
-    auto* remove = new QPushButton(QStringLiteral("Delete"));
+    auto* add = new QPushButton(QCoreApplication::translate("address", "Add"));
+    auto* modify = new QPushButton(QCoreApplication::translate("address", "Modify"));
+    auto* remove = new QPushButton(QCoreApplication::translate("address", "Delete"));
     layout->addLayout(buttonRow({add, modify, remove}));
     layout->addWidget(okCancel(this));
     connect(list_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -221,17 +222,17 @@ std::vector<std::pair<QString, QString>> QuickSearchDialog::rows() const
 OpenAddressDialog::OpenAddressDialog(const QStringList& history, ui::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter), combo_(new QComboBox)
 {
-    setWindowTitle(QStringLiteral("Open File"));
+    setWindowTitle(QCoreApplication::translate("address", "Open File"));
     combo_->setEditable(true);
     combo_->addItems(history);
     combo_->setCurrentIndex(-1);
     combo_->setMinimumContentsLength(40);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
-        QStringLiteral("Please enter Internet address of file or folder, Paravel will open it for you.")));
+        QCoreApplication::translate("address", "Please enter Internet address of file or folder, Paravel will open it for you.")));
     auto* row = new QHBoxLayout;
     row->addWidget(combo_, 1);
-    auto* browse = new QPushButton(QStringLiteral("Browse..."));
+    auto* browse = new QPushButton(QCoreApplication::translate("address", "Browse..."));
     row->addWidget(browse);
     layout->addLayout(row);
     layout->addWidget(okCancel(this));

@@ -1,5 +1,7 @@
 #include "address/TableEditors.h"
 
+#include <QCoreApplication>
+
 namespace address {
 
 namespace {
@@ -82,17 +84,18 @@ void ShortcutEditor::update()
     edit_.clear();
 }
 
-const char* const QuickSearchEditor::kNameHasSpace = "Name can't contain SPACE.";
-const char* const QuickSearchEditor::kTemplateNoQuery = "Search Engine must use %s to indicate the keyword.";
+const char* const QuickSearchEditor::kNameHasSpace = QT_TRANSLATE_NOOP("address", "Name can't contain SPACE.");
+const char* const QuickSearchEditor::kTemplateNoQuery =
+    QT_TRANSLATE_NOOP("address", "Search Engine must use %s to indicate the keyword.");
 
 QuickSearchEditor::QuickSearchEditor(const StringTable& table) : rows_(rowsOf(table)) {}
 
 std::optional<QString> QuickSearchEditor::validate(const QString& name, const QString& url) const
 {
     if (leftTrimmed(name).indexOf(' ') >= 1)
-        return QString::fromUtf8(kNameHasSpace);
+        return QCoreApplication::translate("address", kNameHasSpace);
     if (!url.contains(QLatin1String("%s")))
-        return QString::fromUtf8(kTemplateNoQuery);
+        return QCoreApplication::translate("address", kTemplateNoQuery);
     return std::nullopt;
 }
 

@@ -32,12 +32,14 @@ namespace {
 constexpr qint64 kFirstPageHeadStartMs = 3000;
 }  // namespace
 
-const char* const Application::kResumeQuestion = "Do you want to resume the last visited pages?";
+const char* const Application::kResumeQuestion =
+    QT_TRANSLATE_NOOP("app", "Do you want to resume the last visited pages?");
 
 namespace {
 
 const char* const kClassId = "{7D2E4A91-3C5B-4F08-9E61-B4A0C2D35F17}";
 const char* const kClassName = "ParavelNSHandle Class";
+const char* const kHandOverFailed = QT_TRANSLATE_NOOP("app", "App:Fail to create share memory!");
 
 }  // namespace
 
@@ -259,7 +261,7 @@ bool Application::handOver(const CommandLine& line)
             QByteArray untaken;
             handover_.take(&untaken);  // had the running copy not taken it, it goes now
         } else
-            prompter_->inform(QStringLiteral("App:Fail to create share memory!"));
+            prompter_->inform(QCoreApplication::translate("app", kHandOverFailed));
     }
     platform::InstanceChannel::ask(socket, "ACTIVATE");
     return true;
@@ -275,7 +277,7 @@ void Application::openFirstWindows(const CommandLine& line)
     }
     const settings::Settings& v = store_->values();
     const StartupAction action =
-        planStartup(v.goHome, v.running, [this] { return prompter_->askYesNo(QString::fromUtf8(kResumeQuestion)); });
+        planStartup(v.goHome, v.running, [this] { return prompter_->askYesNo(QCoreApplication::translate("app", kResumeQuestion)); });
     if (terminated_)
         return;  // the question was closed by a termination, not answered
     auto postCommand = [this](int id) {

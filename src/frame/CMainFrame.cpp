@@ -28,8 +28,6 @@
 
 namespace frame {
 
-const char* const kExitQuestion = "Do you really want to close all windows?";
-const char* const kPasswordIncorrect = "Password is incorrect.";
 
 namespace {
 
@@ -343,11 +341,11 @@ bool CMainFrame::passwordGate()
 {
     if (!pages_ || !pages_->activeIsProtected())
         return true;
-    const auto password = prompter_.askPassword(QStringLiteral("Input Password"));
+    const auto password = prompter_.askPassword(frameText(kInputPassword));
     if (!password)
         return false;
     if (!pages_->letInActive(*password)) {
-        prompter_.inform(QString::fromUtf8(kPasswordIncorrect));
+        prompter_.inform(frameText(kPasswordIncorrect));
         return false;
     }
     letIn_ = true;
@@ -480,7 +478,7 @@ bool CMainFrame::closeSequence(bool ask)
     hotKey_->unregisterKey();
     settings::Settings& v = store_.values();
     if (ask && pages_ && pages_->count() > 0 && v.confirmExit &&
-        !prompter_.askYesNo(QString::fromUtf8(kExitQuestion)))
+        !prompter_.askYesNo(frameText(kExitQuestion)))
         return false;
     closed_ = true;
     emit closingDown();

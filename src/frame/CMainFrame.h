@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/CommandRouter.h"
+#include "frame/FrameTexts.h"
 #include "frame/FrameEvents.h"
 #include "frame/PageWindows.h"
 #include "frame/SequentialOpener.h"
@@ -178,7 +179,5 @@ private:
 };
 
 // The fixed texts the frame shows.
-extern const char* const kExitQuestion;       // string 132
-extern const char* const kPasswordIncorrect;  // string 32893
 
 }  // namespace frame

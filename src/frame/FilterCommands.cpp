@@ -4,6 +4,7 @@
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
 #include "frame/CommandIds.h"
+#include "frame/FrameTexts.h"
 #include "frame/PageWindowList.h"
 #include "page/CParavelView.h"
 #include "page/ContentFilter.h"
@@ -14,7 +15,7 @@
 
 namespace frame {
 
-const char* const FilterCommands::kAddQuestion = "\r\nAre you really want to add this URL to Popup Filter?";
+const char* const FilterCommands::kAddQuestion = kAddToPopupQuestion;
 
 FilterCommands::FilterCommands(CMainFrame& frame, PageWindowList& pages, settings::SettingsStore& store,
                                ui::Prompter& prompter, page::ContentFilter& filter, QWebEngineProfile* profile)
@@ -64,7 +65,7 @@ void FilterCommands::addToPopupList(CChildFrame* window)
         address = view->currentAddress();
     address = page::requestedForm(address);  // the form the list compares
     const QPointer<CChildFrame> guard(window);  // the question may outlive the window
-    if (!prompter_.askYesNo(address + QString::fromUtf8(kAddQuestion)))
+    if (!prompter_.askYesNo(address + frameText(kAddQuestion)))
         return;
     QStringList popups = store_.values().popups;
     if (!popups.contains(address)) {

@@ -2,6 +2,7 @@
 
 #include "frame/CommandIds.h"
 #include "frame/CommandRouter.h"
+#include "frame/FrameTexts.h"
 #include "frame/ToolButtonTable.h"
 
 #include <QComboBox>
@@ -25,15 +26,17 @@ struct BandDef {
 // The bands of the top area: the menu bar band, the system buttons, the tool bar, the
 // external tool bar, the address bar, the favorites bar and the links bar.
 const BandDef kTopBands[] = {
-    {cmd::MenuBand, "Menu Bar"},       {cmd::SystemButtonsBand, "System Buttons"},
-    {cmd::ToolBar, "Standard Buttons"}, {cmd::ExternalToolBar, "External Tools"},
-    {cmd::AddressBar, "Address"},       {cmd::FavoritesBar, "Favorites Bar"},
-    {cmd::LinksBar, "Links"},
+    {cmd::MenuBand, QT_TRANSLATE_NOOP("frame", "Menu Bar")},       {cmd::SystemButtonsBand, QT_TRANSLATE_NOOP("frame", "System Buttons")},
+    {cmd::ToolBar, QT_TRANSLATE_NOOP("frame", "Standard Buttons")}, {cmd::ExternalToolBar, QT_TRANSLATE_NOOP("frame", "External Tools")},
+    {cmd::AddressBar, QT_TRANSLATE_NOOP("frame", "Address")},       {cmd::FavoritesBar, QT_TRANSLATE_NOOP("frame", "Favorites Bar")},
+    {cmd::LinksBar, QT_TRANSLATE_NOOP("frame", "Links")},
 };
 
 const int kSystemCommands[6] = {cmd::PreviousWindow, cmd::NextWindow, cmd::CloseAll,
                                 cmd::MinimizeWindow, cmd::RestoreWindow, cmd::Close};
-const char* const kSystemTexts[6] = {"Pre Window", "Next Window", "Close All", "Minimize", "Restore", "Close"};
+const char* const kSystemTexts[6] = {QT_TRANSLATE_NOOP("frame", "Pre Window"), QT_TRANSLATE_NOOP("frame", "Next Window"),
+                                     QT_TRANSLATE_NOOP("frame", "Close All"), QT_TRANSLATE_NOOP("frame", "Minimize"),
+                                     QT_TRANSLATE_NOOP("frame", "Restore"), QT_TRANSLATE_NOOP("frame", "Close")};
 
 }  // namespace
 
@@ -53,13 +56,13 @@ QToolBar* FrameBars::makeBand(int id, const QString& title)
 void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, const std::vector<int>& toolBarOrder)
 {
     for (const BandDef& def : kTopBands)
-        makeBand(def.id, QString::fromUtf8(def.title));
+        makeBand(def.id, frameText(def.title));
 
     band(cmd::MenuBand)->addWidget(menuBar);
 
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton;
-        b->setText(QString::fromUtf8(kSystemTexts[i]));
+        b->setText(frameText(kSystemTexts[i]));
         b->setAutoRaise(true);
         const int command = kSystemCommands[i];
         connect(b, &QToolButton::clicked, this, [this, command] { router_.run(command); });
@@ -77,7 +80,7 @@ void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, cons
     addressBox_->setMinimumContentsLength(40);
     addressBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     band(cmd::AddressBar)->addWidget(addressBox_);
-    QAction* go = band(cmd::AddressBar)->addAction(QStringLiteral("Go"));
+    QAction* go = band(cmd::AddressBar)->addAction(frameText(kGo));
     go->setData(cmd::Go);
     connect(go, &QAction::triggered, this, [this] { router_.run(cmd::Go); });
 
@@ -112,13 +115,13 @@ void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, cons
         }
     }
 
-    QToolBar* tabs = makeBand(cmd::TabBand, QStringLiteral("Tab Bar"));
+    QToolBar* tabs = makeBand(cmd::TabBand, frameText(kTabBar));
     tabs->setVisible(values.secondRowVisible);
     placeTabBand(!values.tabPos);  // TabPos 0: at the bottom, 1: a line of its own at the top
 
     frame_->statusBar()->setVisible(values.statusBarVisible);
 
-    explorer_ = new QDockWidget(QStringLiteral("Explorer Bar"), frame_);
+    explorer_ = new QDockWidget(frameText(kExplorerBar), frame_);
     explorer_->setObjectName(QStringLiteral("ExplorerBar"));
     frame_->addDockWidget(Qt::LeftDockWidgetArea, explorer_);
     explorer_->hide();
@@ -134,7 +137,7 @@ void FrameBars::fillToolBar(const std::vector<int>& order)
             bar->addSeparator();
             continue;
         }
-        QAction* a = bar->addAction(QString::fromUtf8(def.label));
+        QAction* a = bar->addAction(QCoreApplication::translate("ToolBar", def.label));
         a->setData(def.command);
         const int command = def.command;
         connect(a, &QAction::triggered, this, [this, command] { router_.run(command); });

@@ -1,16 +1,35 @@
 #include "frame/FrameMenus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace frame {
 
+namespace {
+
+QString menuText(const char* source)
+{
+    return QCoreApplication::translate("Menu", source);
+}
+
+QString textOf(const MenuEntry& e)
+{
+    // A key bound elsewhere shows after a tab, as Qt shows the key of an item.
+    QString text = menuText(e.text);
+    if (const char* key = e.shortcut ? nullptr : shownKey(e))
+        text += QLatin1Char('\t') + QString::fromUtf8(key);
+    return text;
+}
+
+}  // namespace
+
 FrameMenus::FrameMenus(const CommandRouter& router, QWidget* shortcutOwner, QObject* parent)
     : QObject(parent), router_(router), menuBar_(new QMenuBar)
 {
     for (const MenuEntry& top : mainMenu()) {
-        QMenu* menu = menuBar_->addMenu(QString::fromUtf8(top.text));
+        QMenu* menu = menuBar_->addMenu(menuText(top.text));
         menus_ << menu;
         if (top.menu != cmd::MenuId::None)
             menusById_.insert(top.menu, menu);
@@ -18,19 +37,6 @@ FrameMenus::FrameMenus(const CommandRouter& router, QWidget* shortcutOwner, QObj
     }
     bindKeys(shortcutOwner);
 }
-
-namespace {
-
-QString textOf(const MenuEntry& e)
-{
-    // A key bound elsewhere shows after a tab, as Qt shows the key of an item.
-    QString text = QString::fromUtf8(e.text);
-    if (const char* key = e.shortcut ? nullptr : shownKey(e))
-        text += QLatin1Char('\t') + QString::fromUtf8(key);
-    return text;
-}
-
-}  // namespace
 
 void FrameMenus::bindKeys(QWidget* shortcutOwner)
 {
@@ -53,7 +59,7 @@ void FrameMenus::fillOnce(QMenu* menu, const std::vector<MenuEntry>& entries, co
         if (!e.text) {
             menu->addSeparator();
         } else if (e.id == 0) {
-            QMenu* sub = menu->addMenu(QString::fromUtf8(e.text));
+            QMenu* sub = menu->addMenu(menuText(e.text));
             fillOnce(sub, e.children, router);
             sub->setEnabled(!sub->isEmpty());
         } else {
@@ -84,7 +90,7 @@ void FrameMenus::fill(QMenu* menu, const std::vector<MenuEntry>& entries, QWidge
             continue;
         }
         if (e.id == 0) {
-            QMenu* sub = menu->addMenu(QString::fromUtf8(e.text));
+            QMenu* sub = menu->addMenu(menuText(e.text));
             menus_ << sub;
             if (e.menu != cmd::MenuId::None)
                 menusById_.insert(e.menu, sub);

@@ -9,7 +9,7 @@ namespace frame {
 // One entry of a menu: an item (id > 0), a pop-up (children, id 0) or a separator (no text).
 // Keys are declared here and in keyBindings() only.
 struct MenuEntry {
-    const char* text = nullptr;  // nullptr: separator
+    const char* text = nullptr;  // nullptr: separator; marked for translation in context "Menu"
     int id = 0;
     const char* shortcut = nullptr;  // bound on the frame; in QKeySequence's portable text form
     std::vector<MenuEntry> children;

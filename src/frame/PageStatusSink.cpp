@@ -1,5 +1,7 @@
 #include "frame/PageStatusSink.h"
 
+#include "frame/FrameTexts.h"
+
 #include "frame/CMainFrame.h"
 #include "frame/FrameBars.h"
 #include "frame/TabImages.h"
@@ -21,7 +23,7 @@ PageStatusSink::PageStatusSink(CMainFrame& frame) : frame_(frame), progress_(new
     // The secure pane: a padlock while the active page came over https.
     securePane_->setObjectName(QStringLiteral("SecurePane"));
     securePane_->setPixmap(tabImageIcon(4).pixmap(11, 9));
-    securePane_->setToolTip(QStringLiteral("Secure connection (https)"));
+    securePane_->setToolTip(frameText(kSecureConnection));
     securePane_->hide();
     frame_.statusBar()->addPermanentWidget(securePane_);
 }

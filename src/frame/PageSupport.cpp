@@ -1,5 +1,7 @@
 #include "frame/PageSupport.h"
 
+#include "frame/FrameTexts.h"
+
 #include "page/CParavelView.h"
 #include "platform/Registry.h"
 #include "settings/SettingsStore.h"
@@ -55,9 +57,9 @@ void PageSupport::externalCall(page::CParavelView& view, const QString& method, 
     // The page asks, so the page's own dialog says it: one at a time, over that page only.
     QString text;
     if (method.compare(QLatin1String("addFavorite"), Qt::CaseInsensitive) == 0)
-        text = QStringLiteral("Adding a favorite from a page is not available yet.");
+        text = frameText(kNoFavoriteFromPage);
     else if (method == QLatin1String("addProxy"))
-        text = QStringLiteral("Adding a proxy from a page is not available yet.");
+        text = frameText(kNoProxyFromPage);
     if (!text.isEmpty())
         view.showForPage({ui::PageQuestion::Notice, origin, text, {}, false});
 }

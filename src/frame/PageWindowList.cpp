@@ -22,7 +22,6 @@
 
 namespace frame {
 
-const char* const kProtectedMinimize = "Can't minimizing or restoring window because some windows are in protected.";
 
 namespace {
 
@@ -387,7 +386,7 @@ void PageWindowList::closeAll()
 
 void PageWindowList::closeAllWindows(CChildFrame* except, bool ask, bool postClose)
 {
-    if (ask && !prompter_.askYesNo(QString::fromUtf8(kExitQuestion)))
+    if (ask && !prompter_.askYesNo(frameText(kExitQuestion)))
         return;
     const QList<CChildFrame*> windows = windowsInTabOrder();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {

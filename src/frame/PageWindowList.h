@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ClosedRing.h"
+#include "frame/FrameTexts.h"
 #include "frame/PageStatusSink.h"
 #include "frame/PageSupport.h"
 #include "frame/PageWindows.h"
@@ -120,6 +121,5 @@ private:
     bool shuttingDown_ = false;
 };
 
-extern const char* const kProtectedMinimize;  // string 779
 
 }  // namespace frame

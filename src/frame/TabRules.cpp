@@ -1,5 +1,7 @@
 #include "frame/TabRules.h"
 
+#include "frame/FrameTexts.h"
+
 #include <algorithm>
 
 namespace frame {
@@ -48,7 +50,7 @@ QString windowText(const QString& stickyName, const QString& title)
     if (!stickyName.isEmpty())
         return stickyName;
     if (title == QLatin1String("about:blank"))
-        return QStringLiteral("Blank");
+        return frameText(kBlankTab);
     return title;
 }
 

@@ -1,5 +1,7 @@
 #include "frame/TabStrip.h"
 
+#include "frame/FrameTexts.h"
+
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
@@ -207,7 +209,7 @@ void TabStrip::stopWindow(CChildFrame* w)
 void TabStrip::editStickyName(CChildFrame* window)
 {
     const QPointer<CChildFrame> w(window);
-    const auto name = prompter_.askText(QStringLiteral("Input Sticky Name"), w->stickyName());
+    const auto name = prompter_.askText(frameText(kInputStickyName), w->stickyName());
     if (name && w && !w->isClosed()) {
         w->setStickyName(*name);
         windowTextChanged(w);

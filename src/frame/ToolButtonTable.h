@@ -7,7 +7,7 @@ namespace frame {
 // One of the 44 buttons the main tool bar can show; command 0 is a separator.
 struct ToolButtonDef {
     int command;
-    const char* label;
+    const char* label;  // marked for translation in context "ToolBar"
     bool dropDown;
     int image;  // index into the image strips of the bitmaps folder; -1 none
     bool textOnRight;

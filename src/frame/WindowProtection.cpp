@@ -1,5 +1,7 @@
 #include "frame/WindowProtection.h"
 
+#include "frame/FrameTexts.h"
+
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
 #include "frame/PageWindowList.h"
@@ -18,7 +20,7 @@ void WindowProtection::toggle(CChildFrame* window)
 
 void WindowProtection::refuseMinimize()
 {
-    prompter_.inform(QString::fromUtf8(kProtectedMinimize));
+    prompter_.inform(frameText(kProtectedMinimize));
 }
 
 bool WindowProtection::switchProtection(CChildFrame* window)
@@ -46,14 +48,14 @@ bool WindowProtection::switchProtection(CChildFrame* window)
         --protectedCount_;
         return true;
     }
-    prompter_.inform(QString::fromUtf8(kPasswordIncorrect));
+    prompter_.inform(frameText(kPasswordIncorrect));
     return false;
 }
 
 bool WindowProtection::askToLetIn(CChildFrame* window)
 {
     const QPointer<CChildFrame> guard(window);
-    const auto password = prompter_.askPassword(QStringLiteral("Input Password"));
+    const auto password = prompter_.askPassword(frameText(kInputPassword));
     if (!guard)
         return false;
     if (password && *password == window->password()) {
@@ -63,7 +65,7 @@ bool WindowProtection::askToLetIn(CChildFrame* window)
         return true;
     }
     if (password)
-        prompter_.inform(QString::fromUtf8(kPasswordIncorrect));
+        prompter_.inform(frameText(kPasswordIncorrect));
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "page/CParavelView.h"
 
+#include "page/PageTexts.h"
+
 #include "page/DropRules.h"
 #include "page/PageControls.h"
 #include "page/PagePresses.h"
@@ -32,7 +34,7 @@ CParavelView::CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, PageWi
     connect(browser, &CWebBrowser2::scriptError, this, [this] {
         // With Silent on, a script error is no dialog, only a word in the status bar.
         if (settings().silent)
-            hosts_.status.showStatusText(*this, QStringLiteral("Script Error!"));
+            hosts_.status.showStatusText(*this, pageText(kScriptError));
     });
     connect(browser, &CWebBrowser2::externalCall, this,
             [this](const QString& method, const QStringList& args, const QString& origin) {
@@ -272,9 +274,9 @@ void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
     // Whatever the filters say, a page does not open windows on its own by the hundred.
     const bool clicked = presses_->takeClick();
     if (!clicked && !scriptWindows_.allow(hosts_.services.now(), hosts_.windows.windowCount(), settings().maxWins)) {
-        const QString page = currentAddress_.isEmpty() ? QStringLiteral("a page") : currentAddress_;
+        const QString page = currentAddress_.isEmpty() ? pageText(kAPage) : currentAddress_;
         hosts_.status.showMessage(
-            QStringLiteral("Refused %1 window(s) that %2 opened without a click").arg(scriptWindows_.refused()).arg(page));
+            pageText(kRefusedWindows, scriptWindows_.refused()).arg(page));
         return;
     }
     if (autoFilter_) {

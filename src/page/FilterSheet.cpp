@@ -1,5 +1,6 @@
 #include "page/FilterSheet.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ namespace page {
 namespace {
 
 const QString kRequestedFormNote =
-    QStringLiteral("Write addresses as the browser requests them, with %-escapes: a space is %20, \u00e9 is %C3%A9.");
+    QCoreApplication::translate("page", "Write addresses as the browser requests them, with %-escapes: a space is %20, \u00e9 is %C3%A9.");
 
 // A list of patterns with Insert, Edit and Delete; labels edited in place.
 QWidget* listPage(QListWidget* list, const QStringList& items, const QString& note, const QList<QCheckBox*>& boxes)
@@ -30,15 +31,15 @@ QWidget* listPage(QListWidget* list, const QStringList& items, const QString& no
     }
     layout->addWidget(list);
     auto* buttons = new QHBoxLayout;
-    auto* insert = new QPushButton(QStringLiteral("Insert"));
-    auto* edit = new QPushButton(QStringLiteral("Edit"));
-    auto* remove = new QPushButton(QStringLiteral("Delete"));
+    auto* insert = new QPushButton(QCoreApplication::translate("page", "Insert"));
+    auto* edit = new QPushButton(QCoreApplication::translate("page", "Edit"));
+    auto* remove = new QPushButton(QCoreApplication::translate("page", "Delete"));
     buttons->addWidget(insert);
     buttons->addWidget(edit);
     buttons->addWidget(remove);
     layout->addLayout(buttons);
     QObject::connect(insert, &QPushButton::clicked, list, [list] {
-        auto* row = new QListWidgetItem(QStringLiteral("New Item"), list);
+        auto* row = new QListWidgetItem(QCoreApplication::translate("page", "New Item"), list);
         row->setFlags(row->flags() | Qt::ItemIsEditable);
         list->setCurrentItem(row);
         list->editItem(row);
@@ -63,25 +64,25 @@ QStringList itemsOf(const QListWidget* list)
 
 FilterSheet::FilterSheet(const Values& v, QWidget* parent)
     : QDialog(parent),
-      enablePop_(new QCheckBox(QStringLiteral("Filter Popup Windows in Following List(All Windows)"))),
-      dupFilter_(new QCheckBox(QStringLiteral("Filter Duplicated URL"))),
-      autoFilter_(new QCheckBox(QStringLiteral("Auto Filter Popup Windows(All Windows)"))),
-      urlFilter_(new QCheckBox(QStringLiteral("Enable Content Filter(All Windows)"))),
+      enablePop_(new QCheckBox(QCoreApplication::translate("page", "Filter Popup Windows in Following List(All Windows)"))),
+      dupFilter_(new QCheckBox(QCoreApplication::translate("page", "Filter Duplicated URL"))),
+      autoFilter_(new QCheckBox(QCoreApplication::translate("page", "Auto Filter Popup Windows(All Windows)"))),
+      urlFilter_(new QCheckBox(QCoreApplication::translate("page", "Enable Content Filter(All Windows)"))),
       popups_(new QListWidget),
       filter_(new QListWidget)
 {
-    setWindowTitle(QStringLiteral("Edit Filters(All Windows)"));
+    setWindowTitle(QCoreApplication::translate("page", "Edit Filters(All Windows)"));
     enablePop_->setChecked(v.enablePop);
     dupFilter_->setChecked(v.enableDupFilter);
     autoFilter_->setChecked(v.enableAutoFilter);
     urlFilter_->setChecked(v.useUrlFilter);
     auto* tabs = new QTabWidget;
-    tabs->addTab(listPage(popups_, v.popups, QStringLiteral("The URLs of popup windows to automatically close. (Can use *)\n") + kRequestedFormNote,
+    tabs->addTab(listPage(popups_, v.popups, QCoreApplication::translate("page", "The URLs of popup windows to automatically close. (Can use *)\n") + kRequestedFormNote,
                           {enablePop_, dupFilter_, autoFilter_}),
-                 QStringLiteral("Popup List"));
+                 QCoreApplication::translate("page", "Popup List"));
     tabs->addTab(listPage(filter_, v.urlFilter,
-                          QStringLiteral("The URLs of the advertisement, images to filter. (Can use *)\n") + kRequestedFormNote, {urlFilter_}),
-                 QStringLiteral("Content Filter"));
+                          QCoreApplication::translate("page", "The URLs of the advertisement, images to filter. (Can use *)\n") + kRequestedFormNote, {urlFilter_}),
+                 QCoreApplication::translate("page", "Content Filter"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -1,5 +1,7 @@
 #include "page/PageControls.h"
 
+#include "page/PageTexts.h"
+
 #include "page/CParavelView.h"
 #include "page/PageServices.h"
 #include "settings/SettingsStore.h"
@@ -14,8 +16,7 @@ namespace page {
 
 std::optional<int> askRefreshInterval(ui::Prompter& prompter, settings::SettingsStore& store, int current)
 {
-    const auto seconds = prompter.askNumber(QStringLiteral("Set Refresh Frequency"),
-                                            QStringLiteral("Refresh every (seconds):\nNote: Don't set too short refresh interval."),
+    const auto seconds = prompter.askNumber(pageText(kRefreshFrequency), pageText(kRefreshEvery),
                                             current, 1, 10000);
     if (seconds)
         store.values().autoRefresh = *seconds;

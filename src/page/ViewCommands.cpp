@@ -1,5 +1,7 @@
 #include "page/ViewCommands.h"
 
+#include "page/PageTexts.h"
+
 #include "frame/CommandIds.h"
 #include "page/CParavelView.h"
 #include "page/PageControls.h"
@@ -66,7 +68,7 @@ frame::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
              // Without asking: into the save folder, named after the page.
              QString path = h.store.values().defaultDir + fileNameFor(v->pageWindow()->pageTitle()) + QStringLiteral(".htm");
              v->browser()->saveAs(path);
-             h.status.showMessage(QStringLiteral("Saving to %1").arg(path));  // the engine saves on its own time
+             h.status.showMessage(pageText(kSavingTo).arg(path));  // the engine saves on its own time
          },
          {}},
         {cmd::PageSetup, [v, h] { h.prompter.askPageSetup(sharedPrinter()); }, {}},
@@ -79,15 +81,14 @@ frame::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
          {}},
         {cmd::Properties,
          [v, h] {
-             h.prompter.inform(QStringLiteral("Title: %1\nAddress: %2\nConnection: %3")
-                              .arg(v->pageWindow()->pageTitle(), v->currentAddress(),
-                                   v->secure() ? QStringLiteral("encrypted (https)") : QStringLiteral("not encrypted")));
+             h.prompter.inform(pageText(kProperties).arg(v->pageWindow()->pageTitle(), v->currentAddress(),
+                                                   pageText(v->secure() ? kEncrypted : kNotEncrypted)));
          },
          {}},
         {cmd::SaveAs,
          [v, h] {
              const QPointer<CParavelView> self(v);  // the dialog may outlive the window
-             const auto path = h.prompter.askSaveFile(QStringLiteral("Save As"), v->pageWindow()->pageTitle() + ".html");
+             const auto path = h.prompter.askSaveFile(pageText(kSaveAs), v->pageWindow()->pageTitle() + ".html");
              if (path && self)
                  v->browser()->saveAs(*path);
          },

@@ -1,5 +1,7 @@
 #include "page/WebEngineBrowser.h"
 
+#include "page/PageTexts.h"
+
 #include "page/ExternalObject.h"
 
 #include <QFile>
@@ -199,7 +201,7 @@ void WebEngineBrowser::wire()
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
         busy_ = true;
         emit progressChange(0, 100);
-        emit statusTextChange(QStringLiteral("Opening page %1...").arg(page_->requestedUrl().toString()));
+        emit statusTextChange(pageText(kOpeningPage).arg(page_->requestedUrl().toString()));
     });
     connect(page_, &QWebEnginePage::loadProgress, this, [this](int p) {
         if (busy_ && p < 100)
@@ -209,7 +211,7 @@ void WebEngineBrowser::wire()
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool) {
         busy_ = false;
         emit progressChange(-1, 100);  // the control's "finished" report
-        emit statusTextChange(QStringLiteral("Done"));
+        emit statusTextChange(pageText(kDone));
         emit documentComplete(page_->url().toString());
     });
     connect(page_, &QWebEnginePage::linkHovered, this, [this](const QString& url) { emit statusTextChange(url); });

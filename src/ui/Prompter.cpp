@@ -1,5 +1,6 @@
 #include "ui/Prompter.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFrame>
@@ -41,7 +42,7 @@ void DialogPrompter::inform(const QString& text)
 std::optional<QString> DialogPrompter::askPassword(const QString& title)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(parent_, title, QStringLiteral("Password:"), QLineEdit::Password,
+    const QString text = QInputDialog::getText(parent_, title, QCoreApplication::translate("ui", "Password:"), QLineEdit::Password,
                                                QString(), &ok);
     return ok ? std::optional<QString>(text) : std::nullopt;
 }
@@ -75,16 +76,16 @@ namespace ui {
 std::optional<Prompter::ProtectInput> DialogPrompter::askProtectPassword(const QString& remembered, bool remember)
 {
     QDialog dialog(parent_);
-    dialog.setWindowTitle(QStringLiteral("Input Password"));
+    dialog.setWindowTitle(QCoreApplication::translate("ui", "Input Password"));
     auto* edit = new QLineEdit(remembered);
     edit->setEchoMode(QLineEdit::Password);
-    auto* keep = new QCheckBox(QStringLiteral("Remember the Password in this Session"));
+    auto* keep = new QCheckBox(QCoreApplication::translate("ui", "Remember the Password in this Session"));
     keep->setChecked(remember);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("Please Enter the Password:")));
+    layout->addWidget(new QLabel(QCoreApplication::translate("ui", "Please Enter the Password:")));
     layout->addWidget(edit);
     layout->addWidget(keep);
     layout->addWidget(buttons);
@@ -130,7 +131,7 @@ PagePanel makePagePanel(QWidget* page, const PageQuestion& q)
         layout->addWidget(p.edit);
     }
     if (q.offerStop) {
-        p.stop = new QCheckBox(QStringLiteral("Prevent this page from creating more dialogs"));
+        p.stop = new QCheckBox(QCoreApplication::translate("ui", "Prevent this page from creating more dialogs"));
         layout->addWidget(p.stop);
     }
     p.buttons = new QDialogButtonBox(q.kind == PageQuestion::Notice ? QDialogButtonBox::Ok
