@@ -181,6 +181,9 @@ bool CMainFrame::event(QEvent* e)
 void CMainFrame::finishStartup()
 {
     store_.loadSecond();
+    // Every controller has registered its commands by now: the buttons show their state at
+    // once, not only from the first refresh on.
+    bars_->refreshToolBar();
     uiTimer_.start(750);
     startupFinished_ = true;
     emit startupFinishedSignal();

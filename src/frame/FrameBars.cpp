@@ -3,6 +3,7 @@
 #include "frame/CommandIds.h"
 #include "frame/CommandRouter.h"
 #include "frame/FrameTexts.h"
+#include "frame/MenuLayout.h"
 #include "frame/ToolButtonTable.h"
 
 #include <QComboBox>
@@ -139,9 +140,23 @@ void FrameBars::fillToolBar(const std::vector<int>& order)
         }
         QAction* a = bar->addAction(QCoreApplication::translate("ToolBar", def.label));
         a->setData(def.command);
+        a->setCheckable(isCheckCommand(def.command));  // a toggle shows whether it is on
         const int command = def.command;
-        connect(a, &QAction::triggered, this, [this, command] { router_.run(command); });
+        connect(a, &QAction::triggered, this, [this, a, command] {
+            router_.run(command);
+            showState(a);
+        });
     }
+}
+
+void FrameBars::showState(QAction* button) const
+{
+    // A command nobody handles (a feature that is not there) is greyed like one that can do
+    // nothing now (Forward at the end of the history, Stop with nothing loading).
+    const CommandState s = router_.state(button->data().toInt());
+    button->setEnabled(s.enabled);
+    if (button->isCheckable())
+        button->setChecked(s.checked);
 }
 
 void FrameBars::showSystemButtons(const std::array<bool, 6>& flags)
@@ -152,12 +167,9 @@ void FrameBars::showSystemButtons(const std::array<bool, 6>& flags)
 
 void FrameBars::refreshToolBar()
 {
-    // A button whose command can do nothing now (Forward at the end of the history, Stop
-    // with nothing loading) is greyed.
     for (QAction* a : band(cmd::ToolBar)->actions()) {
-        const int id = a->data().toInt();
-        if (id > 0)
-            a->setEnabled(router_.state(id).enabled);
+        if (a->data().toInt() > 0)
+            showState(a);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QObject>
 
+class QAction;
 class QComboBox;
 class QDockWidget;
 class QMainWindow;
@@ -44,6 +45,8 @@ public:
     void showSystemButtons(const std::array<bool, 6>& flags);
     // Enables each system button as its command allows (they follow the window count).
     void refreshSystemButtons();
+    // Each tool bar button as its command stands: greyed when it can do nothing (or has no
+    // handler at all), checked when its toggle is on.
     void refreshToolBar();
     // Moves the tab bar band to the top or the bottom of the page area.
     void placeTabBand(bool bottom);
@@ -57,6 +60,7 @@ public:
 private:
     QToolBar* makeBand(int id, const QString& title);
     void fillToolBar(const std::vector<int>& order);
+    void showState(QAction* button) const;
 
     QMainWindow* frame_;
     const CommandRouter& router_;

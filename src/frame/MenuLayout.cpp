@@ -302,6 +302,17 @@ const char* boundKey(const std::vector<MenuEntry>& entries, int id)
     return nullptr;
 }
 
+const MenuEntry* findEntry(const std::vector<MenuEntry>& entries, int id)
+{
+    for (const MenuEntry& e : entries) {
+        if (e.id == id && e.text)
+            return &e;
+        if (const MenuEntry* found = findEntry(e.children, id))
+            return found;
+    }
+    return nullptr;
+}
+
 void collect(const std::vector<MenuEntry>& entries, std::vector<int>& ids)
 {
     for (const MenuEntry& e : entries) {
@@ -351,6 +362,12 @@ std::vector<int> menuCommandIds()
     std::vector<int> ids;
     collect(mainMenu(), ids);
     return ids;
+}
+
+bool isCheckCommand(int id)
+{
+    const MenuEntry* e = id > 0 ? findEntry(mainMenu(), id) : nullptr;
+    return e && e->checkable;
 }
 
 }  // namespace frame

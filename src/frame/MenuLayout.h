@@ -41,4 +41,8 @@ const char* shownKey(const MenuEntry& entry);
 // Every command id of the tree, in tree order (for tests and for the accelerator table).
 std::vector<int> menuCommandIds();
 
+// Whether the command's menu item is a toggle with a check mark (its tool bar button shows the
+// check as well).
+bool isCheckCommand(int id);
+
 }  // namespace frame

@@ -63,7 +63,8 @@ public:
     // later (an invalid value when there was none), and never after the browser is gone.
     virtual void runScript(const QString& source, std::function<void(const QVariant&)> done) = 0;
 
-    // The travel history: titles of the entries behind and ahead, nearest first.
+    // The travel history: the texts of the entries behind and ahead, nearest first (a
+    // page without a title shows its address).
     virtual QStringList backTitles() const = 0;
     virtual QStringList forwardTitles() const = 0;
     virtual void goBackOrForward(int steps) = 0;  // +n back, -n forward

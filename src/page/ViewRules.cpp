@@ -126,4 +126,9 @@ int tabImageOnActivation(int current, int percent, bool locked, bool isProtected
     return current;
 }
 
+QString historyEntryText(const QString& title, const QString& address)
+{
+    return title.trimmed().isEmpty() ? address : title;
+}
+
 }  // namespace page

@@ -51,4 +51,8 @@ int fontIndexForZoom(double zoom);
 // engine supports (25 % to 500 %); the text sizes' factors are steps too.
 double steppedZoom(double zoom, int direction);
 
+// The text of an entry of the Back and Forward drop-downs: the page's title, or its address
+// when the page has no title (a blank item cannot be told from the others).
+QString historyEntryText(const QString& title, const QString& address);
+
 }  // namespace page

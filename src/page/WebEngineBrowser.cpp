@@ -3,6 +3,7 @@
 #include "page/PageTexts.h"
 
 #include "page/ExternalObject.h"
+#include "page/ViewRules.h"
 
 #include <QFile>
 #include <QWebChannel>
@@ -325,7 +326,7 @@ QStringList WebEngineBrowser::backTitles() const
     QStringList out;
     const auto items = page_->history()->backItems(16);
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        out << it->title();
+        out << historyEntryText(it->title(), it->url().toString());
     return out;
 }
 
@@ -333,7 +334,7 @@ QStringList WebEngineBrowser::forwardTitles() const
 {
     QStringList out;
     for (const auto& item : page_->history()->forwardItems(16))
-        out << item.title();
+        out << historyEntryText(item.title(), item.url().toString());
     return out;
 }
 

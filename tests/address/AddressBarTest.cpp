@@ -14,6 +14,7 @@
 #include "FrameFixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
@@ -315,4 +316,24 @@ TEST_F(AddressBarTest, TheAliasEditorIsPlayedThroughThePrompter)
     EXPECT_EQ(prompter.dialogsShown, (QStringList{"Set URL Alias", "Input Alias"}));
     EXPECT_EQ(store.values().aliases.count("pv"), 1u);
     EXPECT_TRUE(store.saveRequested());
+}
+
+// An address typed to its end opens as typed, even while a longer one it begins is offered.
+TEST_F(AddressBarTest, AnExactlyTypedAddressIsNeverCompletedToALongerOne)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    type("http://h.example/form.html?fourth=1");
+    page::ScriptedBrowser* browser = browserOf(pages->activeWindow());
+
+    frame->bars()->focusAddressBox();
+    QTest::keyClicks(bar->box()->lineEdit(), "http://h.example/form.html");
+    ASSERT_TRUE(bar->completer()->popup()->isVisible()) << "the longer address is offered";
+    EXPECT_EQ(bar->box()->currentText(), "http://h.example/form.html");
+    // Enter goes where the keyboard is: the offered list while it shows.
+    QWidget* keys = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+    QTest::keyClick(keys, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(browser->navigations.last(), "http://h.example/form.html");
+    EXPECT_EQ(bar->items().first(), "http://h.example/form.html");
 }

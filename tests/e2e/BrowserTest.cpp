@@ -5,6 +5,7 @@
 #include "frame/CTabBarCtrl.h"
 #include "frame/CommandIds.h"
 #include "frame/PageWindowList.h"
+#include "frame/FrameBars.h"
 #include "page/CParavelView.h"
 #include "page/ContentFilter.h"
 #include "page/PageControls.h"
@@ -19,6 +20,9 @@
 
 #include <QComboBox>
 #include <QMdiArea>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QWebEngineProfile>
@@ -311,4 +315,29 @@ TEST_F(BrowserTest, PopUpListEntriesUseTheEscapedAddress)
         << tabTexts().join(",").toStdString() << " | " << server.requested.join(",").toStdString();
     EXPECT_EQ(tabTexts(), (QStringList{"Opener", "Wanted"}));
     EXPECT_FALSE(server.requested.contains("/caf%C3%A9.html"));
+}
+
+// The Back button's drop-down names every entry: a page without a title by its address.
+TEST_F(BrowserTest, TheBackDropDownNamesAnUntitledPageByItsAddress)
+{
+    server.page("/untitled.html", "<html><body>no title</body></html>");
+    CChildFrame* w = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/a.html"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A"}; }));
+    w->view()->browser()->navigate(server.url("/untitled.html"));
+    ASSERT_TRUE(waitFor([&] { return w->view()->browser()->locationUrl().endsWith("/untitled.html") && loaded(w); }));
+    w->view()->browser()->navigate(server.url("/b.html"));
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page B"} && loaded(w); }));
+
+    QToolBar* bar = frame->bars()->band(cmd::ToolBar);
+    QMenu* menu = nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->data().toInt() == cmd::Back)
+            menu = qobject_cast<QToolButton*>(bar->widgetForAction(a))->menu();
+    }
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QStringList items;
+    for (QAction* a : menu->actions())
+        items << a->text();
+    EXPECT_EQ(items, (QStringList{server.url("/untitled.html"), "Page A"}));
 }

@@ -1364,6 +1364,38 @@ TEST_F(PageWindowsTest, ALoneWindowIsMaximisedWhateverCameBefore)
     CChildFrame* next = open("http://next/", true);
     settle();
     EXPECT_TRUE(next->isMaximized()) << "the windows were not arranged since";
+// A button whose command nobody handles yet (an explorer bar, the proxy menus, the options)
+// is greyed as soon as start-up is over, without waiting for a refresh; a toggle shows its
+// check, and a click shows the new state at once.
+TEST_F(PageWindowsTest, ToolBarButtonsShowTheirCommandsStateFromTheStart)
+{
+    CChildFrame* w = open("http://one/", true);
+    settle();
+    frame->post(WM_FINISH_STARTUP);
+    QCoreApplication::processEvents();
+    QMap<QString, QAction*> buttons;
+    for (QAction* a : frame->bars()->band(cmd::ToolBar)->actions()) {
+        if (a->data().toInt() > 0)
+            buttons.insert(a->text(), a);
+    }
+    ASSERT_EQ(buttons.size(), 17) << "the default bar";
+    const QStringList unbuilt{"Search", "Favorites", "History", "Folder", "Resource", "Proxy", "WProxy", "Edit", "Options"};
+    for (QAction* a : buttons) {
+        const bool handled = frame->router().handled(a->data().toInt());
+        EXPECT_EQ(handled, !unbuilt.contains(a->text())) << a->text().toStdString();
+        if (!handled)
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    }
+    EXPECT_TRUE(buttons.value("Refresh")->isEnabled());
+
+    QAction* image = buttons.value("Image");
+    ASSERT_TRUE(image->isCheckable());
+    EXPECT_TRUE(image->isChecked()) << "images load";
+    image->trigger();
+    EXPECT_FALSE(w->view()->controls()->flags() & page::DlImages);
+    EXPECT_FALSE(image->isChecked());
+    image->trigger();
+    EXPECT_TRUE(image->isChecked());
 }
 
 // The file and printer dialogs of a page window come through the prompter: a cancelled one
