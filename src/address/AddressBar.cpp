@@ -370,9 +370,12 @@ void AddressBar::registerCommands()
          {}},
         {cmd::EditQuickSearch,
          [this] {
-             QuickSearchDialog dialog(store_.values().quickSearch, prompter_, &frame_);
-             if (prompter_.runDialog(dialog))
-                 store_.saveQuickSearch(dialog.rows());
+             QuickSearchDialog dialog(store_.values().quickSearch, store_.values().searchUrl, prompter_, &frame_);
+             if (!prompter_.runDialog(dialog))
+                 return;
+             store_.saveQuickSearch(dialog.rows());
+             store_.set(&settings::Settings::searchUrl, dialog.searchUrl());
+             store_.writeKey(&settings::Settings::searchUrl);
          },
          {}},
         {cmd::CleanAddresses,

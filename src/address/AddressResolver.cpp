@@ -2,18 +2,22 @@
 
 #include "page/DropRules.h"
 
+#include <QUrl>
+
 namespace address {
 
-const char* const kKeywordServiceAddress = "http://keyword.example.org/";
-
-QString keywordEnterForm(const QString& keyword)
+QString searchAddress(const QString& queryTemplate, const QString& query)
 {
-    return QLatin1String(kKeywordServiceAddress) + QLatin1String("cns.dll?type=cns&fa=1&name=") + keyword;
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(query));
+    QString address = queryTemplate;
+    if (!address.contains(QLatin1String("%s")))
+        return address + encoded;
+    return address.replace(QLatin1String("%s"), encoded);
 }
 
-QString keywordPickForm(const QString& keyword)
+QString keywordSearch(const QString& keyword, const settings::Settings& s)
 {
-    return QLatin1String(kKeywordServiceAddress) + QLatin1String("cns.dll?platform=pc&fl=1&fd=1&name=") + keyword;
+    return searchAddress(s.searchUrl, keyword);
 }
 
 namespace {
@@ -60,8 +64,7 @@ EnterResult resolveEnter(const QString& typed, const settings::Settings& s, Modi
             const QString name = text.left(space).trimmed();
             auto it = s.quickSearch.find(name);
             if (it != s.quickSearch.end()) {
-                QString url = it->second;
-                text = url.replace(QLatin1String("%s"), leftTrimmed(text.mid(space + 1)));
+                text = searchAddress(it->second, leftTrimmed(text.mid(space + 1)));
                 ruleApplied = true;
             }
         }
@@ -69,7 +72,7 @@ EnterResult resolveEnter(const QString& typed, const settings::Settings& s, Modi
     QString keyword;
     if (s.use3721 && !keys.ctrl && !keys.shift && !ruleApplied && isBareWord(text)) {
         keyword = text;
-        text = keywordEnterForm(keyword);
+        text = keywordSearch(keyword, s);
     }
     r.target = text;
 
@@ -109,7 +112,7 @@ PickResult resolvePick(const QString& item, const settings::Settings& s, Modifie
         return r;
     }
     if (s.use3721 && !keys.ctrl && !keys.shift && isBareWord(text))
-        text = keywordPickForm(text);
+        text = keywordSearch(text, s);
     r.target = text;
     r.newWindow = !hasActiveWindow || s.addressInNewWindow;
     return r;
@@ -125,7 +128,7 @@ DropResult resolveDrop(const QString& text, const settings::Settings& s, const Q
     if (s.useAlias && s.aliases.count(text))
         r.target = s.aliases.at(text);
     else if (s.use3721 && isBareWord(text))
-        r.target = keywordPickForm(text);
+        r.target = keywordSearch(text, s);
     else
         r.target = text;
     if (page::dropRefused(r.target, targetPage) || refusedAsLocalFile(r.target, s.secure))

@@ -7,10 +7,13 @@
 
 namespace address {
 
-// The keyword-resolution service. Its host is this program's choice; both query forms use it.
-extern const char* const kKeywordServiceAddress;       // "http://<host>/"
-QString keywordEnterForm(const QString& keyword);       // … "cns.dll?type=cns&fa=1&name=" + keyword
-QString keywordPickForm(const QString& keyword);        // … "cns.dll?platform=pc&fl=1&fd=1&name=" + keyword
+// A search address with the query in place of every "%s", percent-encoded so that each
+// character arrives as typed ('&', '+', '#' and '%' included, a space as "%20"); an address
+// without "%s" gets the encoded query at its end.
+QString searchAddress(const QString& queryTemplate, const QString& query);
+
+// Where a bare word goes: the keyword service (the `SearchUrl` setting) asked for it.
+QString keywordSearch(const QString& keyword, const settings::Settings& s);
 
 struct Modifiers {
     bool ctrl = false;

@@ -159,17 +159,23 @@ void ShortcutsDialog::refill()
         list_->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("F%1").arg(k + 2), editor_.urls()[static_cast<size_t>(k)]}));
 }
 
-QuickSearchDialog::QuickSearchDialog(const StringTable& table, ui::Prompter& prompter, QWidget* parent)
+QuickSearchDialog::QuickSearchDialog(const StringTable& table, const QString& searchUrl, ui::Prompter& prompter,
+                                     QWidget* parent)
     : QDialog(parent),
       editor_(table),
       prompter_(prompter),
       list_(makeList({QCoreApplication::translate("address", "Name"), QCoreApplication::translate("address", "Search Engine")}, 60)),
       name_(new QLineEdit),
-      url_(new QLineEdit)
+      url_(new QLineEdit),
+      searchUrl_(new QLineEdit(searchUrl)),
+      oldSearchUrl_(searchUrl)
 {
     setWindowTitle(QCoreApplication::translate("address", "Quick Search List"));
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* layout = new QVBoxLayout(this);
+    auto* keyword = new QFormLayout;
+    keyword->addRow(QStringLiteral("Search words with:"), searchUrl_);
+    layout->addLayout(keyword);
     layout->addWidget(list_);
     auto* form = new QFormLayout;
     form->addRow(QCoreApplication::translate("address", "Short Name:"), name_);
@@ -204,6 +210,12 @@ QuickSearchDialog::QuickSearchDialog(const StringTable& table, ui::Prompter& pro
     });
     refill();
     resize(520, 400);
+}
+
+QString QuickSearchDialog::searchUrl() const
+{
+    const QString edited = searchUrl_->text().trimmed();
+    return edited.isEmpty() ? oldSearchUrl_ : edited;
 }
 
 void QuickSearchDialog::refill()

@@ -56,12 +56,16 @@ private:
     QLineEdit* edit_;
 };
 
-// "Quick Search List": short names and their search addresses.
+// "Quick Search List": short names and their search addresses, and the address that bare
+// words are searched with.
 class QuickSearchDialog : public QDialog {
     Q_OBJECT
 public:
-    QuickSearchDialog(const StringTable& table, ui::Prompter& prompter, QWidget* parent = nullptr);
+    QuickSearchDialog(const StringTable& table, const QString& searchUrl, ui::Prompter& prompter,
+                      QWidget* parent = nullptr);
     std::vector<std::pair<QString, QString>> rows() const;
+    // The bare-word search address as edited; a blank field keeps the one there was.
+    QString searchUrl() const;
 
 private:
     void refill();
@@ -70,6 +74,8 @@ private:
     QTreeWidget* list_;
     QLineEdit* name_;
     QLineEdit* url_;
+    QLineEdit* searchUrl_;
+    QString oldSearchUrl_;
 };
 
 // "Open File": an address, file or folder to open, with the typed-address history.

@@ -73,6 +73,7 @@ std::vector<KeyDef> makeTable()
         flag("UseAlias", &S::useAlias, true),
         flag("SysTray", &S::sysTray, false),
         flag("Use3721", &S::use3721, true),
+        text("SearchUrl", &S::searchUrl, "https://duckduckgo.com/?q=%s"),
         integer("Sequence", &S::sequence, 1),
         flag("Silent", &S::silent, true),
         integer("DefFontSize", &S::defFontSize, 2),

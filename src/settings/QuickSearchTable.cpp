@@ -21,6 +21,16 @@ StringTable loadQuickSearch(const platform::PrivateProfile& file)
     return table;
 }
 
+StringTable defaultQuickSearch()
+{
+    return {
+        {QStringLiteral("b"), QStringLiteral("https://www.bing.com/search?q=%s")},
+        {QStringLiteral("d"), QStringLiteral("https://duckduckgo.com/?q=%s")},
+        {QStringLiteral("g"), QStringLiteral("https://www.google.com/search?q=%s")},
+        {QStringLiteral("w"), QStringLiteral("https://en.wikipedia.org/w/index.php?search=%s")},
+    };
+}
+
 void saveQuickSearch(const std::vector<std::pair<QString, QString>>& rows, platform::PrivateProfile& file)
 {
     file.removeSection("QuickSearch");

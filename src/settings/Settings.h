@@ -110,6 +110,7 @@ struct Settings {
     bool autoTab;
     int maxTabWidth, minTabWidth;
     bool confirmExit, useSC, useAlias, sysTray, use3721;
+    QString searchUrl;  // where bare words are searched: "%s" stands for the word
     int sequence;
     bool silent;
     int defFontSize;

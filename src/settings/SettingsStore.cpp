@@ -159,7 +159,9 @@ void SettingsStore::loadSecond()
         checkReadable(*file);
     values_.popups = kPopupList.load(ini);
     values_.urlFilter = kUrlFilterList.load(urlFilter);
-    values_.quickSearch = loadQuickSearch(quickSearch);
+    // Without the file (a new program folder) the shipped quick searches apply; a file the
+    // user emptied stays empty.
+    values_.quickSearch = QFileInfo::exists(paths_.quickSearch) ? loadQuickSearch(quickSearch) : defaultQuickSearch();
     values_.aliases = loadAliases(ini);
     for (const KeyDef& def : keyTable()) {
         if (def.stage == Stage::Second)
@@ -317,6 +319,15 @@ bool SettingsStore::saveQuickSearch(const std::vector<std::pair<QString, QString
     for (const auto& [name, url] : rows)
         table[name.trimmed()] = url;
     values_.quickSearch = table;
+    if (!QFileInfo::exists(paths_.quickSearch)) {
+        // The file is made even for an empty list: without it the shipped searches would
+        // come back at the next start.
+        QString reason;
+        if (!platform::writeFileAtomically(paths_.quickSearch, "", 0, &reason)) {
+            problems_.writeFailed(paths_.quickSearch, reason);
+            return false;
+        }
+    }
     return edit(paths_.quickSearch, [&](PrivateProfile& file) { settings::saveQuickSearch(rows, file); });
 }
 

@@ -11,6 +11,7 @@ settings::Settings defaults()
     settings::Settings s;
     s.aliases = {{"home", "http://home.example/"}};
     s.quickSearch = {{"g", "http://search.example/?q=%s"}};
+    s.searchUrl = "http://words.example/find?w=%s";
     return s;
 }
 
@@ -39,7 +40,7 @@ TEST_P(EnterRoad, ResolvesAsTheRulesSay)
     EXPECT_EQ(r.newWindow, c.newWindow);
 }
 
-const QString kw = keywordEnterForm("n");
+const QString kw = "http://words.example/find?w=n";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnterRoad,
@@ -62,13 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "/data/report", false},
         EnterCase{"CtrlDoesNotCompleteAPath", "/data/report", {true, false, false}, true, true, "/data/report", "",
                   "/data/report", false},
-        EnterCase{"QuickSearchKeepsTheSpaces", "g hello world", {}, true, true, "http://search.example/?q=hello world", "",
-                  "http://search.example/?q=hello world", false},
-        EnterCase{"QuickSearchNameIsTrimmed", "  g   two words ", {}, true, true, "http://search.example/?q=two words",
-                  "", "http://search.example/?q=two words", false},
+        EnterCase{"QuickSearchEncodesTheSpaces", "g hello world", {}, true, true,
+                  "http://search.example/?q=hello%20world", "", "http://search.example/?q=hello%20world", false},
+        EnterCase{"QuickSearchNameIsTrimmed", "  g   two words ", {}, true, true, "http://search.example/?q=two%20words",
+                  "", "http://search.example/?q=two%20words", false},
         EnterCase{"CtrlSkipsQuickSearchAndCompletesTheWholeText", "g hello world", {true, false, false}, true, true,
                   "http://www.g hello world.com", "http://www.g hello world.com", "http://www.g hello world.com", false},
-        EnterCase{"UnknownQuickSearchNameFallsToTheKeyword", "x y", {}, true, true, keywordEnterForm("x y"), "", "x y",
+        EnterCase{"UnknownQuickSearchNameFallsToTheKeyword", "x y", {}, true, true, "http://words.example/find?w=x%20y", "", "x y",
                   false},
         EnterCase{"AliasIsReplaced", "home", {}, true, true, "http://home.example/", "", "http://home.example/", false},
         EnterCase{"AliasUnderShiftIsNot", "home", {false, true, false}, true, true, "http://www.home.net",
@@ -130,9 +131,9 @@ TEST(EnterRoadSettings, AddressInNewWindow)
 TEST(PickRoad, OnlyTheKeywordServiceApplies)
 {
     settings::Settings s = defaults();
-    EXPECT_EQ(resolvePick("n", s, {}, true).target, keywordPickForm("n"));
+    EXPECT_EQ(resolvePick("n", s, {}, true).target, "http://words.example/find?w=n");
     EXPECT_EQ(resolvePick("n", s, {true, false, false}, true).target, "n");
-    EXPECT_EQ(resolvePick("home", s, {}, true).target, keywordPickForm("home")) << "no alias on this road";
+    EXPECT_EQ(resolvePick("home", s, {}, true).target, "http://words.example/find?w=home") << "no alias on this road";
     EXPECT_EQ(resolvePick("http://a.example/", s, {}, true).target, "http://a.example/");
     const QString longAddress = "http://a.example/?q=" + QString(300, 'a');
     EXPECT_EQ(resolvePick(longAddress, s, {}, true).target, longAddress) << "whole addresses";
@@ -161,9 +162,42 @@ TEST(DropRoad, ScriptAddressesAreRefusedInAnyFormAndNothingIsTrimmed)
     }
     EXPECT_FALSE(resolveDrop("http://javascript.example/", s, site).refused);
     EXPECT_EQ(resolveDrop("home", s).target, "http://home.example/");
-    EXPECT_EQ(resolveDrop("n", s).target, keywordPickForm("n"));
+    EXPECT_EQ(resolveDrop("n", s).target, "http://words.example/find?w=n");
     EXPECT_EQ(resolveDrop("/data/report", s).target, "/data/report") << "a dropped path is a file";
     EXPECT_EQ(resolveDrop(" http://a.example/ ", s).target, " http://a.example/ ");
+}
+
+// Queries reach the search engine as typed: every character that means something in an
+// address is percent-encoded, on the keyword road and the quick-search road alike.
+TEST(SearchQueries, ArriveAsTyped)
+{
+    struct Case {
+        const char* typed;
+        const char* query;  // as it stands in the address
+    };
+    const Case cases[] = {
+        {"cats & dogs", "cats%20%26%20dogs"},
+        {"c++", "c%2B%2B"},
+        {"c#", "c%23"},
+        {"100%", "100%25"},
+        {"%41", "%2541"},           // an escape typed is text, not an escape
+        {"%s", "%25s"},             // so is the placeholder
+        {"a=b?c/d", "a%3Db%3Fc%2Fd"},
+        {"grüße", "gr%C3%BC%C3%9Fe"},  // UTF-8
+        {"x_y-z~", "x_y-z~"},       // what needs no escape keeps its form
+    };
+    settings::Settings s = defaults();
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        const QString query = QString::fromLatin1(c.query);
+        EXPECT_EQ(resolveEnter(typed, s, {}, true).target, "http://words.example/find?w=" + query) << c.typed;
+        EXPECT_EQ(resolveEnter("g " + typed, s, {}, true).target, "http://search.example/?q=" + query) << c.typed;
+        EXPECT_EQ(resolvePick(typed, s, {}, true).target, "http://words.example/find?w=" + query) << c.typed;
+        EXPECT_EQ(resolveDrop(typed, s).target, "http://words.example/find?w=" + query) << c.typed;
+    }
+    // Every "%s" of the address takes the query; an address without one gets it at its end.
+    EXPECT_EQ(searchAddress("http://a.example/%s/?q=%s", "a b"), "http://a.example/a%20b/?q=a%20b");
+    EXPECT_EQ(searchAddress("http://a.example/?q=", "a&b"), "http://a.example/?q=a%26b");
 }
 
 TEST(AddressList, TwinsAndCaseAreOneEntry)

@@ -72,3 +72,45 @@ TEST_F(ProgramHarness, TypedAddressesAreOfferedAsTheBoxCompletesAndAChosenOneOpe
     EXPECT_TRUE(waitUntil([&] { return server.requested.count("/typed.html") == 2 || server.requested.contains("/ty"); }));
     EXPECT_EQ(server.requested.count("/typed.html"), 2) << server.requested.join(' ').toStdString();
 }
+
+// Words typed in the box are searched with the search address of Paravel.ini, and the server
+// receives them as they were typed.
+TEST_F(ProgramHarness, TypedWordsReachTheSearchServerAsTyped)
+{
+    TestServer server;
+    server.page("/a.html", titled("A"));
+    const QString query = "/find?q=cats%20%26%20dogs%20%231%20%2B2%20100%25";
+    server.page(query, titled("Found"));
+    setIni("Settings", "SearchUrl", server.url("/find?q=%s"));
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/a.html")}));
+    ASSERT_TRUE(waitUntil([&] { return pageShowing("/a.html").title == "A"; }));
+
+    key("alt+d");
+    type("cats & dogs #1 +2 100%");
+    key("Return");
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("Found"); })) << server.requested.join(' ').toStdString();
+    EXPECT_TRUE(server.requested.contains(query));
+    ASSERT_TRUE(quit());
+}
+
+// An address typed to its end opens as typed, though a longer typed address begins with it.
+TEST_F(ProgramHarness, AnExactlyTypedAddressOpensAsTyped)
+{
+    TestServer server;
+    server.page("/a.html", titled("A"));
+    server.page("/form.html", titled("Form"));
+    server.page("/form.html?fourth=1", titled("Fourth"));
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/a.html")}));
+    ASSERT_TRUE(waitUntil([&] { return pageShowing("/a.html").title == "A"; }));
+    key("alt+d");
+    type(server.url("/form.html?fourth=1"));
+    key("Return");
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("Fourth"); }));
+
+    key("alt+d");
+    type(server.url("/form.html"));
+    key("Return");
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("Form"); })) << server.requested.join(' ').toStdString();
+    EXPECT_EQ(server.requested.count("/form.html?fourth=1"), 1);
+    ASSERT_TRUE(quit());
+}

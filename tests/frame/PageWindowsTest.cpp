@@ -1364,6 +1364,8 @@ TEST_F(PageWindowsTest, ALoneWindowIsMaximisedWhateverCameBefore)
     CChildFrame* next = open("http://next/", true);
     settle();
     EXPECT_TRUE(next->isMaximized()) << "the windows were not arranged since";
+}
+
 // A button whose command nobody handles yet (an explorer bar, the proxy menus, the options)
 // is greyed as soon as start-up is over, without waiting for a refresh; a toggle shows its
 // check, and a click shows the new state at once.

@@ -2,6 +2,7 @@
 
 #include "platform/PrivateProfile.h"
 #include "settings/ProxyList.h"
+#include "settings/QuickSearchTable.h"
 
 using namespace settings;
 using platform::PrivateProfile;
@@ -99,6 +100,29 @@ TEST_F(StoreTest, QuickSearchIsReadFromItsSideFileAndRewrittenWhole)
     EXPECT_EQ(file.readString("QuickSearch", "N0", ""), "z");
     EXPECT_FALSE(file.hasKey("QuickSearch", "N1"));
     EXPECT_FALSE(file.hasKey("QuickSearch", "N3"));
+}
+
+// A new program folder searches out of the box: a few quick searches and a real search
+// address for bare words; what the user changes (an emptied list included) is what stays.
+TEST_F(StoreTest, SearchesWorkOutOfTheBoxAndTheUsersChoiceStays)
+{
+    {
+        auto store = started();
+        const Settings& v = store->values();
+        EXPECT_TRUE(v.searchUrl.startsWith("https://") && v.searchUrl.contains("%s")) << v.searchUrl.toStdString();
+        EXPECT_EQ(v.quickSearch, defaultQuickSearch());
+        EXPECT_GE(v.quickSearch.size(), 3u);
+        for (const auto& [name, url] : v.quickSearch)
+            EXPECT_TRUE(url.startsWith("https://") && url.contains("%s")) << name.toStdString();
+
+        ASSERT_TRUE(store->saveQuickSearch({}));
+        store->values().searchUrl = "http://127.0.0.1:9/?q=%s";
+        ASSERT_TRUE(store->writeKey(&Settings::searchUrl));
+    }
+    auto again = started();
+    EXPECT_TRUE(again->values().quickSearch.empty()) << "an emptied list is not filled again";
+    EXPECT_EQ(again->values().searchUrl, "http://127.0.0.1:9/?q=%s");
+    EXPECT_EQ(PrivateProfile(iniPath()).readString("Settings", "SearchUrl", ""), "http://127.0.0.1:9/?q=%s");
 }
 
 TEST_F(StoreTest, UtilityCommandsDoNotGrowQuotesFromRunToRun)
