@@ -101,6 +101,9 @@ bool Application::start(const CommandLine& line)
     store_ = std::make_unique<settings::SettingsStore>(places_.programDir, registry_);
     if (const auto note = registry_.setAsideDamagedFile())
         store_->problems().tell(*note);
+    // Counted among the copies on this Paravel.ini before anything is read: a copy that is
+    // closing last finishes writing the pages to resume and the Running mark first.
+    store_->joinUsers();
     store_->initialise();
     // Until the first windows are open, a close keeps the previous run's pages and mark.
     store_->keepPreviousRun(true);

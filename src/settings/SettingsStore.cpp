@@ -46,8 +46,29 @@ QString pathDefault(const KeyDef& def, const QString& programDir)
 }  // namespace
 
 SettingsStore::SettingsStore(const QString& programDir, Registry& registry)
-    : paths_(SettingsPaths::forProgramDir(programDir)), registry_(registry), background_(&problems_)
+    : paths_(SettingsPaths::forProgramDir(programDir)),
+      registry_(registry),
+      background_(&problems_),
+      users_(paths_.ini + QStringLiteral(".lock"))
 {
+}
+
+void SettingsStore::joinUsers()
+{
+    if (users_.join())
+        users_.keepSession();
+}
+
+// Whether this copy keeps the pages to resume and the Running mark now; a copy whose keeper
+// ended takes over here.
+bool SettingsStore::keepsSession()
+{
+    return !users_.joined() || users_.keepSession();
+}
+
+bool SettingsStore::closingLast()
+{
+    return !users_.joined() || users_.lastUser();
 }
 
 bool SettingsStore::edit(const QString& path, const std::function<void(PrivateProfile&)>& change)
@@ -219,7 +240,8 @@ bool SettingsStore::saveAtClose(const CloseState& state)
                                           &keyOf(&Settings::height)})
                     settings::writeKey(*def, job.values, paths_.programDir, ini);
             }
-            if (!keepPreviousRun_)
+            // While another copy runs, its pages stay: the copy that closes last writes its own.
+            if (!keepPreviousRun_ && closingLast())
                 lastVisitRecord::write(ini, state.openPages);
         },
         &problems_);
@@ -230,7 +252,13 @@ bool SettingsStore::writeRunning(bool running)
     if (keepPreviousRun_)
         return true;
     values_.running = running;
-    return writeKey(&Settings::running);
+    // The mark is set by the copy that keeps the session and cleared by the last to close.
+    if (running ? !keepsSession() : !closingLast())
+        return true;
+    const bool written = writeKey(&Settings::running);
+    if (!running)
+        users_.release();  // copies starting now may read what this one wrote
+    return written;
 }
 
 bool SettingsStore::applyOptions()
@@ -297,6 +325,8 @@ QStringList SettingsStore::readLastVisit() const
 
 bool SettingsStore::writeLastVisit(const QStringList& addresses)
 {
+    if (!keepsSession())
+        return true;  // another copy's pages are the ones to resume
     return edit(paths_.ini, [&](PrivateProfile& ini) { lastVisitRecord::write(ini, addresses); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Registry.h"
+#include "platform/instance/SharedFileUse.h"
 #include "settings/BackgroundSave.h"
 #include "settings/KeyTable.h"
 #include "settings/SettingsPaths.h"
@@ -43,6 +44,11 @@ public:
     // reads the keys start-up decides with (paths, OneInstance, TabPos, Running, FullScreen,
     // EnableProxy, goHome, MaxWins). Adds the version token to the user-agent key.
     InitResult initialise();
+    // Counts this copy of the program among those that use Paravel.ini. Several copies may
+    // (OneInstance off): the pages to resume and the `Running` mark belong to one of them at a
+    // time, the first to start (or the one that took over when it ended), and the copy that
+    // closes last writes them at its close. A store that never joined acts as the only user.
+    void joinUsers();
     // Everything read before the main frame exists.
     void loadAll();
     // The pop-up, URL-filter, quick-search and alias lists and the two tool-window rectangles.
@@ -136,6 +142,8 @@ private:
     }
     void changed(size_t slot);
     void readRow(const KeyDef& def, const platform::PrivateProfile& ini);
+    bool keepsSession();
+    bool closingLast();
     void readDisplaySwitches();
     SaveJob snapshot() const;
     bool edit(const QString& path, const std::function<void(platform::PrivateProfile&)>& change);
@@ -152,6 +160,7 @@ private:
     bool keepPreviousRun_ = false;
     bool tokenAdded_ = false;
     std::vector<Watcher> watchers_;
+    platform::SharedFileUse users_;
 };
 
 // Registry places the store reads and writes.

@@ -123,3 +123,53 @@ TEST_F(StartupTest, OnlyThePageOnScreenIsVisibleToItsDocument)
     EXPECT_EQ(states().count("hidden"), 2) << states().join(' ').toStdString();
     ASSERT_TRUE(quit());
 }
+
+// Two copies on one Paravel.ini (OneInstance off): the second closes, and the first copy's
+// pages and its Running mark are still on disk, so that a crash of the first can be resumed.
+TEST_F(StartupTest, ASecondCopyClosingLeavesTheFirstCopysSession)
+{
+    server.page("/one.html", titled("One"));
+    server.page("/two.html", titled("Two"));
+    const QStringList visited{server.url("/one.html"), server.url("/two.html")};
+    setIni("Settings", "goHome", "2");
+    setLastVisit(visited);
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("One") && pageLoaded("Two"); }));
+    ASSERT_TRUE(waitUntil([&] { return iniValue("Settings", "Running") == "1"; }));
+
+    // The second copy opens a blank window of its own and is closed as the desktop closes it.
+    setIni("Settings", "goHome", "0");
+    QProcess second;
+    QProcessEnvironment env = environment();
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const int firstPort = debugPort;
+    const int secondPort = probe.serverPort();
+    env.insert("QTWEBENGINE_REMOTE_DEBUGGING", QStringLiteral("127.0.0.1:%1").arg(secondPort));
+    probe.close();
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(programDir() + "paravel", {});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    auto secondShows = [&] {
+        return !xdotool({"search", "--onlyvisible", "--pid", QString::number(second.processId())}).trimmed().isEmpty();
+    };
+    ASSERT_TRUE(waitUntil([&] { return second.state() != QProcess::Running || secondShows(); }, 30000));
+    ASSERT_EQ(second.state(), QProcess::Running) << second.readAll().toStdString();
+    // Started in full once its blank page is there.
+    debugPort = secondPort;
+    const bool blank = waitUntil([&] { return pages().size() == 1; });
+    debugPort = firstPort;
+    ASSERT_TRUE(blank) << second.readAll().toStdString();
+    ::kill(static_cast<pid_t>(second.processId()), SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+
+    EXPECT_EQ(iniValue("Settings", "Running"), "1") << "the first copy still runs";
+    EXPECT_EQ(lastVisit(), visited);
+
+    // The first copy closes last: it clears the mark and keeps its pages.
+    ASSERT_TRUE(quit());
+    EXPECT_EQ(iniValue("Settings", "Running"), "0");
+    EXPECT_EQ(lastVisit(), visited);
+}

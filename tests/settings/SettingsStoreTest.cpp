@@ -194,6 +194,51 @@ TEST_F(StoreTest, TheCloseSaveWritesWindowBandsAndPages)
     EXPECT_TRUE(started()->values().zoomed);
 }
 
+// Two copies of the program on one Paravel.ini (OneInstance off): the pages to resume and the
+// Running mark are the first copy's while it runs; the copy that closes last writes its own.
+TEST_F(StoreTest, TwoCopiesOnOneFileLeaveThePagesToTheOneThatClosesLast)
+{
+    auto started = [&] {
+        auto store = std::make_unique<SettingsStore>(programDir(), registry);
+        store->joinUsers();
+        store->initialise();
+        store->loadAll();
+        return store;
+    };
+    auto closeWith = [](SettingsStore& store, const QStringList& pages) {
+        CloseState state;
+        state.openPages = pages;
+        return store.saveAtClose(state) && store.writeRunning(false);
+    };
+    auto onDisk = [&] {
+        SettingsStore reader(programDir(), registry);
+        reader.initialise();
+        return std::make_pair(reader.values().running, reader.readLastVisit());
+    };
+    const QStringList firstPages{"http://first.example/one", "http://first.example/two"};
+
+    auto first = started();
+    ASSERT_TRUE(first->writeRunning(true));
+    ASSERT_TRUE(first->writeLastVisit(firstPages));
+    auto second = started();
+    ASSERT_TRUE(second->writeRunning(true));
+    ASSERT_TRUE(second->writeLastVisit({"http://second.example/"})) << "silently left to the first copy";
+    ASSERT_TRUE(closeWith(*second, {"http://second.example/"}));
+    second.reset();
+    EXPECT_EQ(onDisk(), std::make_pair(true, firstPages)) << "a crash of the first copy now still resumes its pages";
+
+    // The first copy closes while a third runs: the third takes the pages over and, closing
+    // last, writes its own and clears the mark.
+    auto third = started();
+    ASSERT_TRUE(closeWith(*first, {"http://first.example/closing"}));
+    first.reset();
+    EXPECT_EQ(onDisk(), std::make_pair(true, firstPages));
+    ASSERT_TRUE(third->writeLastVisit({"http://third.example/"}));
+    EXPECT_EQ(onDisk().second, QStringList{"http://third.example/"}) << "the third copy keeps the pages now";
+    ASSERT_TRUE(closeWith(*third, {"http://third.example/last"}));
+    EXPECT_EQ(onDisk(), std::make_pair(false, QStringList{"http://third.example/last"}));
+}
+
 TEST_F(StoreTest, SingleKeysAndToolBarButtonsGoStraightToTheFile)
 {
     auto store = started();
