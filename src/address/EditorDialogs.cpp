@@ -174,6 +174,7 @@ QuickSearchDialog::QuickSearchDialog(const StringTable& table, const QString& se
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     auto* layout = new QVBoxLayout(this);
     auto* keyword = new QFormLayout;
+    searchUrl_->setObjectName(QStringLiteral("searchUrl"));
     keyword->addRow(QStringLiteral("Search words with:"), searchUrl_);
     layout->addLayout(keyword);
     layout->addWidget(list_);

@@ -337,3 +337,23 @@ TEST_F(AddressBarTest, AnExactlyTypedAddressIsNeverCompletedToALongerOne)
     EXPECT_EQ(browser->navigations.last(), "http://h.example/form.html");
     EXPECT_EQ(bar->items().first(), "http://h.example/form.html");
 }
+
+// The Quick Search List edits the search address of bare words too, and it is stored.
+TEST_F(AddressBarTest, TheQuickSearchListEditsTheSearchAddressOfBareWords)
+{
+    prompter.dialogAnswers = {[](QDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>("searchUrl");
+        if (!field || field->text().isEmpty())
+            return false;
+        field->setText("http://words.example/?w=%s");
+        return true;
+    }};
+    frame->runCommand(cmd::EditQuickSearch);
+    EXPECT_EQ(store.values().searchUrl, "http://words.example/?w=%s");
+    type("some words");
+    EXPECT_EQ(browserOf(pages->activeWindow())->navigations.last(), "http://words.example/?w=some%20words");
+    settings::SettingsStore again(folderOf(dir), registry);
+    again.initialise();
+    again.loadAll();
+    EXPECT_EQ(again.values().searchUrl, "http://words.example/?w=%s");
+}
