@@ -139,14 +139,9 @@ bool Application::start(const CommandLine& line)
     }
 
     settings::Settings& v = store_->values();
-    if (v.width != 0 && v.top >= -20 && v.top <= 1999)
-        frame_->setGeometry(v.left, v.top, v.width, v.height);
     QDir::setCurrent(v.defaultDir);
     store_->mirrorSaveDirectory();
-    if (v.zoomed)
-        frame_->showMaximized();
-    else
-        frame_->show();
+    frame_->showAtStart();
 
     if (!firstInstance_)
         v.running = false;  // a second copy never offers to resume

@@ -4,10 +4,13 @@
 #include "frame/CommandIds.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
+#include "frame/FrameCaption.h"
+#include "frame/FrameGeometry.h"
 #include "frame/WindowArrangement.h"
 #include "frame/ToolButtonTable.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/Shell.h"
+#include "platform/WindowManager.h"
 #include "platform/instance/HandoverBlock.h"
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
@@ -56,6 +59,7 @@ CMainFrame::CMainFrame(Services services, QWidget* parent)
     mdi_->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(mdi_);
     arrangement_ = new WindowArrangement(mdi_);
+    new FrameCaption(this, mdi_);
 
     registerCommands();
     menus_ = new FrameMenus(router_, this, this);
@@ -135,6 +139,37 @@ bool CMainFrame::addCommandTable(const CommandTable* table)
     qCritical("Command table refused: ids %s already have a handler", qPrintable(ids.join(QLatin1Char(' '))));
     Q_ASSERT_X(false, "CMainFrame::addCommandTable", "a command id handled twice");
     return false;
+}
+
+void CMainFrame::showAtStart()
+{
+    const settings::Settings& v = store_.values();
+    setGeometry(frameStartRect(QRect(v.left, v.top, v.width, v.height), availableArea()));
+    if (v.zoomed)
+        showMaximisedFrame();
+    else
+        show();
+}
+
+QRect CMainFrame::availableArea() const
+{
+    return screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void CMainFrame::showMaximisedFrame()
+{
+    showMaximized();
+    // Without a window manager nobody sizes a maximised window, and the window system may
+    // report it as normal again: the frame covers the free area itself and remembers that
+    // it is maximised (its own rectangle stays the stored one).
+    coversArea_ = !platform::windowManagerRuns();
+    if (coversArea_)
+        setGeometry(availableArea());
+}
+
+bool CMainFrame::frameMaximised() const
+{
+    return isMaximized() || (coversArea_ && !isMinimized() && !fullScreen_.active);
 }
 
 void CMainFrame::openPageWindow(const OpenRequest& request)
@@ -306,7 +341,7 @@ void CMainFrame::goFullScreen()
         bars_->setBandVisible(id, false);
     }
     fullScreen_.geometry = normalGeometry();
-    fullScreen_.wasMaximised = isMaximized();
+    fullScreen_.wasMaximised = frameMaximised();
     fullScreen_.childWasMaximised = -1;
     if (pages_ && pages_->hasActive()) {
         fullScreen_.childWasMaximised = pages_->activeIsMaximised() ? 1 : 0;
@@ -325,10 +360,12 @@ void CMainFrame::leaveFullScreen(bool clearFlag)
 {
     if (!fullScreen_.active)
         return;
-    if (fullScreen_.wasMaximised)
-        showMaximized();
-    else
+    if (fullScreen_.wasMaximised) {
+        showMaximisedFrame();
+    } else {
+        coversArea_ = false;
         showNormal();
+    }
     for (const auto& [id, visible] : fullScreen_.bars)
         bars_->setBandVisible(id, visible);
     if (!fullScreen_.wasMaximised && fullScreen_.geometry.isValid())
@@ -493,7 +530,7 @@ bool CMainFrame::closeSequence(bool ask)
         leaveFullScreen(false);
 
     settings::CloseState state;
-    state.show = isMaximized() ? settings::CloseState::Maximised
+    state.show = frameMaximised() ? settings::CloseState::Maximised
                                : isMinimized() ? settings::CloseState::Minimised : settings::CloseState::Normal;
     const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
     state.top = r.top();

@@ -67,6 +67,12 @@ public:
     FrameMenus* menus() const { return menus_; }
     FrameBars* bars() const { return bars_; }
 
+    // Shows the frame at the start of a run: where it was, or maximised when it closed so.
+    void showAtStart();
+    // Maximised, also on a display without a window manager, where the frame itself covers
+    // the screen's free area.
+    bool frameMaximised() const;
+
     // The open-a-page-window operation.
     void openPageWindow(const OpenRequest& request);
     // Queues addresses or program paths for the sequential-open timer.
@@ -124,6 +130,8 @@ protected:
 private:
     void registerCommands();
     void goFullScreen();
+    void showMaximisedFrame();
+    QRect availableArea() const;
     void finishStartup();
     void openHandover();
     void animationTick();
@@ -165,6 +173,7 @@ private:
     // follows must not ask again. Cleared when the frame is minimised again.
     bool letIn_ = false;
     bool stateCheckPending_ = false;
+    bool coversArea_ = false;  // maximised by the frame itself: no window manager does it
     QPointer<QSystemTrayIcon> tray_;
     platform::GlobalHotKey* hotKey_ = nullptr;
     QString hostName_;

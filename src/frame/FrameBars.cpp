@@ -6,7 +6,11 @@
 #include "frame/MenuLayout.h"
 #include "frame/ToolButtonTable.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QComboBox>
+#include <QEvent>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -33,6 +37,10 @@ const BandDef kTopBands[] = {
     {cmd::LinksBar, QT_TRANSLATE_NOOP("frame", "Links")},
 };
 
+// Bands that take no space while they have nothing to show: their row comes when their first
+// button does (links, favorites, the external utilities).
+const int kCollapsingBands[] = {cmd::LinksBar, cmd::FavoritesBar, cmd::ExternalToolBar};
+
 const int kSystemCommands[6] = {cmd::PreviousWindow, cmd::NextWindow, cmd::CloseAll,
                                 cmd::MinimizeWindow, cmd::RestoreWindow, cmd::Close};
 const char* const kSystemTexts[6] = {QT_TRANSLATE_NOOP("frame", "Pre Window"), QT_TRANSLATE_NOOP("frame", "Next Window"),
@@ -51,6 +59,8 @@ QToolBar* FrameBars::makeBand(int id, const QString& title)
     auto* bar = new QToolBar(title, frame_);
     bar->setObjectName(QString::number(id));
     bands_.insert(id, bar);
+    if (std::find(std::begin(kCollapsingBands), std::end(kCollapsingBands), id) != std::end(kCollapsingBands))
+        bar->installEventFilter(this);
     return bar;
 }
 
@@ -100,7 +110,7 @@ void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, cons
         if (!placed.isEmpty() && !sameRow)
             frame_->addToolBarBreak(Qt::TopToolBarArea);
         frame_->addToolBar(Qt::TopToolBarArea, bar);
-        bar->setVisible(rec.visible);
+        setBandVisible(rec.id, rec.visible);
         placed << rec.id;
         laidOut_.push_back(rec);
         rowStarts_ << (placed.size() == 1 || !sameRow);
@@ -111,6 +121,7 @@ void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, cons
         if (!placed.contains(def.id)) {
             frame_->addToolBarBreak(Qt::TopToolBarArea);
             frame_->addToolBar(Qt::TopToolBarArea, band(def.id));
+            setBandVisible(def.id, true);
             laidOut_.push_back({def.id, true, false, {}});
             rowStarts_ << true;
         }
@@ -219,7 +230,18 @@ bool FrameBars::isBandVisible(int id) const
     if (id == cmd::StatusBar)
         return !frame_->statusBar()->isHidden();
     QToolBar* bar = band(id);
-    return bar && !bar->isHidden();
+    return bar && (!bar->isHidden() || collapsed_.contains(id));
+}
+
+bool FrameBars::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::ActionAdded || e->type() == QEvent::ActionRemoved) {
+        auto* bar = static_cast<QToolBar*>(watched);
+        const int id = bar->objectName().toInt();
+        if (isBandVisible(id))
+            setBandVisible(id, true);  // shown or collapsed again as it has something to show
+    }
+    return QObject::eventFilter(watched, e);
 }
 
 void FrameBars::setBandVisible(int id, bool visible)
@@ -228,8 +250,16 @@ void FrameBars::setBandVisible(int id, bool visible)
         frame_->statusBar()->setVisible(visible);
         return;
     }
-    if (QToolBar* bar = band(id))
-        bar->setVisible(visible);
+    QToolBar* bar = band(id);
+    if (!bar)
+        return;
+    const bool collapse = visible && bar->actions().isEmpty() &&
+                          std::find(std::begin(kCollapsingBands), std::end(kCollapsingBands), id) != std::end(kCollapsingBands);
+    if (collapse)
+        collapsed_.insert(id);
+    else
+        collapsed_.remove(id);
+    bar->setVisible(visible && !collapse);
 }
 
 std::vector<settings::BandRecord> FrameBars::currentBands() const
@@ -252,9 +282,8 @@ std::vector<settings::BandRecord> FrameBars::currentBands() const
     bool breakPending = false;
     for (size_t i = 0; i < laidOut_.size(); ++i) {
         breakPending = breakPending || rowStarts_[static_cast<qsizetype>(i)];
-        const bool visible = !band(laidOut_[i].id)->isHidden();
-        unchanged = unchanged && visible == laidOut_[i].visible;
-        if (visible) {
+        unchanged = unchanged && isBandVisible(laidOut_[i].id) == laidOut_[i].visible;
+        if (!band(laidOut_[i].id)->isHidden()) {
             storedShown << laidOut_[i].id;
             storedStarts << breakPending;
             breakPending = false;
@@ -268,13 +297,14 @@ std::vector<settings::BandRecord> FrameBars::currentBands() const
         return laidOut_;
 
     // Changed: visible bands fill the places of visible bands in their new order; a hidden
-    // band keeps its place and its stored rectangle (a hidden bar has no real geometry).
+    // band keeps its place and its stored rectangle (a hidden bar has no real geometry), and
+    // so does a shown band that is empty and takes no space.
     std::vector<settings::BandRecord> list;
     qsizetype next = 0;
     for (const settings::BandRecord& stored : laidOut_) {
         if (band(stored.id)->isHidden()) {
             settings::BandRecord rec = stored;
-            rec.visible = false;
+            rec.visible = isBandVisible(stored.id);
             list.push_back(rec);
             continue;
         }

@@ -3,6 +3,7 @@
 #include "settings/Settings.h"
 
 #include <QMap>
+#include <QSet>
 #include <QObject>
 
 class QAction;
@@ -30,6 +31,8 @@ public:
 
     QToolBar* band(int id) const { return bands_.value(id); }
     QList<int> bandIds() const { return bands_.keys(); }
+    // Whether the band is shown as far as its menu check and the stored band list go. The
+    // links and external-tool bands take no space while they have no button, shown or not.
     bool isBandVisible(int id) const;
     void setBandVisible(int id, bool visible);
     QComboBox* addressBox() const { return addressBox_; }
@@ -57,6 +60,9 @@ public:
     // take their new order and rectangles, and hidden bands keep their stored place.
     std::vector<settings::BandRecord> currentBands() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     QToolBar* makeBand(int id, const QString& title);
     void fillToolBar(const std::vector<int>& order);
@@ -67,7 +73,8 @@ private:
     QMap<int, QToolBar*> bands_;
     QList<QToolButton*> systemButtons_;
     std::vector<settings::BandRecord> laidOut_;  // the stored bands in the order they were placed
-    QList<bool> rowStarts_;                      // whether each of them was put on a new row
+    QList<bool> rowStarts_;
+    QSet<int> collapsed_;  // shown bands hidden while they are empty                      // whether each of them was put on a new row
     QComboBox* addressBox_ = nullptr;
     QDockWidget* explorer_ = nullptr;
 };

@@ -44,10 +44,12 @@ std::vector<KeyDef> makeTable()
         flag("EnableDupFilter", &S::enableDupFilter, false),
         flag("EnableAutoFilter", &S::enableAutoFilter, false),
         flag("InAutoFilter", &S::inAutoFilter, false, Writer::SaveAllAsZero),
-        integer("top", &S::top, 25, Writer::Close),
-        integer("left", &S::left, 10, Writer::Close),
-        integer("width", &S::width, 778, Writer::Close),
-        integer("height", &S::height, 560, Writer::Close),
+        // No stored rectangle (width 0) until the first close: the first start opens the frame
+        // at a size of the screen's own.
+        integer("top", &S::top, 0, Writer::Close),
+        integer("left", &S::left, 0, Writer::Close),
+        integer("width", &S::width, 0, Writer::Close),
+        integer("height", &S::height, 0, Writer::Close),
         flag("Zoomed", &S::zoomed, false),
         integer("TabSize", &S::tabSize, 20),
         text("DefaultProxy", &S::defaultProxy, ""),

@@ -1,5 +1,7 @@
 #include "frame/CommandIds.h"
 #include "frame/CommandRouter.h"
+#include "frame/FrameCaption.h"
+#include "frame/FrameGeometry.h"
 #include "frame/MenuLayout.h"
 #include "frame/SequentialOpener.h"
 #include "frame/TileRules.h"
@@ -92,6 +94,35 @@ TEST(TileRules, CascadedWindowsKeepAUsableSizeInsideTheArea)
         EXPECT_EQ(r, c.place) << c.what;
         EXPECT_TRUE(c.area.contains(r)) << c.what;
     }
+}
+
+TEST(FrameGeometry, AStoredRectangleWinsElseFourFifthsOfTheScreenCentred)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    struct Case {
+        const char* what;
+        QRect stored;
+        QRect opens;
+    };
+    const Case cases[] = {
+        {"nothing stored: the first start", QRect(0, 0, 0, 0), QRect(128, 102, 1024, 819)},
+        {"a stored rectangle", QRect(10, 25, 778, 560), QRect(10, 25, 778, 560)},
+        {"a top above -20 is not a place", QRect(10, -21, 778, 560), QRect(128, 102, 1024, 819)},
+        {"a top past 1999 neither", QRect(10, 2000, 778, 560), QRect(128, 102, 1024, 819)},
+        {"a top of -20 is", QRect(10, -20, 778, 560), QRect(10, -20, 778, 560)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frameStartRect(c.stored, screen), c.opens) << c.what;
+    EXPECT_EQ(frameStartRect({}, QRect(1280, 0, 1000, 800)), QRect(1380, 80, 800, 640)) << "centred on its own screen";
+}
+
+TEST(FrameCaption, ThePageTitleThenTheProgramName)
+{
+    EXPECT_EQ(FrameCaption::captionFor("News", "Paravel"), "News - Paravel");
+    EXPECT_EQ(FrameCaption::captionFor("", "Paravel"), "Paravel");
+    EXPECT_EQ(FrameCaption::captionFor("  \n ", "Paravel"), "Paravel");
+    EXPECT_EQ(FrameCaption::captionFor("Two\nlines", "Paravel"), "Two lines - Paravel");
+    EXPECT_EQ(FrameCaption::captionFor("a [*] b", "Paravel"), "a [*][*] b - Paravel") << "shown as typed";
 }
 
 TEST(SequentialOpener, OnlyExactExeSpellingsAreStarted)

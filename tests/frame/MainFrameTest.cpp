@@ -355,6 +355,26 @@ TEST_F(FrameTest, BarsFollowTheStoredBandsAndTheirMenuChecks)
     EXPECT_EQ(frame->menus()->action(cmd::Close)->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
 }
 
+TEST_F(FrameTest, EmptyLinksAndToolRowsTakeNoSpaceUntilTheyHaveAButton)
+{
+    frame->runCommand(cmd::FavoritesBar);  // hidden in the default file
+    for (int id : {cmd::LinksBar, cmd::FavoritesBar, cmd::ExternalToolBar}) {
+        QToolBar* bar = frame->bars()->band(id);
+        EXPECT_TRUE(frame->router().state(id).checked) << id << ": shown, as the file says";
+        EXPECT_TRUE(bar->isHidden()) << id << ": no row while it is empty";
+        QAction* button = bar->addAction(QStringLiteral("something"));
+        EXPECT_FALSE(bar->isHidden()) << id;
+        bar->removeAction(button);
+        EXPECT_TRUE(bar->isHidden()) << id;
+        frame->runCommand(id);  // hidden by the user: stays hidden with a button too
+        EXPECT_FALSE(frame->router().state(id).checked);
+        bar->addAction(QStringLiteral("something"));
+        EXPECT_TRUE(bar->isHidden()) << id;
+        frame->runCommand(id);
+        EXPECT_FALSE(bar->isHidden()) << id;
+    }
+}
+
 TEST_F(FrameTest, KeysReachTheirCommandsWhateverTheMenusLastShowed)
 {
     QMenu* file = frame->menus()->findMenu(cmd::MenuId::File);

@@ -1440,3 +1440,23 @@ TEST_F(PageWindowsTest, TheFilterSheetsAnswerReachesTheSettings)
     EXPECT_TRUE(store.saveRequested());
     EXPECT_EQ(prompter.dialogsShown.size(), 2);
 }
+
+TEST_F(PageWindowsTest, TheCaptionShowsThePageInFront)
+{
+    EXPECT_EQ(frame->windowTitle(), "Paravel");
+    CChildFrame* one = open("http://one/", true);
+    CChildFrame* two = open("http://two/", true);
+    settle();
+    emit browserOf(one)->titleChange("First page");
+    emit browserOf(two)->titleChange("Second page");
+    EXPECT_EQ(frame->windowTitle(), "Second page - Paravel");
+    pages->tabs().selectTab(pages->tabs().bar()->findWindow(one));
+    settle();
+    EXPECT_EQ(frame->windowTitle(), "First page - Paravel");
+    emit browserOf(one)->titleChange("First, renamed");
+    EXPECT_EQ(frame->windowTitle(), "First, renamed - Paravel");
+    one->close();
+    two->close();
+    settle();
+    EXPECT_EQ(frame->windowTitle(), "Paravel") << "no page window left";
+}
