@@ -64,6 +64,10 @@ protected:
         QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ASSERT_TRUE(QFile::copy(QStringLiteral(PARAVEL_EXE), programDir() + "paravel"));
         writeFile(ini(), QByteArray::fromStdString(settings::defaultIniText()));
+        // The frame where an earlier run left it, at the size these tests were written for
+        // (the first start's own size has a test of its own).
+        for (const auto& [key, value] : {std::pair{"top", "25"}, {"left", "10"}, {"width", "778"}, {"height", "560"}})
+            setIni("Settings", key, value);
         x = std::make_unique<XServer>();
         ASSERT_FALSE(x->display().isEmpty()) << "Xvfb did not start";
         program.setProcessChannelMode(QProcess::MergedChannels);

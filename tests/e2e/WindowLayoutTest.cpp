@@ -4,6 +4,10 @@
 #include "e2e/ProgramHarness.h"
 #include "e2e/TestServer.h"
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 using namespace e2e;
 
 namespace {
@@ -41,6 +45,33 @@ protected:
         xdotool({"key", "Return"});
     }
     QString caption() { return QString::fromUtf8(xdotool({"getwindowname", QString::number(frameWindow())}).trimmed()); }
+
+    // The share of black pixels in `r` of the screen, read from the display as a screen shot
+    // would (-1 when the display cannot be read).
+    double blackShare(const QRect& r) const
+    {
+        xcb_connection_t* c = xcb_connect(x->display().toLatin1().constData(), nullptr);
+        double share = -1;
+        if (!xcb_connection_has_error(c)) {
+            const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+            xcb_get_image_reply_t* image = xcb_get_image_reply(
+                c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, static_cast<int16_t>(r.x()),
+                                 static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()),
+                                 static_cast<uint16_t>(r.height()), ~0u),
+                nullptr);
+            if (image && image->depth == 24) {
+                const uint8_t* data = xcb_get_image_data(image);
+                const int pixels = xcb_get_image_data_length(image) / 4;
+                int black = 0;
+                for (int i = 0; i < pixels; ++i)
+                    black += (data[4 * i] | data[4 * i + 1] | data[4 * i + 2]) == 0;
+                share = pixels > 0 ? double(black) / pixels : -1;
+            }
+            std::free(image);
+        }
+        xcb_disconnect(c);
+        return share;
+    }
 };
 
 }  // namespace
@@ -79,6 +110,7 @@ TEST_F(WindowLayoutTest, MinimizeAndRestoreKeepEveryPageVisibleAtAUsableSize)
 TEST_F(WindowLayoutTest, TheFirstStartOpensAtFourFifthsOfTheScreenCentredWithThePageInTheCaption)
 {
     const QStringList titles = servePages({"Welcome"});
+    setIni("Settings", "width", "0");  // no rectangle stored yet
     ASSERT_NO_FATAL_FAILURE(start({titles[0]}));
     ASSERT_TRUE(waitUntil([&] { return loaded({"Welcome"}); }));
     const QRect frame = geometry(frameWindow());
@@ -109,4 +141,32 @@ TEST_F(WindowLayoutTest, AMaximisedFrameComesBackMaximisedWhateverTheStartUpMode
         ASSERT_TRUE(quit());
         EXPECT_EQ(iniValue("Settings", "Zoomed"), "1");
     }
+}
+
+// After a crash the resume question stands over the frame, drawn: what the screen shows
+// where it stands is the question, not a black box.
+TEST_F(WindowLayoutTest, TheResumeQuestionIsDrawnOnTheScreen)
+{
+    const QStringList visited = servePages({"A"});
+    setLastVisit(visited);
+    setIni("Settings", "Running", "1");
+    ASSERT_NO_FATAL_FAILURE(start());
+    unsigned long question = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        for (unsigned long w : windowsTitled("Paravel"))
+            if (w != frameWindow())
+                question = w;
+        return question != 0;
+    })) << "the question is on the screen";
+    const QRect where = geometry(question);
+    ASSERT_FALSE(where.isEmpty());
+    double black = -1;
+    EXPECT_TRUE(waitUntil([&] { return (black = blackShare(where)) >= 0 && black < 0.1; }, 10000))
+        << "black: " << black;
+    EXPECT_TRUE(geometry(frameWindow()).contains(where)) << "over the frame";
+    xdotool({"windowfocus", "--sync", QString::number(question)});
+    xdotool({"key", "Return"});  // Yes
+    ASSERT_TRUE(waitUntil([&] { return loaded({"A"}); }));
+    ASSERT_TRUE(quit());
+    EXPECT_EQ(lastVisit(), visited);
 }
