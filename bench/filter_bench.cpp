@@ -2,9 +2,9 @@
 // each, against 1,000,000 generated request addresses: compile time, and the median and 99th
 // percentile of one decision, for the index and for the plain reference matcher beside it.
 //   scripts/bench.sh --benchmark_filter=Filter
-#include "page/AddressLists.h"
+#include "filter/AddressLists.h"
 
-#include "page/ReferenceMatchers.h"
+#include "filter/ReferenceMatchers.h"
 
 #include <QElapsedTimer>
 

@@ -1,5 +1,5 @@
 // Test main for suites that need a QApplication (widgets, event loop).
-#include "page/BlockedContent.h"
+#include "filter/BlockedContent.h"
 
 #include <QApplication>
 

@@ -7,7 +7,7 @@
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/FrameBars.h"
 #include "frame/PageWindowList.h"
 #include "page/CParavelView.h"

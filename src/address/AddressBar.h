@@ -1,7 +1,7 @@
 #pragma once
 
 #include "address/TypedUrlHistory.h"
-#include "frame/CommandRouter.h"
+#include "command/CommandRouter.h"
 
 #include <QAbstractItemView>
 #include <QObject>

@@ -5,14 +5,15 @@
 #include "app/StartupPlan.h"
 #include "app/TerminationWatcher.h"
 #include "frame/CMainFrame.h"
-#include "frame/CommandIds.h"
-#include "frame/FilterCommands.h"
+#include "command/CommandIds.h"
+#include "filter/FilterCommands.h"
 #include "frame/PageControlCommands.h"
 #include "frame/PageWindowList.h"
 #include "frame/WindowCommands.h"
-#include "page/ContentFilter.h"
+#include "filter/ContentFilter.h"
 #include "page/EngineDownloads.h"
 #include "page/WebEngineBrowser.h"
+#include "platform/InternetShortcut.h"
 #include "platform/instance/InstanceChannel.h"
 #include "platform/instance/RuntimeDir.h"
 
@@ -128,7 +129,11 @@ bool Application::start(const CommandLine& line)
     new frame::WindowCommands(*frame_, *pages_, *store_);
     new address::AddressBar(*frame_, *pages_, *store_, *prompter_, registry_);
     contentFilter_ = new page::ContentFilter(frame_.get());
-    new frame::FilterCommands(*frame_, *pages_, *store_, *prompter_, *contentFilter_, profile_);
+    auto* filters = new filter::FilterCommands(*pages_, pages_->popups(), *store_, *prompter_, *contentFilter_, profile_,
+                                               frame_.get());
+    frame_->addCommandTable(&filters->commands());
+    QObject::connect(frame_.get(), &frame::CMainFrame::startupFinishedSignal, filters, &filter::FilterCommands::startupFinished);
+    QObject::connect(frame_.get(), &frame::CMainFrame::closingDown, filters, &filter::FilterCommands::closingDown);
     new frame::PageControlCommands(*frame_, *pages_, *store_, *prompter_);
 
     // The mark of the running copy. A second full copy (OneInstance off) leaves the mark to
@@ -269,7 +274,7 @@ void Application::openFirstWindows(const CommandLine& line)
 {
     using frame::OpenRequest;
     if (line.action == CommandLine::Action::OpenFile) {
-        frame_->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, resolveShortcut(line.argument, true),
+        frame_->openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, platform::resolveShortcut(line.argument, true),
                                 nullptr, false});
         return;
     }

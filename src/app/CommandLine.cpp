@@ -65,15 +65,6 @@ CommandLine CommandLine::parse(const QStringList& args, const QString& workingDi
     return line;
 }
 
-QString resolveShortcut(const QString& text, bool anyCase)
-{
-    if (!text.endsWith(QLatin1String(".url"), anyCase ? Qt::CaseInsensitive : Qt::CaseSensitive))
-        return text;
-    const platform::PrivateProfile shortcut(text);
-    const std::string url = shortcut.readString("InternetShortcut", "URL", "");
-    return QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size()));
-}
-
 QString usageText()
 {
     return QStringLiteral(

@@ -20,9 +20,6 @@ struct CommandLine {
     static CommandLine parse(const QStringList& args, const QString& workingDir = QString());
 };
 
-// When `text` ends in ".url" (without regard to case when `anyCase`), the `URL` value of its
-// [InternetShortcut] section (at most 2,099 characters); otherwise `text` itself.
-QString resolveShortcut(const QString& text, bool anyCase);
 
 // The help text of --help.
 QString usageText();

@@ -2,7 +2,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "page/BlockedContent.h"
+#include "filter/BlockedContent.h"
 #include "settings/SettingsPaths.h"
 
 #include <QApplication>

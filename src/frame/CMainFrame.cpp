@@ -1,13 +1,13 @@
 #include "frame/CMainFrame.h"
 
-#include "app/CommandLine.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
 #include "frame/FrameCaption.h"
 #include "frame/FrameGeometry.h"
 #include "frame/WindowArrangement.h"
-#include "frame/ToolButtonTable.h"
+#include "command/ToolButtonTable.h"
+#include "platform/InternetShortcut.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/Shell.h"
 #include "platform/WindowManager.h"
@@ -284,7 +284,7 @@ void CMainFrame::openHandover()
         removeTray();
         showRestored();
     }
-    const QString target = app::resolveShortcut(QString::fromUtf8(text), false);
+    const QString target = platform::resolveShortcut(QString::fromUtf8(text), false);
     openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, target, nullptr, true});
 }
 
@@ -293,7 +293,7 @@ void CMainFrame::openDroppedFiles(const QStringList& paths, bool ctrlHeld)
     bool first = true;
     for (QString path : paths) {
         if (path.right(4).toLower() == QLatin1String(".url"))
-            path = app::resolveShortcut(path, true);
+            path = platform::resolveShortcut(path, true);
         else if (path.endsWith(QLatin1String(".lnk")) && QFileInfo(path).isSymLink())
             path = QFileInfo(path).symLinkTarget();
         if (first && !ctrlHeld && pages_ && pages_->hasActive() && pages_->loadInActive(path)) {

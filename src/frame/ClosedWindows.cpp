@@ -1,7 +1,7 @@
 #include "frame/ClosedWindows.h"
 
 #include "frame/CMainFrame.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/FrameMenus.h"
 #include "ui/PlainText.h"
 

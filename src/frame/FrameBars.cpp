@@ -1,10 +1,10 @@
 #include "frame/FrameBars.h"
 
-#include "frame/CommandIds.h"
-#include "frame/CommandRouter.h"
+#include "command/CommandIds.h"
+#include "command/CommandRouter.h"
+#include "command/ToolButtonTable.h"
 #include "frame/FrameTexts.h"
-#include "frame/MenuLayout.h"
-#include "frame/ToolButtonTable.h"
+#include "command/MenuLayout.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/CommandRouter.h"
-#include "frame/MenuLayout.h"
+#include "command/CommandRouter.h"
+#include "command/MenuLayout.h"
 
 #include <QHash>
 #include <QObject>

@@ -12,7 +12,7 @@
 #include "frame/WindowActivation.h"
 #include "frame/WindowProtection.h"
 #include "page/CParavelView.h"
-#include "page/PopupGate.h"
+#include "filter/PopupGate.h"
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
@@ -339,6 +339,29 @@ int PageWindowList::windowCount() const
 void PageWindowList::postCommand(int id)
 {
     QTimer::singleShot(0, &frame_, [this, id] { frame_.runCommand(id); });
+}
+
+// ---- what the filter commands ask --------------------------------------------------------------
+
+std::optional<filter::PageTargets::Target> PageWindowList::targetOf(CChildFrame* window) const
+{
+    if (!window)
+        return std::nullopt;
+    auto* self = const_cast<PageWindowList*>(this);
+    return Target{addressOf(window), [self, guard = QPointer<CChildFrame>(window)] {
+                      if (guard)
+                          self->closeWindow(guard.data());
+                  }};
+}
+
+std::optional<filter::PageTargets::Target> PageWindowList::activePage() const
+{
+    return targetOf(activeWindow());
+}
+
+std::optional<filter::PageTargets::Target> PageWindowList::menuTabPage() const
+{
+    return targetOf(tabs_->bar()->windowAt(tabs_->rightClickedTab()));
 }
 
 // ---- closing -------------------------------------------------------------------------------

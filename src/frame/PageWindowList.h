@@ -7,7 +7,8 @@
 #include "frame/PageWindows.h"
 #include "frame/TabStrip.h"
 #include "frame/WindowProtection.h"
-#include "page/PopupGate.h"
+#include "filter/PageTargets.h"
+#include "filter/PopupGate.h"
 #include "page/WindowHost.h"
 
 #include <QObject>
@@ -38,7 +39,7 @@ class WindowActivation;
 // The page windows of the main frame: opening (with the reuse of blank windows), showing and
 // activating them, and closing them into the recently-closed ring. The tab strip, the status
 // sink, the pop-up gate, the activation and the password protection are its parts.
-class PageWindowList : public QObject, public PageWindows, public page::WindowHost {
+class PageWindowList : public QObject, public PageWindows, public page::WindowHost, public filter::PageTargets {
     Q_OBJECT
 public:
     using BrowserFactory = std::function<page::CWebBrowser2*()>;
@@ -98,7 +99,12 @@ public:
     int windowCount() const override;
     void postCommand(int id) override;
 
+    // filter::PageTargets
+    std::optional<Target> activePage() const override;
+    std::optional<Target> menuTabPage() const override;
+
 private:
+    std::optional<Target> targetOf(CChildFrame* window) const;
     CChildFrame* reusableBlankWindow() const;
     CChildFrame* createWindow(const OpenRequest& request);
     void onWindowClosing(CChildFrame* window);

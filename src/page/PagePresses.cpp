@@ -1,6 +1,6 @@
 #include "page/PagePresses.h"
 
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "page/CParavelView.h"
 #include "page/PageServices.h"
 #include "page/WindowHost.h"

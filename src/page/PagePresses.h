@@ -1,7 +1,7 @@
 #pragma once
 
 #include "page/PageControlRules.h"
-#include "page/PopupRules.h"
+#include "filter/PopupRules.h"
 #include "page/ViewHosts.h"
 
 #include <QObject>

@@ -1,8 +1,7 @@
 #include "page/ViewCommands.h"
 
+#include "command/CommandIds.h"
 #include "page/PageTexts.h"
-
-#include "frame/CommandIds.h"
 #include "page/CParavelView.h"
 #include "page/PageControls.h"
 #include "page/StatusSink.h"

@@ -1,7 +1,7 @@
 #include "address/AddressBar.h"
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/CTabBarCtrl.h"
 #include "frame/FrameBars.h"
 #include "frame/PageWindowList.h"

@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
 #include "frame/CMainFrame.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/PageWindowList.h"
 #include "page/ScriptedBrowser.h"
 #include "platform/PrivateProfile.h"

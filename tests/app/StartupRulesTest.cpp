@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "platform/InternetShortcut.h"
 #include "app/IdleHook.h"
 #include "app/StartupPlan.h"
 
@@ -66,12 +67,12 @@ TEST(CommandLine, ShortcutsAreResolvedByTheirUrlValue)
     QTemporaryDir dir;
     const QString upper = dir.filePath("Site.URL");
     writeFile(upper, "[InternetShortcut]\r\nURL=http://site.example/\r\n");
-    EXPECT_EQ(resolveShortcut(upper, true), "http://site.example/") << "start-up: any case";
-    EXPECT_EQ(resolveShortcut(upper, false), upper) << "hand-over: only \".url\" exactly";
+    EXPECT_EQ(platform::resolveShortcut(upper, true), "http://site.example/") << "start-up: any case";
+    EXPECT_EQ(platform::resolveShortcut(upper, false), upper) << "hand-over: only \".url\" exactly";
     const QString lower = dir.filePath("site.url");
     writeFile(lower, "[internetshortcut]\nurl=\"http://quoted.example/\"\n");
-    EXPECT_EQ(resolveShortcut(lower, false), "http://quoted.example/");
-    EXPECT_EQ(resolveShortcut("http://a.example/page", true), "http://a.example/page");
+    EXPECT_EQ(platform::resolveShortcut(lower, false), "http://quoted.example/");
+    EXPECT_EQ(platform::resolveShortcut("http://a.example/page", true), "http://a.example/page");
 }
 
 TEST(StartupPlan, ModesAndTheResumeQuestion)

@@ -1,11 +1,11 @@
-#include "frame/CommandIds.h"
-#include "frame/CommandRouter.h"
+#include "command/CommandIds.h"
+#include "command/CommandRouter.h"
+#include "command/MenuLayout.h"
 #include "frame/FrameCaption.h"
 #include "frame/FrameGeometry.h"
-#include "frame/MenuLayout.h"
 #include "frame/SequentialOpener.h"
 #include "frame/TileRules.h"
-#include "frame/ToolButtonTable.h"
+#include "command/ToolButtonTable.h"
 #include "frame/UiRefreshCycle.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "frame/CMainFrame.h"
 
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
 #include "platform/Shell.h"

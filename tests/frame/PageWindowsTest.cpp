@@ -1,12 +1,12 @@
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
-#include "frame/CommandIds.h"
-#include "frame/FilterCommands.h"
+#include "command/CommandIds.h"
+#include "filter/FilterCommands.h"
 #include "frame/FrameMenus.h"
 #include "frame/PageControlCommands.h"
 #include "page/PageControls.h"
-#include "page/ContentFilter.h"
+#include "filter/ContentFilter.h"
 #include "platform/PrivateProfile.h"
 #include "frame/PageWindowList.h"
 #include "page/CParavelView.h"
@@ -63,7 +63,9 @@ protected:
     {
         makeFrame(scriptedBrowsers(), [this] { return clock; });
         contentFilter = new page::ContentFilter(frame.get());
-        new FilterCommands(*frame, *pages, store, prompter, *contentFilter, nullptr);
+        auto* filters = new filter::FilterCommands(*pages, pages->popups(), store, prompter, *contentFilter, nullptr, frame.get());
+        frame->addCommandTable(&filters->commands());
+        QObject::connect(frame.get(), &CMainFrame::startupFinishedSignal, filters, &filter::FilterCommands::startupFinished);
         new PageControlCommands(*frame, *pages, store, prompter);
         frame->resize(800, 600);
         frame->show();
@@ -533,7 +535,7 @@ TEST_F(PageWindowsTest, AddingAWindowToThePopUpListClosesIt)
     frame->runCommand(cmd::AddToPopupFilter);
     settle();
     EXPECT_EQ(s().popups, QStringList{"http://annoying/"});
-    EXPECT_EQ(prompter.asked.last(), QString("http://annoying/") + frame::FilterCommands::kAddQuestion);
+    EXPECT_EQ(prompter.asked.last(), QString("http://annoying/") + filter::FilterCommands::kAddQuestion);
     EXPECT_EQ(pages->count(), 0);
     Q_UNUSED(w);
 }

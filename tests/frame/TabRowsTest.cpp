@@ -2,7 +2,7 @@
 // and the click, drag and middle-click rules on every row.
 #include "frame/CChildFrame.h"
 #include "frame/CTabBarCtrl.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/FrameBars.h"
 #include "platform/PrivateProfile.h"
 

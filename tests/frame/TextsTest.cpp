@@ -1,9 +1,9 @@
 // Every text the frame shows goes through the translation function: a translator that marks
 // what it is asked for finds no unmarked text in the menus, the bars or a question.
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
-#include "frame/MenuLayout.h"
+#include "command/MenuLayout.h"
 
 #include "FrameFixture.h"
 

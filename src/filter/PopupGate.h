@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page/AddressLists.h"
+#include "filter/AddressLists.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "page/PopupRules.h"
+#include "filter/PopupRules.h"
 
 namespace page {
 

@@ -1,4 +1,4 @@
-#include "page/PopupGate.h"
+#include "filter/PopupGate.h"
 
 #include "settings/SettingsStore.h"
 

@@ -1,4 +1,4 @@
-#include "page/PatternIndex.h"
+#include "filter/PatternIndex.h"
 
 #include <cstring>
 

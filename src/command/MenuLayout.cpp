@@ -1,6 +1,6 @@
-#include "frame/MenuLayout.h"
+#include "command/MenuLayout.h"
 
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 
 #include <QCoreApplication>
 

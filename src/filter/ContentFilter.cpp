@@ -1,6 +1,6 @@
-#include "page/ContentFilter.h"
+#include "filter/ContentFilter.h"
 
-#include "page/BlockedContent.h"
+#include "filter/BlockedContent.h"
 
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>

@@ -1,5 +1,5 @@
-#include "frame/CommandRouter.h"
-#include "frame/MenuLayout.h"
+#include "command/CommandRouter.h"
+#include "command/MenuLayout.h"
 
 #include <QKeySequence>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page/PatternIndex.h"
+#include "filter/PatternIndex.h"
 
 #include <QStringList>
 

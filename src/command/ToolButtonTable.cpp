@@ -1,6 +1,6 @@
-#include "frame/ToolButtonTable.h"
+#include "command/ToolButtonTable.h"
 
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "page/BlockedContent.h"
-#include "page/ContentFilter.h"
-#include "page/FilterSheet.h"
+#include "filter/BlockedContent.h"
+#include "filter/ContentFilter.h"
+#include "filter/FilterSheet.h"
 
 #include <QLabel>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "page/BlockedContent.h"
+#include "filter/BlockedContent.h"
 
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>

@@ -1,4 +1,4 @@
-#include "page/FilterSheet.h"
+#include "filter/FilterSheet.h"
 
 #include <QCoreApplication>
 #include <QCheckBox>

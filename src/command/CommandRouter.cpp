@@ -1,4 +1,4 @@
-#include "frame/CommandRouter.h"
+#include "command/CommandRouter.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "page/AddressLists.h"
+#include "filter/AddressLists.h"
 
-#include "page/ReferenceMatchers.h"
+#include "filter/ReferenceMatchers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "page/AddressLists.h"
+#include "filter/AddressLists.h"
 
 #include <QUrl>
 
