@@ -33,6 +33,8 @@ constexpr int Copy = 57634;
 constexpr int Paste = 57637;
 constexpr int SelectAll = 57642;
 constexpr int Find = 57636;
+constexpr int FindNext = 33160;
+constexpr int FindPrevious = 33161;
 constexpr int UndoClose = 32975;
 constexpr int UndoCloseFirst = 25088;  // .. 25103
 constexpr int EditPage = 32960;
@@ -107,6 +109,7 @@ constexpr int Histories = 32984;
 constexpr int LocalFiles = 32985;
 constexpr int NextTab = 32878;
 constexpr int ActivateNewWindow = 33100;
+constexpr int AskDownloadFolder = 33163;
 constexpr int LoadImages = 32808;
 constexpr int LoadVideos = 32809;
 constexpr int LoadSounds = 32810;
@@ -127,6 +130,7 @@ constexpr int DefaultBrowser = 32846;
 
 // Tools
 constexpr int LinksList = 33019;
+constexpr int Downloads = 33162;
 constexpr int Collector = 33016;
 constexpr int FillForm = 33015;
 constexpr int SaveFormData = 33013;

@@ -30,13 +30,36 @@ CFixedHtmlView::CFixedHtmlView(CWebBrowser2* browser, QWidget* parent) : QWidget
 
 CFixedHtmlView::~CFixedHtmlView() = default;
 
-void CFixedHtmlView::resizeEvent(QResizeEvent* e)
+void CFixedHtmlView::setBottomBar(QWidget* bar)
 {
-    browser_->widget()->setGeometry(-2, -2, e->size().width() + 4, e->size().height() + 4);
+    bottomBar_ = bar;
+    bar->setParent(this);
+    bar->installEventFilter(this);
+    layOut();
+}
+
+void CFixedHtmlView::resizeEvent(QResizeEvent*)
+{
+    layOut();
+}
+
+void CFixedHtmlView::layOut()
+{
+    const int barHeight = bottomBar_ && !bottomBar_->isHidden() ? bottomBar_->sizeHint().height() : 0;
+    const int pageHeight = height() - barHeight;
+    if (barHeight > 0)
+        bottomBar_->setGeometry(0, pageHeight, width(), barHeight);
+    // Without a bar the page reaches 2 pixels past the bottom edge as past the others.
+    browser_->widget()->setGeometry(-2, -2, width() + 4, pageHeight + (barHeight > 0 ? 2 : 4));
 }
 
 bool CFixedHtmlView::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == bottomBar_) {
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+            layOut();
+        return QWidget::eventFilter(watched, e);
+    }
     if (e->type() == QEvent::ChildAdded) {
         if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()))
             child->installEventFilter(this);

@@ -19,6 +19,8 @@ public:
     ~CFixedHtmlView() override;
 
     CWebBrowser2* browser() const { return browser_; }
+    // A bar under the page (the find bar): while it shows, the page gives it its height.
+    void setBottomBar(QWidget* bar);
 
 protected:
     virtual void onBeforeNavigate(const QString& url, bool hasPostData, bool* cancel) = 0;
@@ -38,7 +40,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void layOut();
+
     CWebBrowser2* browser_;
+    QWidget* bottomBar_ = nullptr;
 };
 
 }  // namespace page

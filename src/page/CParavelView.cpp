@@ -3,6 +3,7 @@
 #include "page/PageTexts.h"
 
 #include "page/DropRules.h"
+#include "page/FindBar.h"
 #include "page/PageControls.h"
 #include "page/PagePresses.h"
 #include "page/PageServices.h"
@@ -27,8 +28,10 @@ CParavelView::CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, PageWi
       hosts_(hosts),
       window_(window),
       controls_(new PageControls(*this, hosts)),
-      presses_(new PagePresses(*this, hosts))
+      presses_(new PagePresses(*this, hosts)),
+      findBar_(new FindBar(browser, this))
 {
+    setBottomBar(findBar_);
     controls_->apply();
     autoFilter_ = settings().enableAutoFilter;
     connect(browser, &CWebBrowser2::scriptError, this, [this] {
@@ -206,6 +209,9 @@ void CParavelView::onNavigateComplete(const QString& url)
             return;
         }
     }
+    // Matches found on the page before are not matches of this one.
+    if (QUrl(location).adjusted(QUrl::RemoveFragment) != QUrl(currentAddress_).adjusted(QUrl::RemoveFragment))
+        findBar_->pageChanged();
     currentAddress_ = location;
     hosts_.tabs.pagesChanged();
     secure_ = currentAddress_.startsWith(QLatin1String("https"));

@@ -20,6 +20,7 @@ struct Settings;
 
 namespace page {
 
+class FindBar;
 class PageControls;
 class PagePresses;
 
@@ -39,6 +40,7 @@ public:
     PageWindow* pageWindow() const { return &window_; }
     const frame::CommandTable& commands() const { return commands_; }
     PageControls* controls() const { return controls_; }
+    FindBar* findBar() const { return findBar_; }
     // Takes the download flags and scrolling of the window this one was opened from.
     void inheritFrom(const CParavelView& opener);
 
@@ -132,6 +134,7 @@ private:
     StatusTextGate statusGate_;
     PageControls* controls_;
     PagePresses* presses_;
+    FindBar* findBar_;
     bool active_ = false;
     PageDialogGate dialogs_;
     ScriptWindowCap scriptWindows_;

@@ -22,6 +22,12 @@ struct PageDialog {
     bool accepted = false;
 };
 
+// Where a search in the page stands: the highlighted match (from 1) and how many there are.
+struct FindResult {
+    int active = 0;
+    int matches = 0;
+};
+
 // The one seam to the browser engine. It raises the control's events and carries the
 // commands the program uses; WebEngineBrowser is the real engine behind it, and tests play
 // pages through a scripted one.
@@ -47,7 +53,10 @@ public:
     virtual bool busy() const = 0;
 
     virtual void edit(Edit command) = 0;
-    virtual void find(const QString& text) = 0;
+    // Highlights every match of `text` in the page and moves to the next one (the previous
+    // one with `backward`); an empty text ends the search and takes the highlights away.
+    // The outcome arrives as findResult.
+    virtual void find(const QString& text, bool backward) = 0;
     virtual void setZoom(double factor) = 0;
     // The page's zoom: widget pixels per CSS pixel.
     virtual double zoomFactor() const = 0;
@@ -89,6 +98,8 @@ signals:
     // A page script called a method of the external object (addFavorite, addProxy); `origin`
     // is the origin of the page's main frame at the call.
     void externalCall(const QString& method, const QStringList& arguments, const QString& origin);
+    // A search of the page finished.
+    void findResult(page::FindResult result);
     // A page script asks for a dialog; the page waits for the answer.
     void pageDialog(page::PageDialog* dialog);
 };

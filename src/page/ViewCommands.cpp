@@ -3,12 +3,12 @@
 #include "command/CommandIds.h"
 #include "page/PageTexts.h"
 #include "page/CParavelView.h"
+#include "page/FindBar.h"
 #include "page/PageControls.h"
 #include "page/StatusSink.h"
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
-#include <QInputDialog>
 #include <QPointer>
 #include <QPrinter>
 
@@ -48,15 +48,9 @@ frame::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
         edit(cmd::Cut, CWebBrowser2::Edit::Cut),
         edit(cmd::Paste, CWebBrowser2::Edit::Paste),
         edit(cmd::SelectAll, CWebBrowser2::Edit::SelectAll),
-        {cmd::Find,
-         [v, h] {
-             bool ok = false;
-             const QString text = QInputDialog::getText(v, QStringLiteral("Find"), QStringLiteral("Find what:"),
-                                                        QLineEdit::Normal, QString(), &ok);
-             if (ok)
-                 v->browser()->find(text);
-         },
-         {}},
+        {cmd::Find, [v] { v->findBar()->open(); }, {}},
+        {cmd::FindNext, [v] { v->findBar()->step(false); }, {}},
+        {cmd::FindPrevious, [v] { v->findBar()->step(true); }, {}},
         {cmd::Back, [v, h] { v->browser()->goBack(); }, [v, h] { return CommandState{v->backEnabled(), false}; }},
         {cmd::Forward, [v, h] { v->browser()->goForward(); }, [v, h] { return CommandState{v->forwardEnabled(), false}; }},
         {cmd::StartPage, [v, h] { v->browser()->navigate(QString::fromUtf8(CParavelView::kStartPage)); }, {}},

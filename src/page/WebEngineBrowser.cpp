@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QWebChannel>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
 #include <QWebEngineScriptCollection>
 #include <QWebEnginePage>
@@ -216,6 +217,9 @@ void WebEngineBrowser::wire()
         emit documentComplete(page_->url().toString());
     });
     connect(page_, &QWebEnginePage::linkHovered, this, [this](const QString& url) { emit statusTextChange(url); });
+    connect(page_, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult& r) {
+        emit findResult(FindResult{r.activeMatch(), r.numberOfMatches()});
+    });
     connect(page_, &QWebEnginePage::titleChanged, this, [this](const QString& t) { emit titleChange(t); });
     connect(page_->action(QWebEnginePage::Back), &QAction::changed, this,
             [this] { emit commandStateChange(CommandBack, page_->action(QWebEnginePage::Back)->isEnabled()); });
@@ -276,9 +280,9 @@ void WebEngineBrowser::edit(Edit command)
     }
 }
 
-void WebEngineBrowser::find(const QString& text)
+void WebEngineBrowser::find(const QString& text, bool backward)
 {
-    page_->findText(text);
+    page_->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
 }
 
 void WebEngineBrowser::setZoom(double factor)

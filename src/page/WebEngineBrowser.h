@@ -30,7 +30,7 @@ public:
     QString locationName() const override;
     bool busy() const override { return busy_; }
     void edit(Edit command) override;
-    void find(const QString& text) override;
+    void find(const QString& text, bool backward) override;
     void setZoom(double factor) override;
     double zoomFactor() const override;
     void setContentSwitches(const ContentSwitches& switches) override;

@@ -8,6 +8,7 @@
 #include "frame/FrameBars.h"
 #include "page/CParavelView.h"
 #include "filter/ContentFilter.h"
+#include "page/FindBar.h"
 #include "page/PageControls.h"
 #include "page/PageControlRules.h"
 #include "page/WebEngineBrowser.h"
@@ -19,6 +20,7 @@
 #include "e2e/TestServer.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QToolBar>
@@ -340,4 +342,29 @@ TEST_F(BrowserTest, TheBackDropDownNamesAnUntitledPageByItsAddress)
     for (QAction* a : menu->actions())
         items << a->text();
     EXPECT_EQ(items, (QStringList{server.url("/untitled.html"), "Page A"}));
+}
+
+TEST_F(BrowserTest, TheFindBarCountsTheEnginesMatchesAndStepsThroughThem)
+{
+    QByteArray body;
+    for (int i = 0; i < 12; ++i)
+        body += "<p>apple " + QByteArray::number(i) + "</p>";
+    server.page("/fruit.html", "<html><head><title>Fruit</title></head><body>" + body + "</body></html>");
+    CChildFrame* w = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/fruit.html"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return loaded(w) && w->view()->browser()->locationName() == "Fruit"; }));
+    page::FindBar* bar = w->view()->findBar();
+    auto* field = bar->findChild<QLineEdit*>("findText");
+
+    frame->runCommand(cmd::Find);
+    QTest::keyClicks(field, "apple");
+    ASSERT_TRUE(waitFor([&] { return bar->countText() == "1 of 12"; })) << bar->countText().toStdString();
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return bar->countText() == "2 of 12"; })) << bar->countText().toStdString();
+    QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
+    ASSERT_TRUE(waitFor([&] { return bar->countText() == "12 of 12"; })) << "back past the first: the last";
+
+    QTest::keyClick(field, Qt::Key_X);
+    ASSERT_TRUE(waitFor([&] { return bar->countText() == "No matches"; })) << bar->countText().toStdString();
+    EXPECT_TRUE(bar->nothingFound());
 }

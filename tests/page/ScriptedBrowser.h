@@ -43,7 +43,7 @@ public:
         return isBusy;
     }
     void edit(Edit command) override { commands << QStringLiteral("edit %1").arg(int(command)); }
-    void find(const QString& text) override { commands << "find " + text; }
+    void find(const QString& text, bool backward) override { commands << (backward ? "find back " : "find ") + text; }
     void setZoom(double factor) override { zoom = factor; }
     double zoomFactor() const override { return zoom; }
     void setContentSwitches(const ContentSwitches& s) override { switches = s; }
