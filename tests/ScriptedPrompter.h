@@ -54,6 +54,13 @@ struct ScriptedPrompter : ui::Prompter {
         const auto text = next(QStringLiteral("Input Password"));
         return text ? std::optional<ProtectInput>(ProtectInput{*text, rememberAnswer}) : std::nullopt;
     }
+    // Save places: what was suggested, and the answer from `inputs` (cancel when empty).
+    QStringList suggestedFiles;
+    std::optional<QString> askSaveFile(const QString& title, const QString& suggested) override
+    {
+        suggestedFiles << suggested;
+        return next(title);
+    }
     std::optional<int> askNumber(const QString& title, const QString&, int, int min, int max) override
     {
         const auto text = next(title);

@@ -7,6 +7,8 @@
 #include "frame/CMainFrame.h"
 #include "command/CommandIds.h"
 #include "filter/FilterCommands.h"
+#include "downloads/DownloadList.h"
+#include "frame/DownloadCommands.h"
 #include "frame/PageControlCommands.h"
 #include "frame/PageWindowList.h"
 #include "frame/WindowCommands.h"
@@ -71,6 +73,7 @@ Application::~Application()
     if (store_)
         store_->problems().setSink({});  // a save still running reports to no window
     pages_ = nullptr;
+    delete engineDownloads_;  // its pages go before the profile, which the frame owns
     frame_.reset();
     channel_.reset();
     if (firstInstance_)
@@ -121,8 +124,12 @@ bool Application::start(const CommandLine& line)
         // One profile on disk for every page: cookies and cache last between runs.
         profile_ = new QWebEngineProfile(QStringLiteral("Paravel"), frame_.get());
         browsers_ = [this] { return new page::WebEngineBrowser(profile_); };
-        auto* downloads = new page::EngineDownloads(profile_, *store_, frame_.get());
-        QObject::connect(downloads, &page::EngineDownloads::status, frame_.get(),
+    }
+    auto* downloadList = new downloads::DownloadList({}, frame_.get());
+    new frame::DownloadCommands(*frame_, *downloadList, *store_, *shell_);
+    if (profile_) {
+        engineDownloads_ = new page::EngineDownloads(profile_, *store_, *prompter_, *downloadList, frame_.get());
+        QObject::connect(engineDownloads_, &page::EngineDownloads::status, frame_.get(),
                          [this](const QString& text) { frame_->statusBar()->showMessage(text); });
     }
     pages_ = new frame::PageWindowList(*frame_, *store_, *prompter_, browsers_);

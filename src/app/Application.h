@@ -22,6 +22,7 @@ class PageWindowList;
 }
 namespace page {
 class ContentFilter;
+class EngineDownloads;
 class CWebBrowser2;
 }
 class QWebEngineProfile;
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<settings::SettingsStore> store_;
     BrowserFactory browsers_;
     QWebEngineProfile* profile_ = nullptr;
+    page::EngineDownloads* engineDownloads_ = nullptr;  // owned by the frame
     page::ContentFilter* contentFilter_ = nullptr;  // owned by the frame
     std::unique_ptr<frame::CMainFrame> frame_;
     frame::PageWindowList* pages_ = nullptr;  // owned by the frame

@@ -1,25 +1,44 @@
 #include "page/EngineDownloads.h"
 
+#include "downloads/DownloadList.h"
 #include "downloads/DownloadNames.h"
 #include "settings/SettingsStore.h"
+#include "ui/Prompter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
+
+#include <memory>
 
 namespace page {
 
 using downloads::DownloadNames;
 using downloads::DownloadToolRules;
 
-EngineDownloads::EngineDownloads(QWebEngineProfile* profile, settings::SettingsStore& store, QObject* parent)
-    : QObject(parent), store_(store)
+EngineDownloads::EngineDownloads(QWebEngineProfile* profile, settings::SettingsStore& store, ui::Prompter& prompter,
+                                 downloads::DownloadList& list, QObject* parent)
+    : QObject(parent), store_(store), prompter_(prompter), list_(list)
 {
     connect(profile, &QWebEngineProfile::downloadRequested, this, &EngineDownloads::take);
+    // A page of its own fetches an address again; it goes as soon as its download began.
+    list_.setRestart([this, profile](const QString& address) {
+        auto* fetcher = new QWebEnginePage(profile, this);
+        fetchers_.insert(fetcher);
+        fetcher->download(QUrl(address));
+    });
+}
+
+EngineDownloads::~EngineDownloads()
+{
+    // Pages go before their profile does.
+    qDeleteAll(fetchers_);
 }
 
 QString EngineDownloads::folder()
@@ -33,28 +52,52 @@ QString EngineDownloads::folder()
 
 void EngineDownloads::take(QWebEngineDownloadRequest* request)
 {
+    if (fetchers_.remove(request->page()))
+        request->page()->deleteLater();
     if (handOver(request))
         return;
-    const QString dir = folder();
-    const QString name = DownloadNames::available(DownloadNames::clean(request->suggestedFileName()), [&](const QString& n) {
-        return writing_.contains(n) || QFileInfo::exists(QDir(dir).filePath(n));
+    QString dir = folder();
+    QString wanted = DownloadNames::clean(request->suggestedFileName());
+    if (store_.values().askDownloadFolder) {
+        const auto chosen = prompter_.askSaveFile(tr("Save Download As"), QDir(dir).filePath(wanted));
+        if (!chosen || chosen->isEmpty()) {
+            request->cancel();
+            emit status(tr("Download of %1 cancelled").arg(wanted));
+            return;
+        }
+        const QFileInfo place(*chosen);
+        dir = place.absolutePath();
+        wanted = DownloadNames::clean(place.fileName());
+    }
+    // Even a name the user chose never replaces a file that is there.
+    const QString name = DownloadNames::available(wanted, [&](const QString& n) {
+        return writing_.contains(QDir(dir).filePath(n)) || QFileInfo::exists(QDir(dir).filePath(n));
     });
-    writing_.insert(name);
+    const QString path = QDir(dir).filePath(name);
+    writing_.insert(path);
     request->setDownloadDirectory(dir);
     request->setDownloadFileName(DownloadNames::partial(name));
-    connect(request, &QWebEngineDownloadRequest::receivedBytesChanged, this, [this, request, name] {
+    request->accept();
+    emit status(tr("Downloading %1").arg(name));
+    // The row is known once the list has the download; the list may cancel it at once.
+    auto row = std::make_shared<int>(-1);
+    connect(request, &QWebEngineDownloadRequest::receivedBytesChanged, this, [this, request, name, row] {
+        list_.progressed(*row, request->receivedBytes(), request->totalBytes());
         const QLocale locale;
         const qint64 total = request->totalBytes();
         emit status(total > 0 ? tr("Downloading %1: %2 of %3").arg(name, locale.formattedDataSize(request->receivedBytes()),
                                                                 locale.formattedDataSize(total))
                               : tr("Downloading %1: %2").arg(name, locale.formattedDataSize(request->receivedBytes())));
     });
-    connect(request, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, request, name] {
+    connect(request, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, request, name, row] {
         if (request->isFinished())
-            finish(request, name);
+            finish(request, name, *row);
     });
-    request->accept();
-    emit status(tr("Downloading %1").arg(name));
+    const QPointer<QWebEngineDownloadRequest> guarded(request);
+    *row = list_.started(request->url().toString(), dir, name, [guarded] {
+        if (guarded)
+            guarded->cancel();
+    });
 }
 
 bool EngineDownloads::handOver(QWebEngineDownloadRequest* request)
@@ -81,25 +124,31 @@ bool EngineDownloads::handOver(QWebEngineDownloadRequest* request)
     return false;
 }
 
-void EngineDownloads::finish(QWebEngineDownloadRequest* request, const QString& name)
+void EngineDownloads::finish(QWebEngineDownloadRequest* request, const QString& name, int row)
 {
-    writing_.remove(name);
     const QDir dir(request->downloadDirectory());
+    writing_.remove(dir.filePath(name));
     const QString part = dir.filePath(request->downloadFileName());
     if (request->state() != QWebEngineDownloadRequest::DownloadCompleted) {
-        if (request->state() == QWebEngineDownloadRequest::DownloadCancelled)
-            QFile::remove(part);
-        emit status(tr("Download of %1 failed: %2").arg(name, request->interruptReasonString()));
+        // A retry fetches the whole file again: nothing of this one is kept.
+        QFile::remove(part);
+        const bool cancelled = request->state() == QWebEngineDownloadRequest::DownloadCancelled;
+        list_.stopped(row, cancelled, cancelled ? QString() : request->interruptReasonString());
+        emit status(cancelled ? tr("Download of %1 cancelled").arg(name)
+                              : tr("Download of %1 failed: %2").arg(name, request->interruptReasonString()));
         return;
     }
     // Another file may have taken the name while this one was written.
     const QString final = DownloadNames::available(name, [&](const QString& n) {
-        return writing_.contains(n) || (n != request->downloadFileName() && QFileInfo::exists(dir.filePath(n)));
+        return writing_.contains(dir.filePath(n)) ||
+               (n != request->downloadFileName() && QFileInfo::exists(dir.filePath(n)));
     });
     if (!QFile::rename(part, dir.filePath(final))) {
+        list_.stopped(row, false, tr("could not be renamed from %1").arg(part));
         emit status(tr("Download of %1 is complete but could not be renamed from %2").arg(name, part));
         return;
     }
+    list_.finished(row, final);
     emit status(tr("Downloaded %1").arg(final));
 }
 

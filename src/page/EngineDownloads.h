@@ -4,21 +4,32 @@
 #include <QSet>
 
 class QWebEngineDownloadRequest;
+class QWebEnginePage;
 class QWebEngineProfile;
 
+namespace downloads {
+class DownloadList;
+}
 namespace settings {
 class SettingsStore;
+}
+namespace ui {
+class Prompter;
 }
 
 namespace page {
 
-// Takes the engine profile's downloads: each file is written into the download folder as
-// "name.part" under a name no other file has, and renamed to its name once complete. With
-// a download program chosen that can run here, an address it takes is handed to it instead.
+// Takes the engine profile's downloads: each file is written into the download folder (or
+// where the user says, when asked each time) as "name.part" under a name no other file has,
+// and renamed to its name once complete; the downloads list follows each one and can fetch
+// an address again. With a download program chosen that can run here, an address it takes
+// is handed to it instead.
 class EngineDownloads : public QObject {
     Q_OBJECT
 public:
-    EngineDownloads(QWebEngineProfile* profile, settings::SettingsStore& store, QObject* parent = nullptr);
+    EngineDownloads(QWebEngineProfile* profile, settings::SettingsStore& store, ui::Prompter& prompter,
+                    downloads::DownloadList& list, QObject* parent = nullptr);
+    ~EngineDownloads() override;
 
     // Where files go: the desktop's download folder, made when it does not exist yet.
     static QString folder();
@@ -30,9 +41,12 @@ signals:
 private:
     void take(QWebEngineDownloadRequest* request);
     bool handOver(QWebEngineDownloadRequest* request);
-    void finish(QWebEngineDownloadRequest* request, const QString& name);
+    void finish(QWebEngineDownloadRequest* request, const QString& name, int row);
 
     settings::SettingsStore& store_;
+    ui::Prompter& prompter_;
+    downloads::DownloadList& list_;
+    QSet<QWebEnginePage*> fetchers_;  // pages fetching an address again for a retry
     QSet<QString> writing_;  // names of files still being written, in the download folder
 };
 

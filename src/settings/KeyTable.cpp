@@ -149,6 +149,7 @@ std::vector<KeyDef> makeTable()
         in("DownloadTool", text("DefaultTool", &S::defaultTool, "FlashGet")),
         in("DownloadTool", text("FileExt", &S::fileExt,
                                 ".ZIP;.EXE;.BIN;.TGZ;.GZ;.Z;.TAR;.ARJ;.LZH;.MP3;.IMP;.COM;.RAR;.ACE;.RM;.A??")),
+        in("DownloadTool", flag("AskFolder", &S::askDownloadFolder, false)),
 
         second(integer("LinkListtop", &S::linkListTop, 100, Writer::Other)),
         second(integer("LinkListleft", &S::linkListLeft, 40, Writer::Other)),

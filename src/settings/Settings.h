@@ -149,6 +149,7 @@ struct Settings {
 
     // Section DownloadTool.
     QString defaultTool, fileExt;
+    bool askDownloadFolder;  // ask where to save each download
 
     // Link list and collector windows (second load; written by their own windows).
     int linkListTop, linkListLeft, linkListWidth, linkListHeight;

@@ -1,5 +1,6 @@
 // The page windows with the real engine against pages served on 127.0.0.1.
 #include "address/AddressBar.h"
+#include "downloads/DownloadList.h"
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
@@ -8,6 +9,7 @@
 #include "frame/FrameBars.h"
 #include "page/CParavelView.h"
 #include "filter/ContentFilter.h"
+#include "page/EngineDownloads.h"
 #include "page/FindBar.h"
 #include "page/PageControls.h"
 #include "page/PageControlRules.h"
@@ -367,4 +369,47 @@ TEST_F(BrowserTest, TheFindBarCountsTheEnginesMatchesAndStepsThroughThem)
     QTest::keyClick(field, Qt::Key_X);
     ASSERT_TRUE(waitFor([&] { return bar->countText() == "No matches"; })) << bar->countText().toStdString();
     EXPECT_TRUE(bar->nothingFound());
+}
+
+TEST_F(BrowserTest, AskedWhereToSaveADownloadGoesThereNeverOverAFileAndARetryFetchesItAgain)
+{
+    downloads::DownloadList list;
+    page::EngineDownloads engineDownloads(profile, store, prompter, list);
+    store.values().askDownloadFolder = true;
+    store.values().defaultTool.clear();
+    const QByteArray bytes(70000, 'z');
+    server.page("/pack.zip", bytes, "application/zip");
+    QTemporaryDir elsewhere;
+    writeFile(elsewhere.filePath("mine.zip"), "keep me");
+    prompter.inputs = {elsewhere.filePath("mine.zip")};
+
+    pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/pack.zip"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return list.count() == 1 && list.at(0).state == downloads::Transfer::State::Finished; }));
+    ASSERT_EQ(prompter.suggestedFiles.size(), 1);
+    EXPECT_TRUE(prompter.suggestedFiles.first().endsWith("/pack.zip")) << prompter.suggestedFiles.first().toStdString();
+    EXPECT_EQ(list.filePath(0), elsewhere.filePath("mine (1).zip")) << "the file chosen is there already";
+    EXPECT_EQ(readFile(elsewhere.filePath("mine (1).zip")), bytes);
+    EXPECT_EQ(readFile(elsewhere.filePath("mine.zip")), "keep me");
+
+    // Cancelled at the question: nothing is fetched and nothing is listed.
+    pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/pack.zip"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return prompter.suggestedFiles.size() == 2; }));
+    EXPECT_EQ(list.count(), 1);
+
+    // Cancelled as it starts, then fetched again into its own row.
+    EXPECT_FALSE(list.canRetry(0)) << "a finished file is not fetched again";
+    bool cancelNext = true;
+    QObject::connect(&list, &downloads::DownloadList::transferStarted, &list, [&](int row) {
+        if (std::exchange(cancelNext, false))
+            list.cancel(row);
+    });
+    prompter.inputs = {elsewhere.filePath("again.zip"), elsewhere.filePath("again.zip")};
+    pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/pack.zip"), nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return list.count() == 2 && list.at(1).state == downloads::Transfer::State::Cancelled; }));
+    ASSERT_TRUE(list.canRetry(1));
+    list.retry(1);
+    ASSERT_TRUE(waitFor([&] { return list.at(1).state == downloads::Transfer::State::Finished; }));
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.filePath(1), elsewhere.filePath("again.zip")) << "the cancelled file left nothing behind";
+    EXPECT_EQ(readFile(elsewhere.filePath("again.zip")), bytes);
 }

@@ -51,6 +51,8 @@ TEST_F(DownloadsE2E, AClickedFileLandsWithItsBytesAndASecondCopyGetsANumber)
     clickInPage(page, 100, 100);
     ASSERT_TRUE(waitUntil([&] { return downloaded() == QStringList{"pack.zip"}; })) << downloaded().join(", ").toStdString();
     EXPECT_EQ(fileIn(downloadFolder() + "pack.zip"), bytes);
+    EXPECT_TRUE(waitUntil([&] { return !windowsTitled("Downloads").isEmpty(); }))
+        << "the downloads window opens when a download starts";
 
     clickInPage(page, 100, 100);
     ASSERT_TRUE(waitUntil([&] { return downloaded() == (QStringList{"pack (1).zip", "pack.zip"}); }))
