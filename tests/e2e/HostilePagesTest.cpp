@@ -120,12 +120,12 @@ TEST_F(HostilePagesTest, APageDialogSitsOnItsPageOnlyAndTakesItsAnswer)
     QWidget* engineView = w->view()->browser()->widget();
     ui::DialogPrompter dialogs(frame.get());
 
-    // While the question is open: a panel on top of the page, the page itself off, the frame
+    // While the question is open: a panel on top of the page (a child of the view, beside its find bar), the page itself off, the frame
     // on; OK gives the text typed.
     bool looked = false;
     QTimer::singleShot(0, [&] {
         looked = true;
-        auto* panel = page->findChild<QFrame*>();
+        auto* panel = page->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(panel->isVisible());
         QWidget* top = page->childAt(panel->geometry().center());
@@ -143,12 +143,12 @@ TEST_F(HostilePagesTest, APageDialogSitsOnItsPageOnlyAndTakesItsAnswer)
     EXPECT_EQ(answer.value, "typed");
     EXPECT_TRUE(answer.stopMore);
     EXPECT_TRUE(engineView->isEnabled());
-    EXPECT_EQ(page->findChild<QFrame*>(), nullptr);
+    EXPECT_EQ(page->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly), nullptr);
 
     // A notice returns at once and says when it is dismissed.
     std::optional<bool> closed;
     dialogs.showForPage(page, {ui::PageQuestion::Notice, "http://a", "Hello", {}, false}, [&](bool stop) { closed = stop; });
-    auto* panel = page->findChild<QFrame*>();
+    auto* panel = page->findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(engineView->isEnabled()) << "a notice leaves the page usable";
