@@ -120,8 +120,8 @@ TEST_F(HostilePagesTest, APageDialogSitsOnItsPageOnlyAndTakesItsAnswer)
     QWidget* engineView = w->view()->browser()->widget();
     ui::DialogPrompter dialogs(frame.get());
 
-    // While the question is open: a panel on top of the page (a child of the view, beside its find bar), the page itself off, the frame
-    // on; OK gives the text typed.
+    // While the question is open: a panel on top of the page (a child of the view, beside its
+    // find bar), the page itself off, the frame on; OK gives the text typed.
     bool looked = false;
     QTimer::singleShot(0, [&] {
         looked = true;
