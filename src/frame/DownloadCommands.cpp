@@ -23,11 +23,7 @@ DownloadCommands::DownloadCommands(CMainFrame& frame, downloads::DownloadList& l
     connect(&list_, &downloads::DownloadList::transferStarted, this, &DownloadCommands::showWindow);
     commands_.add({
         {cmd::Downloads, [this] { showWindow(list_.count() - 1); }, {}},
-        {cmd::AskDownloadFolder,
-         [this] {
-             store_.values().askDownloadFolder = !store_.values().askDownloadFolder;
-             store_.requestSave();
-         },
+        {cmd::AskDownloadFolder, [this] { store_.toggle(&settings::Settings::askDownloadFolder); },
          [this] { return CommandState{true, store_.values().askDownloadFolder}; }},
     });
     frame_.addCommandTable(&commands_);

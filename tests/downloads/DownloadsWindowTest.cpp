@@ -60,7 +60,7 @@ protected:
 TEST_F(DownloadsWindowTest, AStartingDownloadShowsItsRowAndTheStatusBarItsProgress)
 {
     CChildFrame* w = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, "http://one/", nullptr, true});
-    ASSERT_TRUE(waitFor([&] { return w->view()->currentAddress == "http://one/"; }));
+    ASSERT_TRUE(waitFor([&] { return w->view()->currentAddress() == "http://one/"; }));
     EXPECT_FALSE(commands->window()->isVisible());
     EXPECT_FALSE(commands->status()->isVisible());
 

@@ -29,7 +29,7 @@ protected:
         frame->activateWindow();  // the frame's keys work in the active window only
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
         window = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, "http://one/", nullptr, true});
-        ASSERT_TRUE(waitFor([&] { return pages->activeWindow() == window && window->view()->currentAddress == "http://one/"; }));
+        ASSERT_TRUE(waitFor([&] { return pages->activeWindow() == window && window->view()->currentAddress() == "http://one/"; }));
         browser = static_cast<page::ScriptedBrowser*>(window->view()->browser());
         bar = window->view()->findBar();
         field = bar->findChild<QLineEdit*>("findText");
