@@ -36,7 +36,6 @@ struct SilentPrompter : ui::Prompter {
     std::optional<QString> askText(const QString&, const QString&) override { return std::nullopt; }
     std::optional<int> askNumber(const QString&, const QString&, int, int, int) override { return std::nullopt; }
     std::optional<ProtectInput> askProtectPassword(const QString&, bool) override { return std::nullopt; }
-    std::optional<QString> askSaveFile(const QString&, const QString&) override { return std::nullopt; }
     ui::PageAnswer askForPage(QWidget*, const ui::PageQuestion&) override { return {}; }
     void showForPage(QWidget*, const ui::PageQuestion&, std::function<void(bool)>) override {}
     bool runDialog(QDialog&) override { return false; }

@@ -54,13 +54,6 @@ struct ScriptedPrompter : ui::Prompter {
         const auto text = next(QStringLiteral("Input Password"));
         return text ? std::optional<ProtectInput>(ProtectInput{*text, rememberAnswer}) : std::nullopt;
     }
-    // Save places: what was suggested, and the answer from `inputs` (cancel when empty).
-    QStringList suggestedFiles;
-    std::optional<QString> askSaveFile(const QString& title, const QString& suggested) override
-    {
-        suggestedFiles << suggested;
-        return next(title);
-    }
     std::optional<int> askNumber(const QString& title, const QString&, int, int min, int max) override
     {
         const auto text = next(title);
@@ -119,7 +112,12 @@ struct ScriptedPrompter : ui::Prompter {
     std::deque<std::optional<QString>> files;
     std::deque<QColor> colors;
     std::deque<bool> printerAnswers;
-    std::optional<QString> askSaveFile(const QString& title, const QString&) override { return nextFile(title); }
+    QStringList suggestedFiles;  // what each save question offered
+    std::optional<QString> askSaveFile(const QString& title, const QString& suggested) override
+    {
+        suggestedFiles << suggested;
+        return nextFile(title);
+    }
     std::optional<QString> askOpenFile(const QString& title, const QString&, const QString&) override
     {
         return nextFile(title);

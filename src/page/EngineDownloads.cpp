@@ -69,7 +69,8 @@ void EngineDownloads::take(QWebEngineDownloadRequest* request)
         dir = place.absolutePath();
         wanted = DownloadNames::clean(place.fileName());
     }
-    // Even a name the user chose never replaces a file that is there.
+    // Even a name the user chose (the dialog may have offered to replace it) never replaces
+    // a file that is there: the download gets a number instead.
     const QString name = DownloadNames::available(wanted, [&](const QString& n) {
         return writing_.contains(QDir(dir).filePath(n)) || QFileInfo::exists(QDir(dir).filePath(n));
     });

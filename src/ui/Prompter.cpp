@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QFrame>
 #include <QPointer>
 #include <QCheckBox>
@@ -68,13 +67,6 @@ std::optional<int> DialogPrompter::askNumber(const QString& title, const QString
     bool ok = false;
     const int n = QInputDialog::getInt(parent_, title, label, value, min, max, 1, &ok);
     return ok ? std::optional<int>(n) : std::nullopt;
-}
-
-std::optional<QString> DialogPrompter::askSaveFile(const QString& title, const QString& suggested)
-{
-    const QString path =
-        QFileDialog::getSaveFileName(parent_, title, suggested, QString(), nullptr, QFileDialog::DontConfirmOverwrite);
-    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
 }  // namespace ui

@@ -47,10 +47,6 @@ public:
     virtual std::optional<ProtectInput> askProtectPassword(const QString& remembered, bool remember) = 0;
     // A whole number from `min` to `max`; other input is refused by the dialog itself.
     virtual std::optional<int> askNumber(const QString& title, const QString& label, int value, int min, int max) = 0;
-    // Where to save a file: the path chosen, starting from `suggested`; nothing when the user
-    // cancelled. Whether the place is free is the caller's business: the dialog does not ask
-    // about replacing a file.
-    virtual std::optional<QString> askSaveFile(const QString& title, const QString& suggested) = 0;
     // A page's own question (OK and Cancel, perhaps a text), over that page only: the rest of
     // the program stays usable while it waits. When the page goes away meanwhile, the answer
     // is Cancel.
@@ -85,7 +81,6 @@ public:
     std::optional<QString> askText(const QString& title, const QString& initial) override;
     std::optional<int> askNumber(const QString& title, const QString& label, int value, int min, int max) override;
     std::optional<ProtectInput> askProtectPassword(const QString& remembered, bool remember) override;
-    std::optional<QString> askSaveFile(const QString& title, const QString& suggested) override;
     PageAnswer askForPage(QWidget* page, const PageQuestion& question) override;
     void showForPage(QWidget* page, const PageQuestion& notice, std::function<void(bool stopMore)> closed) override;
     bool runDialog(QDialog& dialog) override;

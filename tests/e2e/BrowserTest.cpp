@@ -381,7 +381,7 @@ TEST_F(BrowserTest, AskedWhereToSaveADownloadGoesThereNeverOverAFileAndARetryFet
     server.page("/pack.zip", bytes, "application/zip");
     QTemporaryDir elsewhere;
     writeFile(elsewhere.filePath("mine.zip"), "keep me");
-    prompter.inputs = {elsewhere.filePath("mine.zip")};
+    prompter.files = {elsewhere.filePath("mine.zip")};
 
     pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/pack.zip"), nullptr, true});
     ASSERT_TRUE(waitFor([&] { return list.count() == 1 && list.at(0).state == downloads::Transfer::State::Finished; }));
@@ -403,7 +403,7 @@ TEST_F(BrowserTest, AskedWhereToSaveADownloadGoesThereNeverOverAFileAndARetryFet
         if (std::exchange(cancelNext, false))
             list.cancel(row);
     });
-    prompter.inputs = {elsewhere.filePath("again.zip"), elsewhere.filePath("again.zip")};
+    prompter.files = {elsewhere.filePath("again.zip"), elsewhere.filePath("again.zip")};
     pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/pack.zip"), nullptr, true});
     ASSERT_TRUE(waitFor([&] { return list.count() == 2 && list.at(1).state == downloads::Transfer::State::Cancelled; }));
     ASSERT_TRUE(list.canRetry(1));
