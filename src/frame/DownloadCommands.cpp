@@ -4,7 +4,7 @@
 #include "downloads/DownloadStatus.h"
 #include "downloads/DownloadsWindow.h"
 #include "frame/CMainFrame.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "settings/SettingsStore.h"
 
 #include <QStatusBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/CommandRouter.h"
+#include "command/CommandRouter.h"
 
 #include <QObject>
 #include <QPointer>

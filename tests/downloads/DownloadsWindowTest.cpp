@@ -4,7 +4,7 @@
 #include "downloads/DownloadStatus.h"
 #include "downloads/DownloadsWindow.h"
 #include "frame/CChildFrame.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "frame/DownloadCommands.h"
 #include "page/CParavelView.h"
 #include "platform/PrivateProfile.h"

@@ -1,7 +1,7 @@
 // The find bar of a page window, on a scripted browser: what it asks of the engine as the user
 // types and presses keys, and what it shows of the engine's answers.
 #include "frame/CChildFrame.h"
-#include "frame/CommandIds.h"
+#include "command/CommandIds.h"
 #include "page/CParavelView.h"
 #include "page/FindBar.h"
 
