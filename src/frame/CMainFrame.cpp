@@ -1,6 +1,7 @@
 #include "frame/CMainFrame.h"
 
 #include "command/CommandIds.h"
+#include "frame/CStatusBarWithProgress.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
 #include "frame/FrameCaption.h"
@@ -61,6 +62,7 @@ CMainFrame::CMainFrame(Services services, QWidget* parent)
     arrangement_ = new WindowArrangement(mdi_);
     new FrameCaption(this, mdi_);
 
+    setStatusBar(new CStatusBarWithProgress);
     registerCommands();
     menus_ = new FrameMenus(router_, this, this);
     bars_ = new FrameBars(this, router_, this);
@@ -234,6 +236,7 @@ void CMainFrame::uiTick()
         menus_->refreshAll();
         bars_->refreshSystemButtons();
         bars_->refreshToolBar();
+        emit statusPanesDue();
     }
     if (t.writeLastVisit && pages_)
         store_.writeLastVisit(pages_->addressesInTabOrder());

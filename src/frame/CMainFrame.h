@@ -116,6 +116,9 @@ public:
 
 signals:
     void startupFinishedSignal();
+    // Every second tick of timer 1530 while the frame is shown and active: the status
+    // panes update themselves, each at its own pace.
+    void statusPanesDue();
     // The close sequence goes ahead (the question, if any, was answered Yes): controllers
     // write what they keep before the settings are saved.
     void closingDown();

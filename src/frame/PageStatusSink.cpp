@@ -3,23 +3,20 @@
 #include "frame/FrameTexts.h"
 
 #include "frame/CMainFrame.h"
+#include "frame/CStatusBarWithProgress.h"
 #include "frame/FrameBars.h"
 #include "frame/TabImages.h"
 #include "page/CParavelView.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QStatusBar>
 
 namespace frame {
 
-PageStatusSink::PageStatusSink(CMainFrame& frame) : frame_(frame), progress_(new QProgressBar), securePane_(new QLabel)
+PageStatusSink::PageStatusSink(CMainFrame& frame)
+    : frame_(frame), progress_(static_cast<CStatusBarWithProgress*>(frame.statusBar())), securePane_(new QLabel)
 {
-    progress_->setMaximumWidth(120);
-    progress_->setRange(0, 100);
-    progress_->hide();
-    frame_.statusBar()->addPermanentWidget(progress_);
     // The secure pane: a padlock while the active page came over https.
     securePane_->setObjectName(QStringLiteral("SecurePane"));
     securePane_->setPixmap(tabImageIcon(4).pixmap(11, 9));
@@ -38,9 +35,7 @@ void PageStatusSink::showProgress(const page::CParavelView& from, int percent)
 {
     if (!from.active())
         return;
-    progress_->setVisible(percent >= 0);
-    if (percent >= 0)
-        progress_->setValue(percent);
+    progress_->showProgress(percent);
 }
 
 void PageStatusSink::showAddress(const page::CParavelView& from, const QString& address)

@@ -3,11 +3,11 @@
 #include "page/StatusSink.h"
 
 class QLabel;
-class QProgressBar;
 
 namespace frame {
 
 class CMainFrame;
+class CStatusBarWithProgress;
 
 // The status bar's message, progress bar and secure pane and the address box, fed by the
 // active page view only: reports of the views behind it stop here.
@@ -27,7 +27,7 @@ public:
 
 private:
     CMainFrame& frame_;
-    QProgressBar* progress_;
+    CStatusBarWithProgress* progress_;
     QLabel* securePane_;
 };
 
