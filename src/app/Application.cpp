@@ -5,6 +5,7 @@
 #include "app/StartupPlan.h"
 #include "app/TerminationWatcher.h"
 #include "chrome/MonitorPanes.h"
+#include "options/OptionsCommand.h"
 #include "frame/CMainFrame.h"
 #include "command/CommandIds.h"
 #include "filter/FilterCommands.h"
@@ -144,6 +145,7 @@ bool Application::start(const CommandLine& line)
     QObject::connect(frame_.get(), &frame::CMainFrame::closingDown, filters, &filter::FilterCommands::closingDown);
     new frame::PageControlCommands(*frame_, *pages_, *store_, *prompter_);
     new chrome::MonitorPanes(*frame_, *store_);
+    new options::OptionsCommand(*frame_, *store_, *prompter_);
 
     // The mark of the running copy. A second full copy (OneInstance off) leaves the mark to
     // the first, which keeps receiving what later copies hand over.
