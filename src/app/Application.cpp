@@ -2,6 +2,8 @@
 
 #include "address/AddressBar.h"
 #include "app/IdleHook.h"
+#include "favorites/FavoritePlaces.h"
+#include "favorites/FavoritesCommands.h"
 #include "app/StartupPlan.h"
 #include "app/TerminationWatcher.h"
 #include "chrome/MonitorPanes.h"
@@ -55,6 +57,7 @@ Application::Places Application::Places::forThisProcess()
     p.runtimeDir = platform::privateRuntimeDir();
     p.handoverFile = p.runtimeDir.isEmpty() ? QString() : platform::HandoverBlock::fileIn(p.runtimeDir);
     p.registryFile = platform::Registry::defaultPath();
+    p.favoritesDir = favorites::FavoritePlaces::defaultRoot();
     return p;
 }
 
@@ -146,6 +149,14 @@ bool Application::start(const CommandLine& line)
     new frame::PageControlCommands(*frame_, *pages_, *store_, *prompter_);
     new chrome::MonitorPanes(*frame_, *store_);
     new options::OptionsCommand(*frame_, *store_, *prompter_);
+    favoritePlaces_ = std::make_unique<favorites::FavoritePlaces>(
+        places_.favoritesDir.isEmpty() ? favorites::FavoritePlaces::defaultRoot() : places_.favoritesDir, registry_);
+    favorites_ = new favorites::FavoritesCommands(*frame_, *pages_, *store_, *prompter_, *shell_, *favoritePlaces_);
+    pages_->support().setExternalHandler(
+        QStringLiteral("addFavorite"),
+        [this](page::CParavelView& view, const QStringList& arguments, const QString& origin) {
+            favorites_->addFavoriteFromPage(view, arguments.value(0), arguments.value(1), origin);
+        });
 
     // The mark of the running copy. A second full copy (OneInstance off) leaves the mark to
     // the first, which keeps receiving what later copies hand over.
@@ -302,7 +313,10 @@ void Application::openFirstWindows(const CommandLine& line)
     case StartupAction::Blank: postCommand(cmd::NewBlank); break;
     case StartupAction::Home: postCommand(cmd::NewHome); break;
     case StartupAction::StartFolder: postCommand(cmd::OpenStartFolder); break;
-    case StartupAction::MostFavorites: postCommand(cmd::OpenFavoriteLinks); break;
+    case StartupAction::MostFavorites:
+        // The most favorites of the start folder (not of the links folder).
+        QTimer::singleShot(0, frame_.get(), [this] { favorites_->openStartFolder(true); });
+        break;
     case StartupAction::StartGroup: postCommand(cmd::OpenStartupGroup); break;
     case StartupAction::Nothing: break;
     }

@@ -20,6 +20,10 @@ namespace frame {
 class CMainFrame;
 class PageWindowList;
 }
+namespace favorites {
+class FavoritePlaces;
+class FavoritesCommands;
+}
 namespace page {
 class ContentFilter;
 class EngineDownloads;
@@ -42,6 +46,7 @@ public:
         QString runtimeDir;    // private folder of the lock, mutex, socket and hand-over block
         QString handoverFile;  // the hand-over block, in runtimeDir
         QString registryFile;
+        QString favoritesDir;  // the favorites folder; empty: $XDG_DATA_HOME/paravel/Favorites
         static Places forThisProcess();
     };
 
@@ -60,6 +65,7 @@ public:
     bool firstInstance() const { return firstInstance_; }
     settings::SettingsStore& store() { return *store_; }
     frame::CMainFrame* mainFrame() const { return frame_.get(); }
+    favorites::FavoritesCommands* favorites() const { return favorites_; }
     frame::PageWindowList* pageWindows() const { return pages_; }
     QString socketPath() const;
 
@@ -92,6 +98,8 @@ private:
     QWebEngineProfile* profile_ = nullptr;
     page::EngineDownloads* engineDownloads_ = nullptr;  // owned by the frame
     page::ContentFilter* contentFilter_ = nullptr;  // owned by the frame
+    std::unique_ptr<favorites::FavoritePlaces> favoritePlaces_;
+    favorites::FavoritesCommands* favorites_ = nullptr;  // owned by the frame
     std::unique_ptr<frame::CMainFrame> frame_;
     frame::PageWindowList* pages_ = nullptr;  // owned by the frame
     std::unique_ptr<platform::InstanceChannel> channel_;

@@ -48,8 +48,9 @@ QString escaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
-// Addresses a bookmark can open; "javascript:" and the like are not brought in.
-bool usableAddress(const QString& url)
+}  // namespace
+
+bool isBookmarkAddress(const QString& url)
 {
     const QUrl u(url);
     if (!u.isValid() || u.scheme().isEmpty())
@@ -58,6 +59,8 @@ bool usableAddress(const QString& url)
                                         QStringLiteral("file"), QStringLiteral("about")};
     return schemes.contains(u.scheme().toLower());
 }
+
+namespace {
 
 // One tag: its lower-case name (with '/' in front for an end tag) and its attributes.
 struct Tag {
@@ -196,7 +199,7 @@ BookmarkTree readBookmarkFile(const QByteArray& html)
         } else if (tag.name == QLatin1String("a")) {
             const QString url = tag.attribute(QStringLiteral("href")).trimmed();
             const QString title = reader.textUntil(QStringLiteral("/a"));
-            if (!usableAddress(url)) {
+            if (!isBookmarkAddress(url)) {
                 ++tree.skipped;
                 continue;
             }

@@ -31,6 +31,10 @@ struct BookmarkTree {
 // skipped (and counted when it was a bookmark); unclosed lists end at the end of the file.
 BookmarkTree readBookmarkFile(const QByteArray& html);
 
+// Whether a bookmark may hold the address: web, file and about: addresses, not scripts or
+// data.
+bool isBookmarkAddress(const QString& url);
+
 // The bookmark file of the tree, in UTF-8, every text escaped.
 QByteArray writeBookmarkFile(const BookmarkNode& root);
 

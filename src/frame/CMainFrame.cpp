@@ -207,6 +207,7 @@ bool CMainFrame::event(QEvent* e)
     case WM_OPEN_HANDOVER: openHandover(); break;
     case WM_FINISH_STARTUP: finishStartup(); break;
     case WM_TRAY_NOTIFY: trayActivated(); break;
+    case WM_REBUILD_FAVORITES_MENU: emit favoritesRebuildDue(); break;
     default:
         if (pages_)
             pages_->handleFrameMessage(fe->message(), fe->param());

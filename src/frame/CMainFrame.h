@@ -122,6 +122,8 @@ signals:
     // The close sequence goes ahead (the question, if any, was answered Yes): controllers
     // write what they keep before the settings are saved.
     void closingDown();
+    // Message 0x1401 arrived: the favorites menu and bars are rebuilt.
+    void favoritesRebuildDue();
 
 protected:
     bool event(QEvent* e) override;

@@ -51,8 +51,14 @@ void PageSupport::keepHomePage()
     }
 }
 
-void PageSupport::externalCall(page::CParavelView& view, const QString& method, const QStringList&, const QString& origin)
+void PageSupport::externalCall(page::CParavelView& view, const QString& method, const QStringList& arguments,
+                               const QString& origin)
 {
+    const auto handler = external_.find(method.toLower());
+    if (handler != external_.end()) {
+        handler->second(view, arguments, origin);
+        return;
+    }
     // Favorites and the proxy list are not part of this build yet: say so rather than pretend.
     // The page asks, so the page's own dialog says it: one at a time, over that page only.
     QString text;

@@ -2,7 +2,10 @@
 
 #include "page/PageServices.h"
 
+#include <QString>
+
 #include <functional>
+#include <map>
 
 namespace settings {
 class SettingsStore;
@@ -27,6 +30,10 @@ public:
     bool allWindowsAutoScroll() const override { return allWindowsScroll_; }
     void externalCall(page::CParavelView& view, const QString& method, const QStringList& arguments,
                       const QString& origin) override;
+    // The room that answers a method of the external object (letter case ignored); a method
+    // without one tells the page that it is not available.
+    using ExternalHandler = std::function<void(page::CParavelView& view, const QStringList& arguments, const QString& origin)>;
+    void setExternalHandler(const QString& method, ExternalHandler handler) { external_[method.toLower()] = std::move(handler); }
 
 private:
     QString browserStartPage() const;
@@ -35,6 +42,7 @@ private:
     Clock clock_;
     QString homePage_;
     bool allWindowsScroll_ = false;
+    std::map<QString, ExternalHandler> external_;
 };
 
 }  // namespace frame

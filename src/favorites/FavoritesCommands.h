@@ -1,0 +1,76 @@
+#pragma once
+
+#include "command/CommandRouter.h"
+#include "favorites/FavoritePlaces.h"
+
+#include <QObject>
+
+namespace frame {
+class CMainFrame;
+class PageWindowList;
+}
+namespace page {
+class CParavelView;
+}
+namespace platform {
+class Shell;
+}
+namespace settings {
+class SettingsStore;
+}
+namespace ui {
+class Prompter;
+}
+
+namespace favorites {
+
+class FavoritesMenus;
+
+// The frame's favorites: the Favorites menu and both bars (rebuilt at start and when a
+// rebuild falls due), opening a favorite or a whole folder, and the add, organise, import
+// and export commands. Whatever changes the favorites marks a rebuild as pending; the idle
+// passes then bring message 0x1401.
+class FavoritesCommands : public QObject {
+    Q_OBJECT
+public:
+    FavoritesCommands(frame::CMainFrame& frame, frame::PageWindowList& pages, settings::SettingsStore& store,
+                      ui::Prompter& prompter, platform::Shell& shell, FavoritePlaces& places);
+
+    FavoritesMenus& menus() const { return *menus_; }
+    void rebuild();
+    void markRebuildPending();
+
+    // Favorite n of the menus: a link to a program starts it; anything else opens as a page,
+    // in the active page window unless FavInNewWindow is on, Ctrl is held or there is none.
+    void openFavorite(int n, bool ctrlHeld);
+    // Every shortcut of the folder (with `mostOnly`, the most favorites): the first at once in
+    // a new page window, the rest through the pending-open list; at most MaxWins.
+    void openFolder(const QString& folder, bool mostOnly);
+    void openStartFolder(bool mostOnly);
+
+    // The Add dialog, filled in, over `folder`; the file is written only after OK.
+    void addFavorite(const QString& url, const QString& title, const QString& folder);
+    // A page's window.external.addFavorite(url, title): first the page's own question (one at
+    // a time, over that page only, so that a page cannot flood the program with dialogs),
+    // then on OK the Add dialog filled in. Addresses no favorite should hold (scripts, data)
+    // are refused without a word.
+    void addFavoriteFromPage(page::CParavelView& view, const QString& url, const QString& title, const QString& origin);
+    void importFavorites();
+    void exportFavorites();
+    void organizeFavorites();
+
+private:
+    void registerCommands();
+    void activePage(QString* url, QString* title) const;
+
+    frame::CMainFrame& frame_;
+    frame::PageWindowList& pages_;
+    settings::SettingsStore& store_;
+    ui::Prompter& prompter_;
+    platform::Shell& shell_;
+    FavoritePlaces& places_;
+    FavoritesMenus* menus_;
+    frame::CommandTable commands_;
+};
+
+}  // namespace favorites

@@ -1,0 +1,110 @@
+#include "favorites/FavoritesOrganizer.h"
+
+#include "favorites/FavoritePlaces.h"
+#include "favorites/FavoritesTree.h"
+#include "favorites/Shortcut.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace favorites {
+
+namespace {
+
+bool isFolderPath(const QString& path)
+{
+    return path.endsWith(QLatin1Char('/'));
+}
+
+QString parentOf(const QString& path)
+{
+    QString p = path;
+    if (isFolderPath(p))
+        p.chop(1);
+    return withSlash(QFileInfo(p).path());
+}
+
+QString nameOf(const QString& path)
+{
+    QString p = path;
+    if (isFolderPath(p))
+        p.chop(1);
+    return QFileInfo(p).fileName();
+}
+
+}  // namespace
+
+bool FavoritesOrganizer::inside(const QString& path) const
+{
+    return places_.contains(path) && withSlash(QDir::cleanPath(path)) != places_.root();
+}
+
+QString FavoritesOrganizer::newFolder(const QString& parent, const QString& name)
+{
+    const QString base = withSlash(parent);
+    if (!places_.contains(base))
+        return {};
+    const QString path = base + freeName(base, safeShortcutName(name), QString()) + QLatin1Char('/');
+    return QDir().mkpath(path) ? path : QString();
+}
+
+QString FavoritesOrganizer::rename(const QString& path, const QString& newName)
+{
+    if (!inside(path))
+        return {};
+    const bool folder = isFolderPath(path);
+    const QString old = nameOf(path);
+    const QString extension = folder ? QString() : old.right(4);
+    const QString parent = parentOf(path);
+    const QString name = safeShortcutName(newName) + extension;
+    if (name == old)
+        return path;
+    if (QFileInfo::exists(parent + name) || QFileInfo(parent + name).isSymLink())
+        return {};
+    if (!QDir().rename(parent + old, parent + name))
+        return {};
+    return folder ? parent + name + QLatin1Char('/') : parent + name;
+}
+
+QString FavoritesOrganizer::move(const QString& path, const QString& folder)
+{
+    const QString target = withSlash(QDir::cleanPath(folder));
+    if (!inside(path) || !places_.contains(target) || parentOf(path) == target)
+        return {};
+    const bool isFolder = isFolderPath(path);
+    // A folder cannot go into itself or below it.
+    if (isFolder && target.startsWith(withSlash(QDir::cleanPath(path))))
+        return {};
+    const QString old = nameOf(path);
+    const QString extension = isFolder ? QString() : old.right(4);
+    const QString name = freeName(target, old.left(old.size() - extension.size()), extension);
+    if (!QDir().rename(parentOf(path) + old, target + name))
+        return {};
+    return isFolder ? target + name + QLatin1Char('/') : target + name;
+}
+
+bool FavoritesOrganizer::isNonEmptyFolder(const QString& path)
+{
+    return isFolderPath(path) && !QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+bool FavoritesOrganizer::remove(const QString& path)
+{
+    if (!inside(path))
+        return false;
+    if (isFolderPath(path)) {
+        places_.removeOrderRecord(path);
+        return QDir(path).removeRecursively();
+    }
+    return QFile::remove(path);
+}
+
+bool FavoritesOrganizer::reorder(const QString& folder, const std::vector<OrderItem>& items)
+{
+    if (!places_.contains(folder))
+        return false;
+    return places_.writeOrderRecord(folder, writeMenuOrder(items));
+}
+
+}  // namespace favorites

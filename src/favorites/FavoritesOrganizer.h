@@ -1,0 +1,37 @@
+#pragma once
+
+#include "favorites/MenuOrder.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace favorites {
+
+class FavoritePlaces;
+
+// The changes "Organize Favorites" makes on disk. Every path stays inside the favorites
+// folder: a name is made safe first, and a target outside is refused. Each returns the new
+// path (a folder's ending in '/'), or empty when nothing was done.
+class FavoritesOrganizer {
+public:
+    explicit FavoritesOrganizer(FavoritePlaces& places) : places_(places) {}
+
+    QString newFolder(const QString& parent, const QString& name);
+    // A shortcut keeps its extension.
+    QString rename(const QString& path, const QString& newName);
+    // Into `folder`, under the same name or, when it is taken, a numbered one.
+    QString move(const QString& path, const QString& folder);
+    // Deletes a shortcut, or a folder with all it holds.
+    bool remove(const QString& path);
+    static bool isNonEmptyFolder(const QString& path);
+    // The folder's menu order as given (its record is written anew).
+    bool reorder(const QString& folder, const std::vector<OrderItem>& items);
+
+private:
+    bool inside(const QString& path) const;
+
+    FavoritePlaces& places_;
+};
+
+}  // namespace favorites

@@ -1,0 +1,363 @@
+#include "app/Application.h"
+
+#include "command/CommandIds.h"
+#include "favorites/AddFavoriteDialog.h"
+#include "favorites/FavoritePlaces.h"
+#include "favorites/FavoritesCommands.h"
+#include "favorites/FavoritesMenus.h"
+#include "favorites/MenuOrder.h"
+#include "favorites/OrganizeFavoritesDialog.h"
+#include "frame/CChildFrame.h"
+#include "frame/CMainFrame.h"
+#include "frame/FrameBars.h"
+#include "frame/FrameMenus.h"
+#include "frame/PageWindowList.h"
+#include "page/ScriptedBrowser.h"
+#include "platform/PrivateProfile.h"
+#include "platform/Registry.h"
+#include "platform/instance/HandoverBlock.h"
+
+#include "EventLoopWait.h"
+#include "ScriptedPrompter.h"
+#include "TestFiles.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace app;
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+using favorites::FavoritesMenus;
+
+namespace {
+
+struct RecordingShell : platform::Shell {
+    QStringList opened;
+    bool open(const QString& target, const QString&) override
+    {
+        opened << target;
+        return true;
+    }
+};
+
+void writeUrl(const QString& path, const QString& url, bool most = false)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[InternetShortcut]\r\nURL=" + url.toUtf8() + "\r\n");
+    if (most)
+        f.write("[Paravel]\r\nMostFav=1\r\n");
+}
+
+// The texts of a menu's items, "-" for a separator, a pop-up's title with "/" after it.
+QStringList texts(QMenu* menu, int from = 0)
+{
+    QStringList out;
+    const QList<QAction*> actions = menu->actions();
+    for (int i = from; i < actions.size(); ++i) {
+        QAction* a = actions[i];
+        out << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->text() + "/" : a->text());
+    }
+    return out;
+}
+
+QStringList barTexts(QToolBar* bar)
+{
+    QStringList out;
+    for (QAction* a : bar->actions())
+        out << (a->text().isEmpty() ? bar->widgetForAction(a)->property("text").toString() + "/" : a->text());
+    return out;
+}
+
+QAction* itemNamed(QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+class FavoritesCommandsTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    RecordingShell shell;
+    QList<page::ScriptedBrowser*> browsers;
+    std::unique_ptr<Application> application;
+
+    QString fav(const QString& rel = {}) const { return dir.filePath("Favorites") + "/" + rel; }
+
+    void SetUp() override
+    {
+        QDir().mkpath(dir.filePath("run"));
+        QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir().mkpath(dir.filePath("program"));
+    }
+    void TearDown() override
+    {
+        if (application)
+            application->mainFrame()->closeForSessionEnd();
+    }
+
+    void start(const QByteArray& ini = "[Settings]\r\ngoHome=6\r\n")
+    {
+        writeFile(dir.filePath("program/Paravel.ini"), ini);
+        Application::Places where{dir.filePath("program"), dir.filePath("run"),
+                                  platform::HandoverBlock::fileIn(dir.filePath("run")), dir.filePath("registry.json"),
+                                  dir.filePath("Favorites")};
+        application = std::make_unique<Application>(where, &prompter, &shell, [this] {
+            auto* b = new page::ScriptedBrowser;
+            b->autoPlay = true;
+            browsers << b;
+            return b;
+        });
+        ASSERT_TRUE(application->start(CommandLine{}));
+        ASSERT_TRUE(runEventsUntil([&] { return frame()->startupFinished(); }));
+    }
+    frame::CMainFrame* frame() const { return application->mainFrame(); }
+    favorites::FavoritesCommands& favorites() const { return *application->favorites(); }
+    QMenu* favoritesMenu() const { return frame()->menus()->findMenu(cmd::MenuId::Favorites); }
+    QStringList addresses() const { return frame()->pageWindows()->addressesInTabOrder(); }
+    void writeOrder(const QString& folder, const std::vector<favorites::OrderItem>& items)
+    {
+        platform::Registry registry(dir.filePath("registry.json"));
+        favorites::FavoritePlaces(dir.filePath("Favorites"), registry).writeOrderRecord(folder, favorites::writeMenuOrder(items));
+    }
+};
+
+}  // namespace
+
+TEST_F(FavoritesCommandsTest, TheFirstStartMakesAnEmptyFavoritesFolderWithItsLinks)
+{
+    start();
+    EXPECT_TRUE(QFileInfo(fav("Links")).isDir());
+    EXPECT_EQ(texts(favoritesMenu()), (QStringList{"&Add To Favorites...", "Organize Favorites...", "Import/Export/", "-",
+                                                   "Add URL here...", "-", "Links/"}));
+    EXPECT_TRUE(prompter.told.isEmpty());
+}
+
+// The menu: fixed items, the top items of the folder, then the favorites in menu order; the
+// Links bar holds the links folder's shortcuts, the Favorites bar one button per top folder.
+TEST_F(FavoritesCommandsTest, TheMenuAndBothBarsShowTheFolder)
+{
+    writeUrl(fav("Zeta.url"), "http://127.0.0.1/zeta");
+    writeUrl(fav("alpha & beta.url"), "http://127.0.0.1/alpha", true);
+    writeUrl(fav("An extremely long favorite title here.url"), "http://127.0.0.1/long");
+    writeUrl(fav("Work/Plan.url"), "http://127.0.0.1/plan");
+    writeUrl(fav("Links/Mail.url"), "http://127.0.0.1/mail");
+    writeUrl(fav("Links/Tools/Clock.url"), "http://127.0.0.1/clock");
+    writeOrder(fav(), {{"Zeta.url", false}, {"Work", true}});
+    start("[Settings]\r\ngoHome=6\r\nMenuSize=20\r\n");
+
+    EXPECT_EQ(texts(favoritesMenu(), 4),
+              (QStringList{"Add URL here...", "Open All Favorites", "Open Most Favorites", "-", "Zeta", "Work/", "Links/",
+                           "alpha && beta", "An extremely long..."}));
+    EXPECT_EQ(barTexts(frame()->bars()->band(cmd::LinksBar)), (QStringList{"Tools/", "Mail"}));
+    EXPECT_EQ(barTexts(frame()->bars()->band(cmd::FavoritesBar)), (QStringList{"Work/", "Links/"}));
+
+    // Work is filled when it first opens; the links folder and what is below it at once.
+    QMenu* work = favorites().menus().menuOf(fav("Work/"));
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(texts(work), QStringList{"(Empty)"});
+    const int before = favorites().menus().favoriteCount();
+    emit work->aboutToShow();
+    EXPECT_EQ(texts(work), (QStringList{"Add URL here...", "Open All Favorites", "-", "Plan"}));
+    EXPECT_EQ(favorites().menus().favoriteCount(), before + 1);
+    EXPECT_EQ(favorites().menus().folder(favorites().menus().folderCount() - 1), fav("Work/"));
+
+    // A highlighted favorite shows its address in the status bar.
+    itemNamed(work, "Plan")->hover();
+    EXPECT_EQ(frame()->statusBar()->currentMessage(), "http://127.0.0.1/plan");
+}
+
+TEST_F(FavoritesCommandsTest, AFavoriteOpensInTheActiveWindowOrANewOne)
+{
+    writeUrl(fav("One.url"), "http://127.0.0.1/one");
+    writeUrl(fav("Two.url"), "http://127.0.0.1/two");
+    start("[Settings]\r\ngoHome=6\r\nFavInNewWindow=0\r\n");
+    frame()->runCommand(cmd::NewBlank);
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 1; }));
+
+    itemNamed(favoritesMenu(), "One")->trigger();
+    ASSERT_TRUE(runEventsUntil([&] { return addresses() == QStringList{"http://127.0.0.1/one"}; }));
+
+    favorites().openFavorite(1, true);  // Ctrl held
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 2; }));
+    EXPECT_TRUE(addresses().contains("http://127.0.0.1/two"));
+
+    application->store().set(&settings::Settings::favInNewWindow, true);
+    frame()->runCommand(FavoritesMenus::kFavoriteFirst);
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 3; }));
+}
+
+TEST_F(FavoritesCommandsTest, OpenAllTakesAtMostMaxWinsTheFirstAtOnce)
+{
+    for (int i = 0; i < 12; ++i)
+        writeUrl(fav(QString("Many/p%1.url").arg(i, 2, 10, QChar('0'))), QString("http://127.0.0.1/%1").arg(i), i == 3);
+    start("[Settings]\r\ngoHome=6\r\nMaxWins=5\r\n");
+    QMenu* many = favorites().menus().menuOf(fav("Many/"));
+    favorites().menus().ensureFilled(many);
+    itemNamed(many, "Open All Favorites")->trigger();
+    EXPECT_EQ(frame()->pendingOpenCount(), 4);  // the first page opened at once
+    ASSERT_TRUE(runEventsUntil([&] { return !addresses().isEmpty(); }));
+    EXPECT_EQ(addresses().first(), "http://127.0.0.1/0");
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 5; }));
+    runEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(addresses().size(), 5);
+
+    itemNamed(many, "Open Most Favorites")->trigger();
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 6; }));
+    EXPECT_TRUE(addresses().contains("http://127.0.0.1/3"));
+}
+
+TEST_F(FavoritesCommandsTest, StartUpModesOpenTheStartFolder)
+{
+    writeUrl(fav("Daily/a.url"), "http://127.0.0.1/a", true);
+    writeUrl(fav("Daily/b.url"), "http://127.0.0.1/b");
+    writeUrl(fav("Links/l.url"), "http://127.0.0.1/links-most", true);
+    start("[Settings]\r\ngoHome=3\r\nStartFolder=" + fav("Daily").toUtf8() + "\r\n");
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 2; }));
+    EXPECT_EQ(addresses(), (QStringList{"http://127.0.0.1/a", "http://127.0.0.1/b"}));
+}
+
+TEST_F(FavoritesCommandsTest, MostFavoritesStartUpModeOpensTheStartFoldersMarkedOnes)
+{
+    writeUrl(fav("Daily/a.url"), "http://127.0.0.1/a", true);
+    writeUrl(fav("Daily/b.url"), "http://127.0.0.1/b");
+    writeUrl(fav("Links/l.url"), "http://127.0.0.1/links-most", true);
+    start("[Settings]\r\ngoHome=4\r\nStartFolder=" + fav("Daily").toUtf8() + "\r\n");
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 1; }));
+    runEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(addresses(), QStringList{"http://127.0.0.1/a"});
+}
+
+TEST_F(FavoritesCommandsTest, ALinkToAProgramStartsItAndALinkToAPageOpensIt)
+{
+    QDir().mkpath(fav());
+    QFile tool(dir.filePath("tool"));
+    ASSERT_TRUE(tool.open(QIODevice::WriteOnly));
+    tool.close();
+    tool.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    writeFile(dir.filePath("page.html"), "<title>P</title>");
+    QFile::link(dir.filePath("tool"), fav("Tool.lnk"));
+    QFile::link(dir.filePath("page.html"), fav("Page.lnk"));
+    start();
+    itemNamed(favoritesMenu(), "Tool")->trigger();
+    EXPECT_EQ(shell.opened, QStringList{dir.filePath("tool")});
+    EXPECT_TRUE(addresses().isEmpty());
+    itemNamed(favoritesMenu(), "Page")->trigger();
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 1; }));
+    EXPECT_EQ(shell.opened.size(), 1);
+}
+
+// Add to Favorites writes nothing until OK; then a safe name inside the chosen folder, and
+// the menu shows it after the pending rebuild.
+TEST_F(FavoritesCommandsTest, AddWritesOnlyOnOkIntoTheChosenFolder)
+{
+    QDir().mkpath(fav("Work"));
+    start();
+    frame()->openPageWindow({frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, "http://127.0.0.1/page", nullptr, true});
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 1; }));
+
+    frame()->runCommand(cmd::AddToFavorites);  // the script says Cancel
+    EXPECT_EQ(prompter.dialogsShown, QStringList{"Add to Favorite"});
+    EXPECT_EQ(QDir(fav("")).entryList(QDir::Files), QStringList{});
+    EXPECT_EQ(frame()->favoritesRebuildState, 0);
+
+    prompter.dialogAnswers.push_back([&](QDialog& d) {
+        auto& add = static_cast<favorites::AddFavoriteDialog&>(d);
+        EXPECT_EQ(add.url(), "http://127.0.0.1/page");
+        add.setName("../../evil: a/b");
+        add.selectFolder(fav("Work/"));
+        return true;
+    });
+    frame()->runCommand(cmd::AddToFavorites);
+    const QString written = fav("Work/-..-evil_ a-b.url");
+    ASSERT_TRUE(QFileInfo::exists(written)) << QDir(fav("Work")).entryList().join(",").toStdString();
+    EXPECT_EQ(platform::PrivateProfile(written).readString("InternetShortcut", "URL", ""), "http://127.0.0.1/page");
+    EXPECT_NE(frame()->favoritesRebuildState, 0);
+    QMenu* work = favorites().menus().menuOf(fav("Work/"));
+    ASSERT_TRUE(runEventsUntil([&] {
+        work = favorites().menus().menuOf(fav("Work/"));
+        favorites().menus().ensureFilled(work);
+        return work && itemNamed(work, "-..-evil_ a-b");
+    }));
+}
+
+TEST_F(FavoritesCommandsTest, APageAsksToAddAFavoriteAndOnlyOkWritesIt)
+{
+    start();
+    frame()->openPageWindow({frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, "http://127.0.0.1/page", nullptr, true});
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 1; }));
+    auto& pages = static_cast<frame::PageWindowList&>(*frame()->pageWindows());
+    page::CParavelView& view = *pages.activeWindow()->view();
+
+    // The page's question first: No, and nothing more happens.
+    prompter.pageAnswers.push_back({false, {}, false});
+    pages.support().externalCall(view, "addFavorite", {"http://127.0.0.1/offer", "Offer"}, "http://127.0.0.1");
+    EXPECT_EQ(prompter.pageAsked.size(), 1);
+    EXPECT_TRUE(prompter.pageAsked[0].startsWith("http://127.0.0.1: ")) << prompter.pageAsked[0].toStdString();
+    EXPECT_TRUE(prompter.dialogsShown.isEmpty());
+    // OK there opens the Add dialog; Cancel in it writes nothing.
+    pages.support().externalCall(view, "addFavorite", {"http://127.0.0.1/offer", "Offer"}, "http://127.0.0.1");
+    EXPECT_EQ(prompter.dialogsShown.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(fav("Offer.url")));
+
+    pages.support().externalCall(view, "addFavorite", {"javascript:alert(1)", "Script"}, "http://127.0.0.1");
+    EXPECT_EQ(prompter.pageAsked.size(), 2) << "a script address is never offered";
+
+    prompter.dialogAnswers.push_back([](QDialog&) { return true; });
+    pages.support().externalCall(view, "AddFavorite", {"http://127.0.0.1/offer", "Offer"}, "http://127.0.0.1");
+    EXPECT_TRUE(QFileInfo::exists(fav("Offer.url")));
+}
+
+TEST_F(FavoritesCommandsTest, ImportAndExportGoThroughTheFileQuestions)
+{
+    start();
+    prompter.files.push_back(QString(PARAVEL_FIXTURES "/favorites/bookmarks-exported.html"));
+    frame()->runCommand(cmd::ImportFavorites);
+    EXPECT_EQ(prompter.told, QStringList{"5 favorites imported, 2 entries skipped."});
+    EXPECT_TRUE(QFileInfo::exists(fav("Bookmarks Toolbar/Nachrichten – Übersicht.url")));
+
+    prompter.files.push_back(dir.filePath("out.html"));
+    frame()->runCommand(cmd::ExportFavorites);
+    EXPECT_TRUE(readFile(dir.filePath("out.html")).contains("Nachrichten – Übersicht"));
+}
+
+TEST_F(FavoritesCommandsTest, OrganizeReordersRenamesAndAsksBeforeDeletingAFullFolder)
+{
+    writeUrl(fav("a.url"), "http://127.0.0.1/a");
+    writeUrl(fav("b.url"), "http://127.0.0.1/b");
+    writeUrl(fav("Full/c.url"), "http://127.0.0.1/c");
+    start();
+    prompter.dialogAnswers.push_back([&](QDialog& d) {
+        auto& organize = static_cast<favorites::OrganizeFavoritesDialog&>(d);
+        organize.choose(fav("b.url"));
+        organize.moveChosenBy(-1);  // b before a
+        organize.moveChosenBy(-1);  // and before the folders
+        organize.moveChosenBy(-1);
+        prompter.inputs.push_back(QString("Renamed"));
+        organize.choose(fav("a.url"));
+        organize.renameChosen();
+        prompter.answers.push_back(false);
+        organize.choose(fav("Full/"));
+        organize.deleteChosen();  // No: it stays
+        return true;
+    });
+    frame()->runCommand(cmd::OrganizeFavorites);
+    EXPECT_TRUE(QFileInfo::exists(fav("Renamed.url")));
+    EXPECT_TRUE(QFileInfo::exists(fav("Full/c.url")));
+    EXPECT_EQ(prompter.asked.filter("not empty").size(), 1);
+    favorites().rebuild();
+    EXPECT_EQ(texts(favoritesMenu(), 7), (QStringList{"b", "Full/", "Links/", "Renamed"}));
+}
