@@ -157,7 +157,7 @@ frame::CChildFrame* AddressBar::windowFor(bool newWindow)
 void AddressBar::navigate(frame::CChildFrame* window, const QString& address)
 {
     if (window && window->view())
-        window->view()->browser()->navigate(address);
+        window->view()->navigate(address);
 }
 
 void AddressBar::enter()

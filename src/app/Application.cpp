@@ -18,10 +18,12 @@
 #include "frame/WindowCommands.h"
 #include "filter/ContentFilter.h"
 #include "page/EngineDownloads.h"
+#include "page/EngineProxyRefresh.h"
 #include "page/WebEngineBrowser.h"
 #include "platform/InternetShortcut.h"
 #include "platform/instance/InstanceChannel.h"
 #include "platform/instance/RuntimeDir.h"
+#include "proxy/ProxyRoom.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -157,6 +159,7 @@ bool Application::start(const CommandLine& line)
         [this](page::CParavelView& view, const QStringList& arguments, const QString& origin) {
             favorites_->addFavoriteFromPage(view, arguments.value(0), arguments.value(1), origin);
         });
+    proxy::install(*frame_, *pages_, *store_, *prompter_, page::engineProxyRefresher(profile_));
 
     // The mark of the running copy. A second full copy (OneInstance off) leaves the mark to
     // the first, which keeps receiving what later copies hand over.

@@ -126,6 +126,12 @@ constexpr int QuickProxySetting = 32829;
 constexpr int ExportProxies = 32998;
 constexpr int ImportProxies = 32999;
 constexpr int UseWebProxy = 32830;
+constexpr int TranslatorFirst = 4352;  // .. 4607: a translator for the active window, by position
+constexpr int TranslatorLast = 4607;
+constexpr int WebProxyFirst = 4608;  // .. 4735: a web proxy for the active window, by position
+constexpr int WebProxyLast = 4735;
+constexpr int ProxyFirst = 25376;  // .. 26368: switch to the proxy of that menu number
+constexpr int ProxyLast = 26368;
 constexpr int DefaultBrowser = 32846;
 
 // Tools
@@ -221,6 +227,8 @@ enum class MenuId {
     Groups,
     AddToGroup,
     ExternalUtilities,
+    Translators,
+    WebProxies,
 };
 
 }  // namespace cmd

@@ -208,7 +208,7 @@ bool PageWindowList::loadInActive(const QString& address)
     CChildFrame* w = activeWindow();
     if (!w)
         return false;
-    w->view()->browser()->navigate(address);
+    w->view()->navigate(address);
     return true;
 }
 

@@ -45,6 +45,7 @@ CParavelView::CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, PageWi
             });
     connect(browser, &CWebBrowser2::pageDialog, this, &CParavelView::answerDialog);
     commands_ = viewCommands(*this, hosts_);
+    webProxy_.prefix = settings().defaultWebProxy;
 }
 
 CParavelView::~CParavelView() = default;
@@ -56,6 +57,26 @@ void CParavelView::inheritFrom(const CParavelView& opener)
     controls_->setAfterDownload(opener.controls_->afterDownload());
     if (opener.controls_->autoScroll())
         controls_->setAutoScroll(true);
+    webProxy_ = opener.webProxy_;
+}
+
+void CParavelView::navigate(const QString& address)
+{
+    currentAddress_ = address;
+    if (webProxy_.on && webProxy_.prefix.isEmpty())
+        webProxy_.prefix = settings().defaultWebProxy;
+    const auto routed = webProxy_.on ? routedAddress(address, webProxy_.prefix) : std::nullopt;
+    browser()->navigate(routed.value_or(address));
+}
+
+bool CParavelView::navigateThroughWebProxy()
+{
+    if (webProxy_.prefix.isEmpty())
+        webProxy_.prefix = settings().defaultWebProxy;
+    const auto routed = routedAddress(currentAddress_, webProxy_.prefix);
+    if (routed)
+        browser()->navigate(*routed);
+    return routed.has_value();
 }
 
 bool CParavelView::onPageMouse(QMouseEvent* e, QWidget* target)
@@ -93,7 +114,7 @@ void CParavelView::initialNavigation(int mode, const QString& address)
     skipLinkCheck_ = true;
     blankStart_ = mode == 0 || (mode == 2 && address.isEmpty());
     if (mode == 2 && !address.isEmpty())
-        browser()->navigate(address);
+        navigate(address);
     else if (mode == 0 || mode == 2)
         browser()->navigate(QStringLiteral("about:blank"));
     else

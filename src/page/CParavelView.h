@@ -7,6 +7,7 @@
 #include "page/ScriptWindowCap.h"
 #include "page/ViewHosts.h"
 #include "page/ViewRules.h"
+#include "page/WebProxyRoute.h"
 #include "ui/Prompter.h"
 
 #include <QPointer>
@@ -61,6 +62,15 @@ public:
     // The window became active (or stopped being so).
     void setActive(bool active);
     bool active() const { return active_; }
+
+    // The program's own navigation to an address (typed, a favorite, a command): through the
+    // window's web proxy while it uses one. The address is kept as the current one as asked.
+    void navigate(const QString& address);
+    // The window's web proxy or translator (copied into windows opened from this one).
+    WebProxyRoute& webProxy() { return webProxy_; }
+    const WebProxyRoute& webProxy() const { return webProxy_; }
+    // The current address once more through the web proxy; false when it needs no rewriting.
+    bool navigateThroughWebProxy();
 
     // The address the page is at, or was asked to open.
     QString currentAddress() const { return currentAddress_; }
@@ -161,6 +171,7 @@ private:
     QPointer<CParavelView> openedLast_;
     double openedLastAt_ = 0;
     bool hasLoaded_ = false;
+    WebProxyRoute webProxy_;
 };
 
 }  // namespace page
