@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -141,9 +143,12 @@ struct Registry::Tree {
         return n;
     }
 
-    const Value* value(Root root, const QString& key, const QString& name, const char* type)
+    // Looking up never creates anything.
+    const Node* lookup(Root root, const QString& key) const { return const_cast<Tree*>(this)->find(root, key, false); }
+
+    const Value* value(Root root, const QString& key, const QString& name, const char* type) const
     {
-        Node* n = find(root, key, false);
+        const Node* n = lookup(root, key);
         if (!n)
             return nullptr;
         auto it = n->values.find(name.toLower());
@@ -151,7 +156,40 @@ struct Registry::Tree {
     }
 };
 
-Registry::Registry(QString filePath) : filePath_(std::move(filePath)) {}
+struct Registry::ReadCache {
+    std::mutex mutex;
+    QByteArray stamp;
+    std::shared_ptr<const Tree> tree;
+};
+
+namespace {
+
+// What changes whenever the file is written (each write renames a new file over the old).
+QByteArray fileStamp(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return QByteArray::number(static_cast<qulonglong>(st.st_ino)) + ':' + QByteArray::number(static_cast<qlonglong>(st.st_size)) +
+           ':' + QByteArray::number(static_cast<qlonglong>(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(static_cast<qlonglong>(st.st_mtim.tv_nsec));
+}
+
+}  // namespace
+
+Registry::Registry(QString filePath) : filePath_(std::move(filePath)), cache_(std::make_shared<ReadCache>()) {}
+
+std::shared_ptr<const Registry::Tree> Registry::reading() const
+{
+    const QByteArray stamp = fileStamp(filePath_);
+    std::lock_guard<std::mutex> lock(cache_->mutex);
+    if (!stamp.isEmpty() && stamp == cache_->stamp && cache_->tree)
+        return cache_->tree;
+    std::shared_ptr<const Tree> tree = load();
+    cache_->stamp = stamp;
+    cache_->tree = tree;
+    return tree;
+}
 
 QString Registry::defaultPath()
 {
@@ -213,7 +251,7 @@ std::optional<QString> Registry::setAsideDamagedFile()
 
 bool Registry::keyExists(Root root, const QString& key) const
 {
-    return load()->find(root, key, false) != nullptr;
+    return reading()->lookup(root, key) != nullptr;
 }
 
 bool Registry::createKey(Root root, const QString& key)
@@ -245,8 +283,8 @@ bool Registry::deleteKey(Root root, const QString& key)
 QStringList Registry::subKeys(Root root, const QString& key) const
 {
     QStringList out;
-    auto tree = load();
-    if (const Node* n = tree->find(root, key, false)) {
+    const auto tree = reading();
+    if (const Node* n = tree->lookup(root, key)) {
         for (const auto& [lower, child] : n->keys)
             out << child.name;
     }
@@ -256,8 +294,8 @@ QStringList Registry::subKeys(Root root, const QString& key) const
 QStringList Registry::valueNames(Root root, const QString& key) const
 {
     QStringList out;
-    auto tree = load();
-    if (const Node* n = tree->find(root, key, false)) {
+    const auto tree = reading();
+    if (const Node* n = tree->lookup(root, key)) {
         for (const auto& [lower, v] : n->values)
             out << v.name;
     }
@@ -266,21 +304,21 @@ QStringList Registry::valueNames(Root root, const QString& key) const
 
 std::optional<QString> Registry::readString(Root root, const QString& key, const QString& name) const
 {
-    auto tree = load();
+    const auto tree = reading();
     const Value* v = tree->value(root, key, name, "string");
     return v ? std::optional<QString>(v->text) : std::nullopt;
 }
 
 std::optional<std::uint32_t> Registry::readDword(Root root, const QString& key, const QString& name) const
 {
-    auto tree = load();
+    const auto tree = reading();
     const Value* v = tree->value(root, key, name, "dword");
     return v ? std::optional<std::uint32_t>(v->dword) : std::nullopt;
 }
 
 std::optional<QByteArray> Registry::readBinary(Root root, const QString& key, const QString& name) const
 {
-    auto tree = load();
+    const auto tree = reading();
     const Value* v = tree->value(root, key, name, "binary");
     return v ? std::optional<QByteArray>(v->bytes) : std::nullopt;
 }

@@ -52,11 +52,16 @@ public:
 
 private:
     struct Tree;
+    struct ReadCache;
     std::unique_ptr<Tree> load() const;
+    // The file as last parsed, parsed again only when it changed on disk (another inode,
+    // size or modification time): reads of a large file stay cheap.
+    std::shared_ptr<const Tree> reading() const;
     bool store(const Tree& tree) const;
     bool putValue(Root root, const QString& key, const QString& name, const QString& type, const QVariant& data);
 
     QString filePath_;
+    std::shared_ptr<ReadCache> cache_;
 };
 
 }  // namespace platform

@@ -94,3 +94,23 @@ TEST(Registry, AFileThatCannotBeReadIsNeverWrittenOverButMovedAside)
     EXPECT_EQ(readFile(file + ".damaged2"), "[]") << "an earlier damaged file is kept";
     EXPECT_EQ(readFile(file + ".damaged"), damaged);
 }
+
+// Reads keep the parsed file while it is unchanged; a change written by anyone else (here a
+// second object on the same file, as another copy of the program would) is read at once,
+// also one of the same size written within the same second.
+TEST(Registry, ReadsSeeEveryChangeOfTheFile)
+{
+    QTemporaryDir dir;
+    Registry reader(dir.filePath("registry.json"));
+    Registry writer(dir.filePath("registry.json"));
+    ASSERT_TRUE(writer.createKey(Root::CurrentUser, "K"));
+    for (const char* text : {"aaaa", "bbbb", "cccc"}) {
+        ASSERT_TRUE(writer.writeString(Root::CurrentUser, "K", "v", text));
+        EXPECT_EQ(reader.readString(Root::CurrentUser, "K", "v"), QString(text));
+        EXPECT_EQ(reader.readString(Root::CurrentUser, "K", "v"), QString(text));
+    }
+    writeFile(dir.filePath("registry.json"), "{ not json");
+    EXPECT_FALSE(reader.readString(Root::CurrentUser, "K", "v").has_value());
+    QFile::remove(dir.filePath("registry.json"));
+    EXPECT_FALSE(reader.keyExists(Root::CurrentUser, "K"));
+}
