@@ -16,6 +16,7 @@
 #include "frame/PageControlCommands.h"
 #include "frame/PageWindowList.h"
 #include "frame/WindowCommands.h"
+#include "groups/GroupCommands.h"
 #include "filter/ContentFilter.h"
 #include "page/EngineDownloads.h"
 #include "page/EngineProxyRefresh.h"
@@ -140,7 +141,8 @@ bool Application::start(const CommandLine& line)
                          [this](const QString& text) { frame_->statusBar()->showMessage(text); });
     }
     pages_ = new frame::PageWindowList(*frame_, *store_, *prompter_, browsers_);
-    new frame::WindowCommands(*frame_, *pages_, *store_);
+    auto* windowCommands = new frame::WindowCommands(*frame_, *pages_, *store_);
+    new groups::GroupCommands(*frame_, *pages_, *windowCommands, *store_, *prompter_);
     new address::AddressBar(*frame_, *pages_, *store_, *prompter_, registry_);
     contentFilter_ = new page::ContentFilter(frame_.get());
     auto* filters = new filter::FilterCommands(*pages_, pages_->popups(), *store_, *prompter_, *contentFilter_, profile_,

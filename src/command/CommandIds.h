@@ -86,6 +86,8 @@ constexpr int ExportFavorites = 32806;
 constexpr int OrganizeGroups = 32977;
 constexpr int SaveWindowsAsGroup = 33023;
 constexpr int OpenStartupGroup = 32979;
+constexpr int OpenGroupFirst = 24577;   // .. 24831: open group k of the Groups menu
+constexpr int AddToGroupFirst = 24833;  // .. 25087: add the page to group k
 constexpr int OpenAllLinks = 32872;
 constexpr int OpenFavoriteLinks = 32907;
 constexpr int OpenStartFolder = 32901;
@@ -229,6 +231,7 @@ enum class MenuId {
     ExternalUtilities,
     Translators,
     WebProxies,
+    TabAddToGroup,
 };
 
 }  // namespace cmd

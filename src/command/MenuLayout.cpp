@@ -238,7 +238,7 @@ std::vector<MenuEntry> buildTabMenu()
     return {
         withKeyOf(item(QT_TRANSLATE_NOOP("Menu", "Add to &Popup Filter"), TabAddToPopupFilter), AddToPopupFilter),
         item(QT_TRANSLATE_NOOP("Menu", "Add to Favorite"), TabAddToFavorites),
-        popup(QT_TRANSLATE_NOOP("Menu", "&Add to Group"), {}),
+        popup(QT_TRANSLATE_NOOP("Menu", "&Add to Group"), {}, cmd::MenuId::TabAddToGroup),
         item(QT_TRANSLATE_NOOP("Menu", "Assign Shortcut..."), TabAssignShortcut),
         item(QT_TRANSLATE_NOOP("Menu", "Assign Alias..."), TabAssignAlias),
         separator(),

@@ -50,7 +50,13 @@ CMainFrame::CMainFrame(Services services, QWidget* parent)
       router_(commands_),
       opener_({[this](const QString& program) { shell_.open(program); },
                [this](const QString& address) {
+                   // The pages of a batch keep its order, each after the one before, as the
+                   // pages of a resumed session do, whatever NextTab says.
+                   if (pages_)
+                       pages_->setNextTabSuspended(true);
                    openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, address, nullptr, false});
+                   if (pages_)
+                       pages_->setNextTabSuspended(false);
                }})
 {
     setWindowTitle(QApplication::applicationName());

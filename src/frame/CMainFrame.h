@@ -78,6 +78,8 @@ public:
     // Queues addresses or program paths for the sequential-open timer.
     void queueOpen(const QStringList& items);
     int pendingOpenCount() const { return opener_.size(); }
+    // Milliseconds between the ticks of the sequential-open timer; -1 while it is stopped.
+    int openTimerPeriod() const { return openTimer_.isActive() ? openTimer_.interval() : -1; }
 
     // Posts one of the frame's private messages to itself.
     void post(FrameMessage message, const QVariant& param = {});

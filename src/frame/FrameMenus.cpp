@@ -23,6 +23,8 @@ QString textOf(const MenuEntry& e)
     return text;
 }
 
+constexpr char kMenuIdProperty[] = "menuId";
+
 }  // namespace
 
 FrameMenus::FrameMenus(const CommandRouter& router, QWidget* shortcutOwner, QObject* parent)
@@ -62,6 +64,8 @@ void FrameMenus::fillOnce(QMenu* menu, const std::vector<MenuEntry>& entries, co
             QMenu* sub = menu->addMenu(menuText(e.text));
             fillOnce(sub, e.children, router);
             sub->setEnabled(!sub->isEmpty());
+            if (e.menu != cmd::MenuId::None)
+                sub->menuAction()->setProperty(kMenuIdProperty, static_cast<int>(e.menu));
         } else {
             QAction* a = menu->addAction(textOf(e));
             a->setData(e.id);
@@ -73,6 +77,15 @@ void FrameMenus::fillOnce(QMenu* menu, const std::vector<MenuEntry>& entries, co
             connect(a, &QAction::triggered, menu, [&router, id] { router.run(id); });
         }
     }
+}
+
+QMenu* FrameMenus::findSubMenu(const QMenu* menu, cmd::MenuId id)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu() && a->property(kMenuIdProperty).toInt() == static_cast<int>(id))
+            return a->menu();
+    }
+    return nullptr;
 }
 
 void FrameMenus::fill(QMenu* menu, const std::vector<MenuEntry>& entries, QWidget* shortcutOwner)

@@ -30,6 +30,8 @@ public:
     void refreshAll() const;
     // Fills a menu shown once (the tab menu) from a table, with the router's state of now.
     static void fillOnce(QMenu* menu, const std::vector<MenuEntry>& entries, const CommandRouter& router);
+    // A pop-up of a menu filled once, by the id its table gives it; nullptr when none.
+    static QMenu* findSubMenu(const QMenu* menu, cmd::MenuId id);
 
 private:
     void fill(QMenu* menu, const std::vector<MenuEntry>& entries, QWidget* shortcutOwner);

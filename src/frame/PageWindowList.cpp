@@ -162,7 +162,10 @@ void PageWindowList::openBatch(const QStringList& addresses, bool capped)
         batch = batch.mid(0, cap);
     if (batch.isEmpty())
         return;
+    // The batch keeps its order in the tab bar (the queued pages open the same way).
+    nextTabSuspended_ = true;
     openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, batch.first(), nullptr, false});
+    nextTabSuspended_ = false;
     frame_.queueOpen(batch.mid(1));
 }
 

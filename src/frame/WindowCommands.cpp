@@ -149,6 +149,7 @@ void WindowCommands::showTabMenu(int index, QPoint at)
         menu.insertAction(first, close);
         menu.insertSeparator(first);
     }
+    emit tabMenuFilled(&menu, w);
     menu.exec(at);
 }
 

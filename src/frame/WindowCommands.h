@@ -13,6 +13,7 @@ class SettingsStore;
 
 namespace frame {
 
+class CChildFrame;
 class CMainFrame;
 class PageWindowList;
 
@@ -25,6 +26,10 @@ public:
     WindowCommands(CMainFrame& frame, PageWindowList& pages, settings::SettingsStore& store);
 
     void showTabMenu(int index, QPoint at);
+
+signals:
+    // The tab menu of `window` is filled and about to open: other rooms fill their pop-ups.
+    void tabMenuFilled(QMenu* menu, frame::CChildFrame* window);
 
 private:
     void registerCommands();
