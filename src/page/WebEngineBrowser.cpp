@@ -5,7 +5,9 @@
 #include "page/ExternalObject.h"
 #include "page/ViewRules.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
@@ -15,6 +17,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <malloc.h>
 
 namespace page {
 
@@ -164,10 +168,16 @@ void installExternalObject(QWebEnginePage* page, ExternalObject* object)
 
 }  // namespace
 
+// How long a page stays off screen before its view goes: switching back and forth between
+// two tabs keeps both views; a page left behind gives back its drawing buffers.
+constexpr int kReleaseViewAfterMs = 5000;
+
 WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QObject* parent)
     : CWebBrowser2(parent), profile_(profile)
 {
-    view_ = new QWebEngineView;
+    host_ = new QWidget;
+    auto* layout = new QVBoxLayout(host_);
+    layout->setContentsMargins(0, 0, 0, 0);
     page_ = new EnginePage(profile_, this);
     page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     installExternalObject(page_, new ExternalObject(
@@ -176,20 +186,86 @@ WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QObject* parent)
                                          emit externalCall(method, args, origin);
                                      },
                                      this));
-    view_->setPage(page_);
+    release_.setSingleShot(true);
+    release_.setInterval(kReleaseViewAfterMs);
+    connect(&release_, &QTimer::timeout, this, [this] {
+        if (!pageVisible_)
+            releaseView();
+    });
+    // The view comes once the page window is on screen and the page is to be seen there: a
+    // window opened behind the active one never gets one.
+    host_->installEventFilter(this);
     wire();
 }
 
 WebEngineBrowser::~WebEngineBrowser()
 {
     page_->outlivesOwner();
-    if (view_ && !view_->parent())
-        delete view_;
+    if (host_ && !host_->parent())
+        delete host_;
 }
 
 QWidget* WebEngineBrowser::widget()
 {
-    return view_;
+    return host_;
+}
+
+// The engine's view draws the page into buffers of its own, several times the size of the
+// window on screen. A page nobody sees needs none of them: the page lives on without a view
+// (it loads, runs and answers scripts) and gets a new one when it comes on screen again.
+void WebEngineBrowser::ensureView()
+{
+    if (view_ || !host_)
+        return;
+    view_ = new QWebEngineView(host_);  // a child first, so that watchers of the host see it come
+    view_->setPage(page_);
+    host_->layout()->addWidget(view_);
+    host_->setFocusProxy(view_);
+}
+
+bool WebEngineBrowser::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == host_ && e->type() == QEvent::Show)
+        settleView();
+    return CWebBrowser2::eventFilter(watched, e);
+}
+
+// A window opened behind the active one is shown, made current and put back within one pass:
+// whether its page gets a view is decided once the pass is over.
+void WebEngineBrowser::settleView()
+{
+    if (settling_)
+        return;
+    settling_ = true;
+    QTimer::singleShot(0, this, [this] {
+        settling_ = false;
+        if (pageVisible_) {
+            release_.stop();
+            if (!view_ && host_ && host_->isVisible()) {
+                ensureView();
+                view_->show();
+                // The focus given to the page, or to its window, before the view came.
+                const QWidget* focus = host_->window()->focusWidget();
+                if (focus == host_ || (focus && focus->isAncestorOf(host_)))
+                    view_->setFocus();
+            }
+        } else if (view_) {
+            release_.start();
+        }
+    });
+}
+
+void WebEngineBrowser::releaseView()
+{
+    if (!view_)
+        return;
+    if (host_)
+        host_->setFocusProxy(nullptr);
+    delete view_;
+    page_->setVisible(false);
+    // The buffers freed lie in the middle of the heap, which the allocator does not give back
+    // to the system by itself.
+    malloc_trim(0);
 }
 
 void WebEngineBrowser::wire()
@@ -311,6 +387,7 @@ void WebEngineBrowser::saveAs(const QString& path)
 
 void WebEngineBrowser::print(QPrinter* printer)
 {
+    ensureView();
     view_->print(printer);
 }
 
@@ -353,6 +430,7 @@ void WebEngineBrowser::goBackOrForward(int steps)
 void WebEngineBrowser::setPageVisible(bool visible)
 {
     pageVisible_ = visible;
+    settleView();
     // A page whose view is hidden stays hidden; the view makes it visible when it is shown.
     if (!visible || (view_ && view_->isVisible()))
         page_->setVisible(visible);

@@ -3,6 +3,7 @@
 #include "page/CWebBrowser2.h"
 
 #include <QPointer>
+#include <QTimer>
 
 class QWebEngineProfile;
 class QWebEngineView;
@@ -44,15 +45,24 @@ public:
 
     EnginePage* enginePage() const { return page_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     friend class EnginePage;
     void wire();
+    void ensureView();
+    void releaseView();
+    void settleView();
 
     QWebEngineProfile* profile_;
+    QPointer<QWidget> host_;  // what the page window lays out; holds the view while there is one
     QPointer<QWebEngineView> view_;
+    QTimer release_;
     EnginePage* page_ = nullptr;
     bool busy_ = false;
     bool pageVisible_ = true;
+    bool settling_ = false;
 };
 
 }  // namespace page

@@ -90,7 +90,7 @@ TEST_F(BrowserTest, AClickedLinkOpensInANewWindowWithLinkInNewWindow)
     bool ready = false;
     a->view()->browser()->runScript("document.getElementById('l').getBoundingClientRect().top", [&](const QVariant&) { ready = true; });
     ASSERT_TRUE(waitFor([&] { return ready; }));
-    QWidget* target = static_cast<QWebEngineView*>(a->view()->browser()->widget())->focusProxy();
+    QWidget* target = a->view()->browser()->widget()->findChild<QWebEngineView*>()->focusProxy();
     ASSERT_NE(target, nullptr);
     // The engine sometimes drops a click that comes right after a load. A lost click changes
     // nothing at all, so clicking again is safe; a click that navigates in place (the rule
@@ -104,6 +104,37 @@ TEST_F(BrowserTest, AClickedLinkOpensInANewWindowWithLinkInNewWindow)
     ASSERT_TRUE(opened);
     ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A", "Page B"}; })) << tabTexts().join(",").toStdString();
     EXPECT_EQ(a->view()->browser()->locationUrl(), server.url("/a.html")) << "the page with the link stays";
+}
+
+// A page window behind the active one keeps its page (it loads and runs) but has no engine
+// view, whose drawing buffers are many times the window's size; it gets one on coming in
+// front, and the page it leaves gives its view back a little later, its document intact.
+TEST_F(BrowserTest, OnlyPagesOnScreenHaveAnEngineView)
+{
+    auto hasView = [](CChildFrame* w) { return w->view()->browser()->widget()->findChild<QWebEngineView*>() != nullptr; };
+    auto visibility = [](CChildFrame* w) {
+        QVariant state;
+        w->view()->browser()->runScript("document.visibilityState + ' ' + (window.mark || '')",
+                                        [&](const QVariant& v) { state = v; });
+        waitFor([&] { return state.isValid(); });
+        return state.toString();
+    };
+    CChildFrame* a = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/a.html"), nullptr, true});
+    CChildFrame* b = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/b.html"), nullptr, false});
+    ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page A", "Page B"} && loaded(a) && loaded(b); }));
+    EXPECT_TRUE(hasView(a));
+    EXPECT_FALSE(hasView(b)) << "a window opened behind the active one never drew";
+    a->view()->browser()->runScript("window.mark = 'kept'", nullptr);
+    EXPECT_EQ(visibility(b), "hidden ");
+
+    pages->activate(b);
+    ASSERT_TRUE(waitFor([&] { return hasView(b) && visibility(b) == "visible "; })) << visibility(b).toStdString();
+    ASSERT_TRUE(waitFor([&] { return !hasView(a); }, 15000)) << "the page left behind gives its view back";
+    EXPECT_EQ(visibility(a), "hidden kept");
+
+    pages->activate(a);
+    ASSERT_TRUE(waitFor([&] { return hasView(a) && visibility(a) == "visible kept"; })) << visibility(a).toStdString();
+    EXPECT_EQ(pages->activeWindow(), a);
 }
 
 TEST_F(BrowserTest, CloseAndUndoCloseAndTheClosingSave)
@@ -253,7 +284,7 @@ TEST_F(BrowserTest, AGestureLeftGoesBack)
     w->view()->browser()->navigate(server.url("/c.html"));
     ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Page C"} && w->view()->backEnabled(); }));
 
-    QWidget* target = static_cast<QWebEngineView*>(w->view()->browser()->widget())->focusProxy();
+    QWidget* target = w->view()->browser()->widget()->findChild<QWebEngineView*>()->focusProxy();
     ASSERT_NE(target, nullptr);
     QTest::mousePress(target, Qt::RightButton, Qt::NoModifier, QPoint(300, 200));
     QMouseEvent move(QEvent::MouseMove, QPointF(240, 202), target->mapToGlobal(QPointF(240, 202)), Qt::NoButton,
@@ -296,7 +327,7 @@ TEST_F(BrowserTest, APressOnALinkOfAZoomedPageIsAPressOnTheLink)
 
     // (400, 130) on the screen is (250, 81) in the page: on the link, which now covers
     // 480 x 160 screen pixels; unconverted it would be beside it, on the body.
-    QWidget* target = static_cast<QWebEngineView*>(b->widget())->focusProxy();
+    QWidget* target = b->widget()->findChild<QWebEngineView*>()->focusProxy();
     ASSERT_NE(target, nullptr);
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(400, 130));
     ASSERT_TRUE(waitFor([&] { return !w->view()->pressTag().isEmpty(); }));
