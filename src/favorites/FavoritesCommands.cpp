@@ -14,6 +14,7 @@
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
 #include "frame/PageWindowList.h"
+#include "groups/AddToGroupMenu.h"
 #include "page/CParavelView.h"
 #include "platform/AtomicFile.h"
 #include "platform/Shell.h"
@@ -46,6 +47,7 @@ FavoritesCommands::FavoritesCommands(frame::CMainFrame& frame, frame::PageWindow
     menus_ = new FavoritesMenus(places_, frame_.menus()->findMenu(cmd::MenuId::Favorites),
                                 frame_.bars()->band(cmd::LinksBar), frame_.bars()->band(cmd::FavoritesBar),
                                 [this](int id) { frame_.runCommand(id); }, this);
+    connect(menus_, &FavoritesMenus::favoriteMenuRequested, this, &FavoritesCommands::showFavoriteMenu);
     connect(menus_, &FavoritesMenus::highlighted, this,
             [this](const QString& text) { frame_.statusBar()->showMessage(text); });
     registerCommands();
@@ -205,6 +207,26 @@ void FavoritesCommands::organizeFavorites()
     OrganizeFavoritesDialog dialog(places_, prompter_, &frame_);
     prompter_.runDialog(dialog);
     markRebuildPending();
+}
+
+void FavoritesCommands::showFavoriteMenu(int n, QPoint at)
+{
+    const QString path = menus_->favoritePath(n);
+    if (path.isEmpty())
+        return;
+    if (favoriteMenu_)
+        favoriteMenu_->close();
+    auto* menu = new QMenu(&frame_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QMenu* add = menu->addMenu(favText(kAddToGroup));
+    groups::fillAddToGroupMenu(add, store_.values().groupPath, prompter_, [path]() -> std::optional<groups::GroupMember> {
+        const Shortcut s = readShortcut(path);
+        if (s.url.isEmpty())
+            return std::nullopt;
+        return groups::GroupMember{QFileInfo(path).completeBaseName(), s.url};
+    });
+    favoriteMenu_ = menu;
+    menu->popup(at);
 }
 
 }  // namespace favorites

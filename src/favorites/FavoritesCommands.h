@@ -3,7 +3,10 @@
 #include "command/CommandRouter.h"
 #include "favorites/FavoritePlaces.h"
 
+#include <QMenu>
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
 
 namespace frame {
 class CMainFrame;
@@ -58,6 +61,9 @@ public:
     void importFavorites();
     void exportFavorites();
     void organizeFavorites();
+    // The menu of favorite n (a right click on it): "&Add to Group" and the groups.
+    void showFavoriteMenu(int n, QPoint at);
+    QMenu* favoriteMenu() const { return favoriteMenu_; }
 
 private:
     void registerCommands();
@@ -70,6 +76,7 @@ private:
     platform::Shell& shell_;
     FavoritePlaces& places_;
     FavoritesMenus* menus_;
+    QPointer<QMenu> favoriteMenu_;
     frame::CommandTable commands_;
 };
 

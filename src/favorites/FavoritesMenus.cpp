@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProxyStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -19,6 +20,7 @@ namespace {
 
 const char* const kFolderProperty = "favoritesFolder";
 const char* const kFilledProperty = "favoritesFilled";
+const char* const kFavoriteProperty = "favoriteNumber";
 
 // With SingleMenu a menu taller than the screen scrolls instead of breaking into columns.
 class ScrollingMenuStyle : public QProxyStyle {
@@ -58,10 +60,26 @@ FavoritesMenus::~FavoritesMenus()
 
 void FavoritesMenus::watchHover(QMenu* menu)
 {
+    menu->installEventFilter(this);
     connect(menu, &QMenu::hovered, this, [this](QAction* a) {
         if (!a->statusTip().isEmpty())
             emit highlighted(a->statusTip());
     });
+}
+
+bool FavoritesMenus::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right click on a favorite asks for its menu instead of opening it.
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (!menu || event->type() != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
+    auto* e = static_cast<QMouseEvent*>(event);
+    QAction* a = e->button() == Qt::RightButton ? menu->actionAt(e->position().toPoint()) : nullptr;
+    const QVariant n = a ? a->property(kFavoriteProperty) : QVariant();
+    if (!n.isValid())
+        return QObject::eventFilter(watched, event);
+    emit favoriteMenuRequested(n.toInt(), e->globalPosition().toPoint());
+    return true;
 }
 
 QString FavoritesMenus::favoritePath(int n) const
@@ -196,6 +214,7 @@ QAction* FavoritesMenus::addShortcut(QMenu* menu, const QString& path, const QSt
     QAction* a = new QAction(s.most ? icons.mostLink : icons.link, text, this);
     // The status bar shows the URL (or, for a link, the target) while the item is highlighted.
     a->setStatusTip(s.url.isEmpty() ? path : s.url);
+    a->setProperty(kFavoriteProperty, n);
     a->setToolTip(s.url.isEmpty() ? path : s.url);
     ++counts.shortcuts;
     if (s.most)

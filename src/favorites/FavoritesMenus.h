@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -64,6 +65,11 @@ public:
 signals:
     // A shortcut is highlighted in a menu: its URL, or the link's target, for the status bar.
     void highlighted(const QString& text);
+    // Favorite n was right-clicked in a menu, at `globalPos`: its own little menu is due.
+    void favoriteMenuRequested(int n, QPoint globalPos);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void watchHover(QMenu* menu);

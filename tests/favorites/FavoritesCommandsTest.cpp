@@ -23,6 +23,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -360,4 +361,43 @@ TEST_F(FavoritesCommandsTest, OrganizeReordersRenamesAndAsksBeforeDeletingAFullF
     EXPECT_EQ(prompter.asked.filter("not empty").size(), 1);
     favorites().rebuild();
     EXPECT_EQ(texts(favoritesMenu(), 7), (QStringList{"b", "Full/", "Links/", "Renamed"}));
+}
+
+TEST_F(FavoritesCommandsTest, ARightClickedFavoriteIsAddedToAGroupAndNotOpened)
+{
+    writeUrl(fav("Daily News.url"), "http://127.0.0.1/news");
+    start();
+    const QString groupFile = application->store().values().groupPath + "reading.cgp";
+    writeFile(groupFile, "[RevedeGroup]\nfirst=http://127.0.0.1/first\n");
+
+    QMenu* menu = favoritesMenu();
+    menu->popup(QPoint(0, 0));
+    ASSERT_TRUE(runEventsUntil([&] { return menu->isVisible(); }));
+    QAction* item = itemNamed(menu, "Daily News");
+    ASSERT_NE(item, nullptr);
+    const QPoint at = menu->actionGeometry(item).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, menu->mapToGlobal(at), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, menu->mapToGlobal(at), Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &press);
+    QCoreApplication::sendEvent(menu, &release);
+
+    QMenu* own = favorites().favoriteMenu();
+    ASSERT_NE(own, nullptr) << "the favorite's own menu opens";
+    ASSERT_EQ(own->actions().size(), 1);
+    QMenu* add = own->actions().first()->menu();
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(own->actions().first()->text(), "&Add to Group");
+    ASSERT_EQ(add->actions().size(), 1);
+    EXPECT_EQ(add->actions().first()->text(), "1. reading");
+
+    prompter.dialogAnswers.push_back([](QDialog& d) {
+        EXPECT_EQ(d.findChild<QLineEdit*>("name")->text(), "Daily News");
+        EXPECT_EQ(d.findChild<QLineEdit*>("url")->text(), "http://127.0.0.1/news");
+        return true;
+    });
+    add->actions().first()->trigger();
+    EXPECT_TRUE(readFile(groupFile).contains("Daily News=http://127.0.0.1/news"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(addresses().isEmpty()) << "the right click did not open the favorite";
+    menu->hide();
 }
