@@ -13,6 +13,7 @@
 #include "frame/CMainFrame.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
+#include "frame/CTabBarCtrl.h"
 #include "frame/PageWindowList.h"
 #include "groups/AddToGroupMenu.h"
 #include "page/CParavelView.h"
@@ -80,6 +81,14 @@ void FavoritesCommands::registerCommands()
              addFavorite(url, title, places_.root());
          },
          hasPage},
+        {cmd::TabAddToFavorites,
+         [this] {
+             // The tab the tab menu was opened on.
+             frame::CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
+             if (w)
+                 addFavorite(frame::PageWindowList::addressOf(w), w->pageTitle(), places_.root());
+         },
+         {}},
         {cmd::OrganizeFavorites, [this] { organizeFavorites(); }, {}},
         {cmd::ImportFavorites, [this] { importFavorites(); }, {}},
         {cmd::ExportFavorites, [this] { exportFavorites(); }, {}},

@@ -23,8 +23,11 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -287,12 +290,13 @@ TEST_F(FavoritesCommandsTest, AddWritesOnlyOnOkIntoTheChosenFolder)
     ASSERT_TRUE(QFileInfo::exists(written)) << QDir(fav("Work")).entryList().join(",").toStdString();
     EXPECT_EQ(platform::PrivateProfile(written).readString("InternetShortcut", "URL", ""), "http://127.0.0.1/page");
     EXPECT_NE(frame()->favoritesRebuildState, 0);
+    // The idle passes of a waiting event loop bring the rebuild: a new Work menu that has it.
+    const QPointer<QMenu> before = favorites().menus().menuOf(fav("Work/"));
+    modalPause([&] { return favorites().menus().menuOf(fav("Work/")) != before.data(); });
     QMenu* work = favorites().menus().menuOf(fav("Work/"));
-    ASSERT_TRUE(runEventsUntil([&] {
-        work = favorites().menus().menuOf(fav("Work/"));
-        favorites().menus().ensureFilled(work);
-        return work && itemNamed(work, "-..-evil_ a-b");
-    }));
+    ASSERT_NE(work, before.data()) << "no rebuild";
+    favorites().menus().ensureFilled(work);
+    EXPECT_NE(itemNamed(work, "-..-evil_ a-b"), nullptr);
 }
 
 TEST_F(FavoritesCommandsTest, APageAsksToAddAFavoriteAndOnlyOkWritesIt)
@@ -400,4 +404,39 @@ TEST_F(FavoritesCommandsTest, ARightClickedFavoriteIsAddedToAGroupAndNotOpened)
     QCoreApplication::processEvents();
     EXPECT_TRUE(addresses().isEmpty()) << "the right click did not open the favorite";
     menu->hide();
+
+// SingleMenu: a menu taller than the screen scrolls instead of breaking into columns; the
+// options that change what the menu shows mark a rebuild, which the idle passes then bring.
+TEST_F(FavoritesCommandsTest, SingleMenuScrollsAndOptionChangesRebuild)
+{
+    writeUrl(fav("One.url"), "http://127.0.0.1/one");
+    writeUrl(fav("Sub/Two.url"), "http://127.0.0.1/two");
+    start("[Settings]\r\ngoHome=6\r\nSingleMenu=1\r\n");
+    QMenu* sub = favorites().menus().menuOf(fav("Sub/"));
+    EXPECT_EQ(favoritesMenu()->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, favoritesMenu()), 1);
+    EXPECT_EQ(sub->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, sub), 1);
+
+    application->store().set(&settings::Settings::singleMenu, false);
+    application->store().set(&settings::Settings::displayOpenAll, false);
+    EXPECT_NE(frame()->favoritesRebuildState, 0);
+    modalPause([&] { return !itemNamed(favoritesMenu(), "Open All Favorites"); });  // idle passes
+    EXPECT_EQ(texts(favoritesMenu(), 4), (QStringList{"Add URL here...", "-", "Links/", "Sub/", "One"}));
+    EXPECT_EQ(favoritesMenu()->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, favoritesMenu()),
+              QApplication::style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, favoritesMenu()));
+}
+
+TEST_F(FavoritesCommandsTest, TheTabMenuAddsTheTabsPage)
+{
+    start();
+    frame()->openPageWindow({frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, "http://127.0.0.1/tab", nullptr, true});
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 1; }));
+    auto& pages = static_cast<frame::PageWindowList&>(*frame()->pageWindows());
+    pages.tabs().setRightClickedTab(0);
+    prompter.dialogAnswers.push_back([](QDialog& d) {
+        EXPECT_EQ(static_cast<favorites::AddFavoriteDialog&>(d).url(), "http://127.0.0.1/tab");
+        static_cast<favorites::AddFavoriteDialog&>(d).setName("Tab page");
+        return true;
+    });
+    frame()->runCommand(cmd::TabAddToFavorites);
+    EXPECT_TRUE(QFileInfo::exists(fav("Tab page.url")));
 }
