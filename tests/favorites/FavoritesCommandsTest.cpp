@@ -404,6 +404,7 @@ TEST_F(FavoritesCommandsTest, ARightClickedFavoriteIsAddedToAGroupAndNotOpened)
     QCoreApplication::processEvents();
     EXPECT_TRUE(addresses().isEmpty()) << "the right click did not open the favorite";
     menu->hide();
+}
 
 // SingleMenu: a menu taller than the screen scrolls instead of breaking into columns; the
 // options that change what the menu shows mark a rebuild, which the idle passes then bring.
