@@ -6,6 +6,8 @@
 #include "favorites/FavoritesCommands.h"
 #include "app/StartupPlan.h"
 #include "app/TerminationWatcher.h"
+#include "chrome/BarBackground.h"
+#include "chrome/MainToolBar.h"
 #include "chrome/MonitorPanes.h"
 #include "options/OptionsCommand.h"
 #include "frame/CMainFrame.h"
@@ -152,6 +154,8 @@ bool Application::start(const CommandLine& line)
     QObject::connect(frame_.get(), &frame::CMainFrame::closingDown, filters, &filter::FilterCommands::closingDown);
     new frame::PageControlCommands(*frame_, *pages_, *store_, *prompter_);
     new chrome::MonitorPanes(*frame_, *store_);
+    new chrome::MainToolBar(*frame_, *store_, *prompter_);
+    new chrome::BarBackground(*frame_, *store_);
     new options::OptionsCommand(*frame_, *store_, *prompter_);
     favoritePlaces_ = std::make_unique<favorites::FavoritePlaces>(
         places_.favoritesDir.isEmpty() ? favorites::FavoritePlaces::defaultRoot() : places_.favoritesDir, registry_);

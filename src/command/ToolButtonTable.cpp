@@ -67,9 +67,10 @@ std::vector<int> toolBarOrder(const std::vector<int>& storedValues)
         return order;
     }
     for (int v : storedValues) {
-        if (v < 0 || v >= size)
+        if (v < 0)
             break;
-        order.push_back(v);
+        if (v < size)  // a number past the table is skipped
+            order.push_back(v);
     }
     return order;
 }

@@ -16,8 +16,9 @@ struct ToolButtonDef {
 // The button table, in its fixed order; section ToolBar of Paravel.ini stores indexes into it.
 const std::vector<ToolButtonDef>& toolButtonTable();
 
-// The indexes of the buttons on the bar: `B`0, `B`1, … up to -1 or a value outside the
-// table; when `B`0 is absent (reads as -5) all 44 buttons in table order.
+// The indexes of the buttons on the bar: `B`0, `B`1, … up to the first negative value,
+// skipping values past the table; when `B`0 is absent (reads as -5) all 44 buttons in table
+// order.
 std::vector<int> toolBarOrder(const std::vector<int>& storedValues);
 
 }  // namespace frame

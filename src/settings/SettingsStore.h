@@ -109,7 +109,8 @@ public:
 
     // Section ToolBar: the N-th button's index into the button table; -5 when absent.
     int readToolBarButton(int n) const;
-    // B0, B1, … up to the first negative value (that one included), in one read of the file.
+    // B0, B1, … (at most 50; an absent key N reads as N) up to the first negative value (that
+    // one included), in one read of the file; B0 absent: just -5.
     std::vector<int> readToolBarButtons() const;
     bool writeToolBarButton(int n, int index);
 

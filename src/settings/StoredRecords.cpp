@@ -77,12 +77,11 @@ int readButton(const PrivateProfile& ini, int n)
 
 std::vector<int> read(const PrivateProfile& ini)
 {
-    std::vector<int> values;
-    for (int n = 0; n <= 64; ++n) {
-        values.push_back(readButton(ini, n));
-        if (values.back() < 0)
-            break;
-    }
+    // Without B0 there is no stored order. Otherwise at most 50 keys, an absent key N
+    // standing for button N, up to the first negative value.
+    std::vector<int> values{readButton(ini, 0)};
+    for (int n = 1; n < 50 && values.back() >= 0; ++n)
+        values.push_back(ini.readInt(kSection, numbered("B", n), n));
     return values;
 }
 

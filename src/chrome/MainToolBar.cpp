@@ -1,0 +1,196 @@
+#include "chrome/MainToolBar.h"
+
+#include "chrome/CustomizeToolbarDlg.h"
+#include "chrome/ToolBarRules.h"
+#include "command/CommandIds.h"
+#include "command/MenuLayout.h"
+#include "frame/CMainFrame.h"
+#include "frame/FrameBars.h"
+#include "frame/FrameMenus.h"
+#include "settings/SettingsStore.h"
+#include "ui/PlainText.h"
+#include "ui/Prompter.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace chrome {
+
+namespace {
+
+using S = settings::Settings;
+using platform::Registry;
+
+// The menu of the menu bar that a drop-down button shows, by its title.
+struct DropDown {
+    int command;
+    const char* menuTitle;  // context "Menu"
+};
+const DropDown kDropDowns[] = {
+    {cmd::NewWindowButton, "&New"},
+    {cmd::BrowseModeButton, "Browse Modes"},
+    {cmd::FontButton, "Text Size"},
+    {cmd::LoadImages, "Page Download Control"},
+    {cmd::UseWebProxy, "&Web Proxy(Current Window)"},
+    {cmd::AutoScroll, "&Auto Scrolling"},
+    {cmd::UndoClose, "Undo Close"},
+    {cmd::CurrentDefaultColor, "Set Page &Background Color"},
+    {cmd::CleanHistoriesButton, "&Clean System"},
+};
+
+QMenu* findSubmenu(const QList<QAction*>& actions, const QString& title)
+{
+    for (QAction* a : actions) {
+        if (QMenu* m = a->menu()) {
+            if (a->text() == title)
+                return m;
+            if (QMenu* inner = findSubmenu(m->actions(), title))
+                return inner;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+MainToolBar::MainToolBar(frame::CMainFrame& frame, settings::SettingsStore& store, ui::Prompter& prompter)
+    : QObject(&frame), frame_(frame), store_(store), prompter_(prompter)
+{
+    commands_.add({{cmd::CustomizeToolBar, [this] { customize(); }, {}}});
+    frame_.addCommandTable(&commands_);
+    // Switched from the options sheet or the customise dialog alike: the pictures are read
+    // again when their size or colour changed.
+    store_.watch(&S::textLabel, this, [this] { build(false); });
+    for (auto member : {&S::smallToolbar, &S::colorIcon})
+        store_.watch(member, this, [this] { build(true); });
+    build(true);
+}
+
+QToolBar* MainToolBar::bar() const
+{
+    return frame_.bars()->band(cmd::ToolBar);
+}
+
+QToolButton* MainToolBar::button(int command) const
+{
+    for (QAction* a : bar()->actions()) {
+        if (a->data().toInt() == command)
+            return qobject_cast<QToolButton*>(bar()->widgetForAction(a));
+    }
+    return nullptr;
+}
+
+void MainToolBar::build(bool reloadImages)
+{
+    const S& v = store_.values();
+    if (reloadImages || images_.empty())
+        images_.load(store_.paths().bitmapsDir, v.smallToolbar, v.colorIcon);
+
+    QToolBar* toolBar = bar();
+    const QList<QAction*> old = toolBar->actions();
+    toolBar->clear();
+    qDeleteAll(old);
+    qDeleteAll(ownMenus_);
+    ownMenus_.clear();
+
+    const TextMode mode = textMode(v.textLabel);
+    toolBar->setIconSize(QSize(images_.size(), images_.size()));
+    toolBar->setToolButtonStyle(mode == TextMode::All              ? Qt::ToolButtonTextUnderIcon
+                                : mode == TextMode::SelectiveRight ? Qt::ToolButtonTextBesideIcon
+                                                                   : Qt::ToolButtonIconOnly);
+
+    const auto& table = frame::toolButtonTable();
+    for (int index : frame::toolBarOrder(store_.readToolBarButtons())) {
+        const frame::ToolButtonDef& def = table[static_cast<size_t>(index)];
+        if (def.command == 0) {
+            toolBar->addSeparator();
+            continue;
+        }
+        const QString label = ui::menuText(QCoreApplication::translate("ToolBar", def.label));
+        QAction* a = toolBar->addAction(images_.icon(def.image), label);
+        a->setData(def.command);
+        a->setToolTip(QCoreApplication::translate("ToolBar", def.label));
+        a->setCheckable(frame::isCheckCommand(def.command));
+        const int command = def.command;
+        connect(a, &QAction::triggered, this, [this, a, command] {
+            frame_.runCommand(command);
+            const frame::CommandState s = frame_.router().state(command);
+            a->setEnabled(s.enabled);
+            if (a->isCheckable())
+                a->setChecked(s.checked);
+        });
+        auto* b = qobject_cast<QToolButton*>(toolBar->widgetForAction(a));
+        if (!b)
+            continue;
+        if (def.dropDown) {
+            if (QMenu* menu = dropDownMenu(def.command)) {
+                b->setMenu(menu);
+                b->setPopupMode(QToolButton::MenuButtonPopup);
+            }
+        }
+        // A picture with no label beside it in the selective mode; the fixed size without
+        // labels (a drop-down is wider by its arrow).
+        if (mode == TextMode::SelectiveRight && !showsLabel(def, mode))
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        if (mode == TextMode::None && !images_.empty()) {
+            const QSize size = fixedButtonSize(v.smallToolbar);
+            if (b->menu())
+                b->setFixedHeight(size.height());
+            else
+                b->setFixedSize(size);
+        }
+    }
+    frame_.bars()->refreshToolBar();
+}
+
+QMenu* MainToolBar::dropDownMenu(int command)
+{
+    for (const DropDown& d : kDropDowns) {
+        if (d.command == command)
+            return findSubmenu(frame_.menus()->menuBar()->actions(), QCoreApplication::translate("Menu", d.menuTitle));
+    }
+    return registryMenu(command);
+}
+
+// The mail clients and the HTML editors the registry file lists.
+QMenu* MainToolBar::registryMenu(int command)
+{
+    Registry& registry = store_.registry();
+    QStringList names;
+    if (command == cmd::Mail) {
+        names = registry.subKeys(Registry::Root::LocalMachine, QStringLiteral("SOFTWARE\\Clients\\Mail"));
+    } else if (command == cmd::EditPage) {
+        for (const QString& app : registry.subKeys(Registry::Root::ClassesRoot, QStringLiteral(".htm\\OpenWithList"))) {
+            const QString key = QStringLiteral("Applications\\") + app + QStringLiteral("\\shell");
+            if (registry.keyExists(Registry::Root::ClassesRoot, key))
+                names << registry.readString(Registry::Root::ClassesRoot, key, QStringLiteral("FriendlyCache")).value_or(app);
+        }
+    }
+    if (names.isEmpty())
+        return nullptr;
+    auto* menu = new QMenu(&frame_);
+    for (const QString& name : names)
+        menu->addAction(ui::menuText(name));
+    ownMenus_ << menu;
+    return menu;
+}
+
+void MainToolBar::customize()
+{
+    CustomizeToolbarDlg dialog(frame::toolBarOrder(store_.readToolBarButtons()), store_.values(),
+                               store_.paths().bitmapsDir, &frame_);
+    if (!prompter_.runDialog(dialog))
+        return;
+    const std::vector<int> stored = dialog.storedOrder();
+    for (size_t n = 0; n < stored.size(); ++n)
+        store_.writeToolBarButton(static_cast<int>(n), stored[n]);
+    const bool reload = dialog.smallIcons() != store_.values().smallToolbar || dialog.colourIcons() != store_.values().colorIcon;
+    store_.set(&S::textLabel, dialog.textMode());
+    store_.set(&S::smallToolbar, dialog.smallIcons());
+    store_.set(&S::colorIcon, dialog.colourIcons());
+    build(reload);
+}
+
+}  // namespace chrome

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "chrome/ToolBarImages.h"
+#include "command/CommandRouter.h"
+
+#include <QObject>
+
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+namespace frame {
+class CMainFrame;
+}
+namespace settings {
+class SettingsStore;
+}
+namespace ui {
+class Prompter;
+}
+
+namespace chrome {
+
+// The main tool bar: the buttons of the 44-row table in the stored order, with the pictures
+// of the strips, labels as `TextLabel` says, and the drop-down menus; rebuilt when its three
+// options change and after "Customize Toolbar".
+class MainToolBar : public QObject {
+    Q_OBJECT
+public:
+    MainToolBar(frame::CMainFrame& frame, settings::SettingsStore& store, ui::Prompter& prompter);
+
+    // Empties the bar and fills it again; `reloadImages` reads the strips anew first.
+    void build(bool reloadImages);
+    QToolBar* bar() const;
+    const ToolBarImages& images() const { return images_; }
+    // The button of a command on the bar, or nullptr.
+    QToolButton* button(int command) const;
+    // The "Customize Toolbar" dialog; rebuilds the bar after OK.
+    void customize();
+
+private:
+    QMenu* dropDownMenu(int command);
+    QMenu* registryMenu(int command);
+
+    frame::CMainFrame& frame_;
+    settings::SettingsStore& store_;
+    ui::Prompter& prompter_;
+    ToolBarImages images_;
+    frame::CommandTable commands_;
+    QList<QMenu*> ownMenus_;
+};
+
+}  // namespace chrome
