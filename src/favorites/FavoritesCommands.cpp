@@ -23,6 +23,7 @@
 #include "ui/Prompter.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -233,7 +234,7 @@ void FavoritesCommands::showFavoriteMenu(int n, QPoint at)
         if (s.url.isEmpty())
             return std::nullopt;
         return groups::GroupMember{QFileInfo(path).completeBaseName(), s.url};
-    });
+    }, frame_.bars()->addressBox() ? frame_.bars()->addressBox()->model() : nullptr);
     favoriteMenu_ = menu;
     menu->popup(at);
 }

@@ -5,11 +5,14 @@
 #include "groups/MemberDialog.h"
 #include "ui/Prompter.h"
 
+#include <QAbstractItemModel>
 #include <QMenu>
+#include <QPointer>
 
 namespace groups {
 
-void fillAddToGroupMenu(QMenu* menu, const QString& folder, ui::Prompter& prompter, MemberSource source)
+void fillAddToGroupMenu(QMenu* menu, const QString& folder, ui::Prompter& prompter, MemberSource source,
+                        QAbstractItemModel* addresses)
 {
     menu->clear();
     const GroupFolder groups(folder);
@@ -18,9 +21,10 @@ void fillAddToGroupMenu(QMenu* menu, const QString& folder, ui::Prompter& prompt
     for (int k = 0; k < names.size(); ++k) {
         const QString file = groups.fileOf(names.at(k));
         QAction* item = menu->addAction(groupItemText(k, names.at(k)));
-        QObject::connect(item, &QAction::triggered, menu, [&prompter, source, file] {
+        QPointer<QAbstractItemModel> model(addresses);
+        QObject::connect(item, &QAction::triggered, menu, [&prompter, source, file, model] {
             if (const std::optional<GroupMember> offered = source ? source() : std::nullopt)
-                askAndAddMember(prompter, file, *offered);
+                askAndAddMember(prompter, file, *offered, model);
         });
     }
     if (names.isEmpty())
@@ -28,9 +32,10 @@ void fillAddToGroupMenu(QMenu* menu, const QString& folder, ui::Prompter& prompt
     menu->setEnabled(true);
 }
 
-bool askAndAddMember(ui::Prompter& prompter, const QString& path, const GroupMember& offered)
+bool askAndAddMember(ui::Prompter& prompter, const QString& path, const GroupMember& offered,
+                     QAbstractItemModel* addresses)
 {
-    MemberDialog dialog(offered);
+    MemberDialog dialog(offered, addresses);
     if (!prompter.runDialog(dialog))
         return false;
     GroupMember member = dialog.member();

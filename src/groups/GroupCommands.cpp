@@ -16,6 +16,7 @@
 #include "ui/Prompter.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCursor>
 #include <QMenu>
 #include <QToolBar>
@@ -38,8 +39,14 @@ GroupCommands::GroupCommands(frame::CMainFrame& frame, frame::PageWindowList& pa
     rebuildGroupsMenu();
     connect(&windows, &frame::WindowCommands::tabMenuFilled, this, [this](QMenu* menu, frame::CChildFrame* window) {
         if (QMenu* add = frame::FrameMenus::findSubMenu(menu, cmd::MenuId::TabAddToGroup))
-            fillAddToGroupMenu(add, folder().path(), prompter_, [this, window] { return memberOf(window); });
+            fillAddToGroupMenu(add, folder().path(), prompter_, [this, window] { return memberOf(window); }, typedAddresses());
     });
+}
+
+QAbstractItemModel* GroupCommands::typedAddresses() const
+{
+    QComboBox* box = frame_.bars()->addressBox();
+    return box ? box->model() : nullptr;
 }
 
 GroupFolder GroupCommands::folder() const
@@ -84,7 +91,8 @@ void GroupCommands::rebuildGroupsMenu()
         connect(item, &QAction::triggered, this, [this, id] { frame_.runCommand(id); });
     }
     if (QMenu* add = frame_.menus()->findMenu(cmd::MenuId::AddToGroup))
-        fillAddToGroupMenu(add, groups.path(), prompter_, [this] { return memberOf(pages_.activeWindow()); });
+        fillAddToGroupMenu(add, groups.path(), prompter_, [this] { return memberOf(pages_.activeWindow()); },
+                           typedAddresses());
 }
 
 void GroupCommands::openGroup(const QString& name)
@@ -106,7 +114,7 @@ void GroupCommands::addPageToGroup(int k, frame::CChildFrame* window)
     if (k < 0 || k >= names_.size())
         return;
     if (const std::optional<GroupMember> member = memberOf(window))
-        askAndAddMember(prompter_, folder().fileOf(names_.at(k)), *member);
+        askAndAddMember(prompter_, folder().fileOf(names_.at(k)), *member, typedAddresses());
 }
 
 void GroupCommands::saveWindowsAsGroup()
@@ -132,7 +140,7 @@ void GroupCommands::saveWindowsAsGroup()
 
 void GroupCommands::organize()
 {
-    OrganizeGroupsDialog dialog(folder(), store_.values().startGroup, prompter_,
+    OrganizeGroupsDialog dialog(folder(), store_.values().startGroup, prompter_, typedAddresses(),
                                 [this](const QString& url) {
                                     pages_.openWindow({frame::OpenRequest::FreshAndNavigate, frame::OpenRequest::Address,
                                                        url, nullptr, true});

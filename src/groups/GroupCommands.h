@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QAbstractItemModel;
 class QMenu;
 
 namespace settings {
@@ -50,6 +51,8 @@ public:
 private:
     void registerCommands();
     GroupFolder folder() const;
+    // The address box's list: the URL fields of the group dialogs complete from it.
+    QAbstractItemModel* typedAddresses() const;
     std::optional<GroupMember> memberOf(frame::CChildFrame* window) const;
     void addPageToGroup(int k, frame::CChildFrame* window);
 

@@ -2,6 +2,7 @@
 
 #include "groups/GroupTexts.h"
 
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -10,9 +11,15 @@
 
 namespace groups {
 
-MemberDialog::MemberDialog(const GroupMember& member, QWidget* parent)
+MemberDialog::MemberDialog(const GroupMember& member, QAbstractItemModel* addresses, QWidget* parent)
     : QDialog(parent), name_(new QLineEdit(member.name)), url_(new QLineEdit(member.url))
 {
+    if (addresses) {
+        auto* completer = new QCompleter(addresses, url_);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        url_->setCompleter(completer);
+    }
     setWindowTitle(groupText(kUrlInGroup));
     name_->setObjectName(QStringLiteral("name"));
     url_->setObjectName(QStringLiteral("url"));

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QAbstractItemModel;
 class QLineEdit;
 class QPushButton;
 
@@ -14,7 +15,8 @@ namespace groups {
 class MemberDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit MemberDialog(const GroupMember& member, QWidget* parent = nullptr);
+    // `addresses` (may be null): the typed addresses the URL field completes from.
+    explicit MemberDialog(const GroupMember& member, QAbstractItemModel* addresses = nullptr, QWidget* parent = nullptr);
 
     // What was typed: the name with '=' made '_' and trimmed, the address without leading
     // white space.

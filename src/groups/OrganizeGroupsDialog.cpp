@@ -31,10 +31,11 @@ QPushButton* makeButton(const char* text, const char* name)
 }  // namespace
 
 OrganizeGroupsDialog::OrganizeGroupsDialog(GroupFolder folder, const QString& startGroup, ui::Prompter& prompter,
-                                           OpenPage open, QWidget* parent)
+                                           QAbstractItemModel* addresses, OpenPage open, QWidget* parent)
     : QDialog(parent),
       organizer_(std::move(folder), startGroup),
       prompter_(prompter),
+      addresses_(addresses),
       open_(std::move(open)),
       groups_(new QTreeWidget),
       members_(new QTreeWidget)
@@ -222,7 +223,7 @@ void OrganizeGroupsDialog::insertMember()
 {
     if (organizer_.shown() < 0)
         return;
-    MemberDialog dialog({}, this);
+    MemberDialog dialog({}, addresses_, this);
     if (!prompter_.runDialog(dialog))
         return;
     fillMembers(organizer_.insert(dialog.member(), currentMember()));
@@ -233,7 +234,7 @@ void OrganizeGroupsDialog::updateMember()
     const int i = currentMember();
     if (i < 0)
         return;
-    MemberDialog dialog(organizer_.members().at(i), this);
+    MemberDialog dialog(organizer_.members().at(i), addresses_, this);
     if (!prompter_.runDialog(dialog))
         return;
     organizer_.update(i, dialog.member());

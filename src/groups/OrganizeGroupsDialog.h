@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAbstractItemModel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -23,8 +24,8 @@ class OrganizeGroupsDialog : public QDialog {
     Q_OBJECT
 public:
     using OpenPage = std::function<void(const QString& url)>;
-    OrganizeGroupsDialog(GroupFolder folder, const QString& startGroup, ui::Prompter& prompter, OpenPage open,
-                         QWidget* parent = nullptr);
+    OrganizeGroupsDialog(GroupFolder folder, const QString& startGroup, ui::Prompter& prompter,
+                         QAbstractItemModel* addresses, OpenPage open, QWidget* parent = nullptr);
 
     // After Close: the shown group is written; the start group to store.
     void finish() { organizer_.finish(); }
@@ -61,6 +62,7 @@ private:
 
     GroupOrganizer organizer_;
     ui::Prompter& prompter_;
+    QAbstractItemModel* addresses_;
     OpenPage open_;
     QTreeWidget* groups_;
     QTreeWidget* members_;

@@ -7,6 +7,7 @@
 #include "command/MenuLayout.h"
 #include "frame/CChildFrame.h"
 #include "frame/CTabBarCtrl.h"
+#include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
 #include "groups/AddToGroupMenu.h"
 #include "groups/GroupFile.h"
@@ -15,6 +16,8 @@
 #include "FrameFixture.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -182,7 +185,18 @@ TEST_F(GroupCommandsTest, TheGroupsMenusAddToGroupAddsTheActivePage)
     EXPECT_TRUE(prompter.dialogsShown.isEmpty()) << "no page window: nothing happens";
 
     openPage("http://daily.example/", "daily");
-    prompter.dialogAnswers = {answerMember({"daily", "http://daily.example/"}, "  daily  ", "  http://daily.example/today")};
+    frame->bars()->addressBox()->addItem("http://typed.example/page");
+    auto answer = answerMember({"daily", "http://daily.example/"}, "  daily  ", "  http://daily.example/today");
+    prompter.dialogAnswers = {[answer](QDialog& d) {
+        // The URL field completes from the address box's typed addresses.
+        QCompleter* completer = dynamic_cast<groups::MemberDialog&>(d).urlEdit()->completer();
+        EXPECT_NE(completer, nullptr);
+        if (completer) {
+            completer->setCompletionPrefix("HTTP://TYP");
+            EXPECT_EQ(completer->currentCompletion(), "http://typed.example/page");
+        }
+        return answer(d);
+    }};
     add->actions().at(0)->trigger();
     EXPECT_EQ(prompter.dialogsShown, QStringList{"URL in Group"});
     EXPECT_EQ(groups::readGroup(groupFile("news")),
