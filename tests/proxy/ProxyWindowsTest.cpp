@@ -11,6 +11,7 @@
 #include "proxy/CategoryDialog.h"
 #include "proxy/ProxyDialog.h"
 #include "proxy/ProxyEntryDialog.h"
+#include "proxy/ProxyListEditor.h"
 #include "proxy/ProxyRoom.h"
 
 #include <QAction>
@@ -357,4 +358,28 @@ TEST_F(ProxyWindowsTest, ExportAndImportThroughTheCommands)
     EXPECT_EQ(namesIn(0), (QStringList{"Renamed|one.test:8080", "Two|two.test:3128", "S|socks=1.2.3.4:1080",
                                        "new.test:1|socks=new.test:1"}));
     EXPECT_TRUE(prompter.told.contains("2 lines imported, 1 lines skipped.")) << prompter.told.join("\n").toStdString();
+}
+
+TEST_F(ProxyWindowsTest, TheDialogRefusesADragOntoTheOtherKindAndAsksBeforeDeletingACategory)
+{
+    proxy::ProxyListEditor editor(store.values().proxies, {"one.test:8080", 0, true, kPrefix, false});
+    proxy::ProxyDialog dialog(editor, prompter);
+    dialog.proxies()->setCurrentItem(dialog.proxies()->topLevelItem(0));
+    dialog.dropOn(webCategory(), false);
+    EXPECT_EQ(prompter.told, QStringList{"Can't move this proxy."});
+    EXPECT_EQ(dialog.proxies()->topLevelItemCount(), 2) << "nothing moved";
+
+    const int added = editor.newCategory();
+    dialog.dropOn(added, true);
+    EXPECT_EQ(editor.list()[size_t(added)].proxies.size(), 1u) << "Ctrl held: a copy";
+    EXPECT_EQ(dialog.proxies()->topLevelItemCount(), 2);
+
+    prompter.answers = {false, true};
+    dialog.categories()->setCurrentRow(0);
+    dialog.deleteCategory();
+    EXPECT_EQ(prompter.asked.last(), "Do you really want to delete this category?");
+    EXPECT_EQ(editor.list()[0].name, "Home") << "No keeps it";
+    dialog.deleteCategory();
+    EXPECT_NE(editor.list()[0].name, "Home");
+    EXPECT_EQ(editor.proxy(), "") << "the chosen proxy's category went";
 }
