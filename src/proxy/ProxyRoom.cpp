@@ -4,6 +4,10 @@
 #include "frame/PageWindowList.h"
 #include "proxy/ProxyCommands.h"
 #include "proxy/WebProxyCommands.h"
+#include "page/CParavelView.h"
+
+#include <QPointer>
+#include <QTimer>
 
 namespace proxy {
 
@@ -16,8 +20,15 @@ void install(frame::CMainFrame& frame, frame::PageWindowList& pages, settings::S
     auto* webProxies = new WebProxyCommands(frame, pages, store, &frame);
     frame.addCommandTable(&webProxies->commands());
     QObject::connect(proxies, &ProxyCommands::listChanged, webProxies, &WebProxyCommands::rebuildMenus);
-    pages.support().setExternalHandler(QStringLiteral("addProxy"), [proxies](page::CParavelView& view, const QStringList& arguments, const QString& origin) {
-        proxies->addFromPage(view, arguments, origin);
+    pages.support().setExternalHandler(QStringLiteral("addProxy"), [proxies](page::CParavelView& view,
+                                                                            const QStringList& arguments,
+                                                                            const QString& origin) {
+        // The call arrives inside the engine's own work: a question asked there would hold every
+        // page of the engine until it is answered. It is asked from the event loop instead.
+        QTimer::singleShot(0, &view, [proxies, v = QPointer<page::CParavelView>(&view), arguments, origin] {
+            if (v)
+                proxies->addFromPage(*v, arguments, origin);
+        });
     });
     proxies->startUp();
 }
