@@ -12,7 +12,7 @@ namespace {
 
 // Lowest first.
 const QStringList kLadder = {"platform", "settings", "ui", "downloads", "command",
-                             "filter", "page", "frame", "groups", "chrome", "options", "favorites", "address", "proxy", "app"};
+                             "filter", "page", "tools", "frame", "groups", "chrome", "options", "favorites", "address", "proxy", "app"};
 
 // Every include of a folder at the same rung or above the including file's folder, as
 // "from -> to: file".

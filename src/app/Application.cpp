@@ -15,6 +15,7 @@
 #include "filter/FilterCommands.h"
 #include "downloads/DownloadList.h"
 #include "frame/DownloadCommands.h"
+#include "frame/ToolCommands.h"
 #include "frame/PageControlCommands.h"
 #include "frame/PageWindowList.h"
 #include "frame/WindowCommands.h"
@@ -166,6 +167,7 @@ bool Application::start(const CommandLine& line)
             favorites_->addFavoriteFromPage(view, arguments.value(0), arguments.value(1), origin);
         });
     proxy::install(*frame_, *pages_, *store_, *prompter_, page::engineProxyRefresher(profile_));
+    new frame::ToolCommands(*frame_, *pages_, *store_, *prompter_, browsers_);
 
     // The mark of the running copy. A second full copy (OneInstance off) leaves the mark to
     // the first, which keeps receiving what later copies hand over.

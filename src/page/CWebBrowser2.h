@@ -66,6 +66,14 @@ public:
     };
     virtual void setContentSwitches(const ContentSwitches& switches) = 0;
     virtual void saveAs(const QString& path) = 0;
+    // The forms a page is saved in: the page with its resources in "<name>_files" beside it
+    // (references rewritten to point there), the page's HTML alone, or a one-file web archive.
+    enum class SaveForm { Complete, HtmlOnly, Archive };
+    // Saves the page as it is now into `path`; `done` hears whether the file was written
+    // (never after the browser is gone).
+    virtual void savePage(const QString& path, SaveForm form, std::function<void(bool)> done) = 0;
+    // Fetches `address` through the engine's own download into the file `path`.
+    virtual void fetchTo(const QString& address, const QString& path, std::function<void(bool)> done) = 0;
     // Prints the page; the printer must live until the engine is done with it.
     virtual void print(QPrinter* printer) = 0;
     // Runs a script on the document, apart from the page's own scripts; the result arrives

@@ -2,6 +2,7 @@
 
 #include "downloads/DownloadList.h"
 #include "downloads/DownloadNames.h"
+#include "page/WebEngineBrowserSaves.h"
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
@@ -54,6 +55,9 @@ void EngineDownloads::take(QWebEngineDownloadRequest* request)
 {
     if (fetchers_.remove(request->page()))
         request->page()->deleteLater();
+    // A page save or a fetch of the page tools already knows where its file goes.
+    if (EngineSaves::startedByProgram(request))
+        return;
     if (handOver(request))
         return;
     QString dir = folder();

@@ -80,10 +80,22 @@ frame::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
          {}},
         {cmd::SaveAs,
          [v, h] {
+             // The engine's three forms of a saved page, starting in the save folder.
              const QPointer<CParavelView> self(v);  // the dialog may outlive the window
-             const auto path = h.prompter.askSaveFile(pageText(kSaveAs), v->pageWindow()->pageTitle() + ".html");
-             if (path && self)
-                 v->browser()->saveAs(*path);
+             const QStringList types = {pageText(kSaveComplete), pageText(kSaveHtmlOnly), pageText(kSaveArchive)};
+             const auto chosen = h.prompter.askSaveFileOfType(
+                 pageText(kSaveAs), h.store.values().defaultDir + fileNameFor(v->pageWindow()->pageTitle()) + ".htm", types);
+             if (!chosen || !self)
+                 return;
+             const auto form = chosen->type == 2   ? CWebBrowser2::SaveForm::Archive
+                               : chosen->type == 1 ? CWebBrowser2::SaveForm::HtmlOnly
+                                                   : CWebBrowser2::SaveForm::Complete;
+             const QString path = chosen->path;
+             h.status.showMessage(pageText(kSavingTo).arg(path));
+             StatusSink* status = &h.status;
+             v->browser()->savePage(path, form, [status, path](bool written) {
+                 status->showMessage(pageText(written ? kSavedFile : kSaveFailed).arg(path));
+             });
          },
          {}},
     };

@@ -4,6 +4,7 @@
 
 #include "page/ExternalObject.h"
 #include "page/ViewRules.h"
+#include "page/WebEngineBrowserSaves.h"
 
 #include <QEvent>
 #include <QFile>
@@ -383,6 +384,19 @@ void WebEngineBrowser::setContentSwitches(const ContentSwitches& s)
 void WebEngineBrowser::saveAs(const QString& path)
 {
     page_->save(path, QWebEngineDownloadRequest::SingleHtmlSaveFormat);
+}
+
+void WebEngineBrowser::savePage(const QString& path, SaveForm form, std::function<void(bool)> done)
+{
+    const auto format = form == SaveForm::Complete  ? QWebEngineDownloadRequest::CompleteHtmlSaveFormat
+                        : form == SaveForm::Archive ? QWebEngineDownloadRequest::MimeHtmlSaveFormat
+                                                    : QWebEngineDownloadRequest::SingleHtmlSaveFormat;
+    EngineSaves::savePage(page_->profile(), page_, path, format, this, std::move(done));
+}
+
+void WebEngineBrowser::fetchTo(const QString& address, const QString& path, std::function<void(bool)> done)
+{
+    EngineSaves::fetchTo(page_->profile(), address, path, this, std::move(done));
 }
 
 void WebEngineBrowser::print(QPrinter* printer)

@@ -21,6 +21,16 @@ std::optional<QString> DialogPrompter::askSaveFile(const QString& title, const Q
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
+std::optional<Prompter::SaveChoice> DialogPrompter::askSaveFileOfType(const QString& title, const QString& suggested,
+                                                                      const QStringList& types)
+{
+    QString chosen = types.value(0);
+    const QString path = QFileDialog::getSaveFileName(parent_, title, suggested, types.join(QStringLiteral(";;")), &chosen);
+    if (path.isEmpty())
+        return std::nullopt;
+    return SaveChoice{path, std::max(0, int(types.indexOf(chosen)))};
+}
+
 std::optional<QString> DialogPrompter::askOpenFile(const QString& title, const QString& folder, const QString& filter)
 {
     const QString path = QFileDialog::getOpenFileName(parent_, title, folder, filter);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPointer>
 #include <QCheckBox>
@@ -16,6 +17,22 @@
 #include <QPushButton>
 
 namespace ui {
+
+std::optional<Prompter::SaveChoice> Prompter::askSaveFileOfType(const QString& title, const QString& suggested,
+                                                                const QStringList& types)
+{
+    const auto path = askSaveFile(title, suggested);
+    if (!path)
+        return std::nullopt;
+    const QString extension = QStringLiteral("*.") + QFileInfo(*path).suffix().toLower();
+    for (int i = 0; i < types.size(); ++i) {
+        const QString& type = types[i];
+        const QString patterns = type.mid(type.lastIndexOf('(') + 1).chopped(1);
+        if (patterns.split(' ', Qt::SkipEmptyParts).contains(extension))
+            return SaveChoice{*path, i};
+    }
+    return SaveChoice{*path, 0};
+}
 
 namespace {
 

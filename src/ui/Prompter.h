@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -62,6 +63,15 @@ public:
     // A file to write or to read; nothing when cancelled.
     virtual std::optional<QString> askSaveFile(const QString& title, const QString& suggested) = 0;
     virtual std::optional<QString> askOpenFile(const QString& title, const QString& folder, const QString& filter) = 0;
+    // A file to write in one of several types ("Name (*.a *.b)"): the path and the index of the
+    // type chosen. Without a choice of its own, the type is the first whose patterns match
+    // the file's extension (else the first).
+    struct SaveChoice {
+        QString path;
+        int type = 0;
+    };
+    virtual std::optional<SaveChoice> askSaveFileOfType(const QString& title, const QString& suggested,
+                                                        const QStringList& types);
     // A colour, starting from `initial`; nothing when cancelled.
     virtual std::optional<QColor> askColor(const QColor& initial) = 0;
     // The printer's page set-up, and the print dialog before printing: true on OK, the
@@ -86,6 +96,8 @@ public:
     bool runDialog(QDialog& dialog) override;
     std::optional<QString> askSaveFile(const QString& title, const QString& suggested) override;
     std::optional<QString> askOpenFile(const QString& title, const QString& folder, const QString& filter) override;
+    std::optional<SaveChoice> askSaveFileOfType(const QString& title, const QString& suggested,
+                                                const QStringList& types) override;
     std::optional<QColor> askColor(const QColor& initial) override;
     bool askPageSetup(QPrinter& printer) override;
     bool askPrint(QPrinter& printer) override;

@@ -35,6 +35,7 @@
 #include "frame/FrameEvents.h"
 #include "ui/Prompter.h"
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QPointer>
 #include <QStatusBar>
@@ -1414,11 +1415,14 @@ TEST_F(PageWindowsTest, SavePrintAndPageSetupAskThroughThePrompter)
     frame->runCommand(cmd::Print);
     frame->runCommand(cmd::PageSetup);
     EXPECT_TRUE(b->commands.isEmpty()) << "all three cancelled";
-    prompter.files = {QString("/tmp/page.html")};
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("page.mht");
+    prompter.files = {saved};
     prompter.printerAnswers = {true};
     frame->runCommand(cmd::SaveAs);
     frame->runCommand(cmd::Print);
-    EXPECT_EQ(b->commands, (QStringList{"save /tmp/page.html", "print"}));
+    // The archive form, chosen by the file's type.
+    EXPECT_EQ(b->commands, (QStringList{"savePage 2 " + saved, "print"}));
     EXPECT_EQ(prompter.asked.mid(prompter.asked.size() - 5),
               (QStringList{"Save As", "print", "page setup", "Save As", "print"}));
 }

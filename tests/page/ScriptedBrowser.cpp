@@ -1,5 +1,7 @@
 #include "page/ScriptedBrowser.h"
 
+#include <QFile>
+
 namespace page {
 
 ScriptedBrowser::ScriptedBrowser(QObject* parent) : CWebBrowser2(parent), widget_(new PageSurface) {}
@@ -17,11 +19,31 @@ void ScriptedBrowser::navigate(const QString& url)
         playLoad(url, url);
 }
 
+void ScriptedBrowser::savePage(const QString& path, SaveForm form, std::function<void(bool)> done)
+{
+    commands << QStringLiteral("savePage %1 %2").arg(int(form)).arg(path);
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(savedContent) == savedContent.size();
+    file.close();
+    if (done)
+        done(written);
+}
+
+void ScriptedBrowser::fetchTo(const QString& address, const QString& path, std::function<void(bool)> done)
+{
+    commands << QStringLiteral("fetch %1 %2").arg(address, path);
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(address.toUtf8()) >= 0;
+    file.close();
+    if (done)
+        done(written);
+}
+
 void ScriptedBrowser::runScript(const QString& source, std::function<void(const QVariant&)> done)
 {
     scripts << source;
     if (done)
-        done(QVariant());
+        done(scriptAnswer ? scriptAnswer(source) : QVariant());
 }
 
 bool ScriptedBrowser::playBeforeNavigate(const QString& url, bool hasPostData)

@@ -49,7 +49,12 @@ public:
     void setContentSwitches(const ContentSwitches& s) override { switches = s; }
     ContentSwitches switches;
     QStringList scripts;  // sources given to runScript
+    std::function<QVariant(const QString&)> scriptAnswer;  // what a script gives back (none when empty)
     void saveAs(const QString& path) override { commands << "save " + path; }
+    // Writes `savedContent` into the file, as the engine would, and says so at once.
+    void savePage(const QString& path, SaveForm form, std::function<void(bool)> done) override;
+    void fetchTo(const QString& address, const QString& path, std::function<void(bool)> done) override;
+    QByteArray savedContent = "<html><body>page</body></html>";
     void print(QPrinter*) override { commands << "print"; }
     void runScript(const QString& source, std::function<void(const QVariant&)> done) override;
     QStringList backTitles() const override { return back; }
