@@ -32,6 +32,7 @@ public:
                  ToolPageAccess::BrowserFactory browsers);
 
     tools::PageSaver* saver() const { return saver_; }
+    tools::ToolPages& pageAccess() { return access_; }
     tools::LinksList* linksList() const { return links_; }
     tools::TextCollector* collector() const { return collector_; }
     tools::FormFiller* forms() const { return forms_; }
