@@ -154,3 +154,17 @@ TEST_F(ProxyProgramTest, APagesAddProxyAddsNothingUntilTheUserSaysYes)
     EXPECT_TRUE(file.contains("p1=http://accepted.test/?u=%s"));
     EXPECT_FALSE(file.contains("declined")) << "nothing without a yes";
 }
+
+TEST_F(ProxyProgramTest, AnOpenAddProxyQuestionLeavesTheOtherPagesWorking)
+{
+    server.page("/flood.html", titled("Flood", "<script>for (var i = 0; i < 200; ++i)"
+                                               " window.external.addProxy('P' + i, 'p' + i + '.test:80', 3, 0);"
+                                               "fetch('/flooded');</script>"));
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/flood.html")}));
+    ASSERT_TRUE(waitUntil([&] { return server.requested.contains("/flooded"); }));
+    // One question is open over the flooding page; a new window still gets its page.
+    key("ctrl+n");
+    ASSERT_TRUE(waitUntil([&] { return pages().size() == 2; })) << pages().size();
+    ASSERT_TRUE(quit());
+    EXPECT_FALSE(readFile(ini()).contains("p0.test")) << "nothing without a yes";
+}
