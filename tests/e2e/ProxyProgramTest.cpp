@@ -128,9 +128,11 @@ TEST_F(ProxyProgramTest, AWindowUsingAWebProxyOpensTypedAddressesThroughIt)
 TEST_F(ProxyProgramTest, APagesAddProxyAddsNothingUntilTheUserSaysYes)
 {
     const auto asking = [](const char* name, const char* signal) {
-        return titled("Asking", QByteArray("<script>window.external.addProxy('") + name +
+        // Asked once the page has loaded and settled, so that the question keeps the focus.
+        return titled("Asking", QByteArray("<script>onload = function () { setTimeout(function () {"
+                                           "window.external.addProxy('") + name +
                                     "', 'http://' + '" + name + "'.toLowerCase() + '.test/?u=%s', 4, 1);"
-                                    "fetch('" + signal + "');</script>");
+                                    "fetch('" + signal + "'); }, 300); };</script>");
     };
     server.page("/no.html", asking("Declined", "/asked-no"));
     server.page("/yes.html", asking("Accepted", "/asked-yes"));
