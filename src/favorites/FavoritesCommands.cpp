@@ -28,7 +28,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace favorites {
 
@@ -177,10 +179,17 @@ void FavoritesCommands::addFavoriteFromPage(page::CParavelView& view, const QStr
 {
     if (!isBookmarkAddress(url))
         return;
-    const QString text = favText(kPageOffersFavorite).arg(title.isEmpty() ? url : title, url);
-    const auto answer = view.askForPage({ui::PageQuestion::Question, origin, text, {}, false});
-    if (answer && answer->accepted)
-        addFavorite(url, title, places_.root());
+    // Asked after the page's call has returned: a question that waited inside the engine's
+    // call would hold up the engine's work for every page, new windows included.
+    const QPointer<page::CParavelView> asking(&view);
+    QTimer::singleShot(0, this, [this, asking, url, title, origin] {
+        if (!asking)
+            return;
+        const QString text = favText(kPageOffersFavorite).arg(title.isEmpty() ? url : title, url);
+        const auto answer = asking->askForPage({ui::PageQuestion::Question, origin, text, {}, false});
+        if (answer && answer->accepted)
+            addFavorite(url, title, places_.root());
+    });
 }
 
 void FavoritesCommands::importFavorites()

@@ -307,23 +307,23 @@ TEST_F(FavoritesCommandsTest, APageAsksToAddAFavoriteAndOnlyOkWritesIt)
     auto& pages = static_cast<frame::PageWindowList&>(*frame()->pageWindows());
     page::CParavelView& view = *pages.activeWindow()->view();
 
-    // The page's question first: No, and nothing more happens.
+    // The page's question first (once the page's call has returned): No, and nothing more.
     prompter.pageAnswers.push_back({false, {}, false});
     pages.support().externalCall(view, "addFavorite", {"http://127.0.0.1/offer", "Offer"}, "http://127.0.0.1");
-    EXPECT_EQ(prompter.pageAsked.size(), 1);
+    ASSERT_TRUE(runEventsUntil([&] { return prompter.pageAsked.size() == 1; }));
     EXPECT_TRUE(prompter.pageAsked[0].startsWith("http://127.0.0.1: ")) << prompter.pageAsked[0].toStdString();
     EXPECT_TRUE(prompter.dialogsShown.isEmpty());
     // OK there opens the Add dialog; Cancel in it writes nothing.
     pages.support().externalCall(view, "addFavorite", {"http://127.0.0.1/offer", "Offer"}, "http://127.0.0.1");
-    EXPECT_EQ(prompter.dialogsShown.size(), 1);
+    ASSERT_TRUE(runEventsUntil([&] { return prompter.dialogsShown.size() == 1; }));
     EXPECT_FALSE(QFileInfo::exists(fav("Offer.url")));
 
+    // A script address is never offered; the next call, OK twice, writes the file.
     pages.support().externalCall(view, "addFavorite", {"javascript:alert(1)", "Script"}, "http://127.0.0.1");
-    EXPECT_EQ(prompter.pageAsked.size(), 2) << "a script address is never offered";
-
     prompter.dialogAnswers.push_back([](QDialog&) { return true; });
     pages.support().externalCall(view, "AddFavorite", {"http://127.0.0.1/offer", "Offer"}, "http://127.0.0.1");
-    EXPECT_TRUE(QFileInfo::exists(fav("Offer.url")));
+    ASSERT_TRUE(runEventsUntil([&] { return QFileInfo::exists(fav("Offer.url")); }));
+    EXPECT_EQ(prompter.pageAsked.size(), 3) << "the script address was asked about";
 }
 
 TEST_F(FavoritesCommandsTest, ImportAndExportGoThroughTheFileQuestions)
