@@ -200,8 +200,8 @@ bool Application::start(const CommandLine& line)
     store_->writeRunning(true);
 
     IdleHook::Hooks hooks;
-    hooks.favoritesRebuildState = [this] { return frame_ ? frame_->favoritesRebuildState : -1; };
-    hooks.resetFavoritesRebuildState = [this] { frame_->favoritesRebuildState = 0; };
+    hooks.favoritesRebuildState = [this] { return frame_ ? frame_->favoritesRebuildState() : -1; };
+    hooks.resetFavoritesRebuildState = [this] { frame_->setFavoritesRebuildState(0); };
     hooks.postFavoritesRebuild = [this] { frame_->post(frame::WM_REBUILD_FAVORITES_MENU); };
     hooks.utilityCount = [this] { return store_->values().utilities.size(); };
     hooks.startsWithProgram = [this](size_t i) { return store_->values().utilities[i].startWithProgram; };

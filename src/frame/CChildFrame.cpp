@@ -25,6 +25,12 @@ CChildFrame* CChildFrame::of(const page::CParavelView* view)
     return view ? static_cast<CChildFrame*>(view->pageWindow()) : nullptr;
 }
 
+QString CChildFrame::address() const
+{
+    const QString location = view_->browser()->locationUrl();
+    return location.isEmpty() ? view_->currentAddress() : location;
+}
+
 bool CChildFrame::frameVisible() const
 {
     return window()->isVisible();

@@ -23,6 +23,9 @@ public:
 
     page::CParavelView* view() const { return view_; }
     void setView(page::CParavelView* view);
+    // The address the page is at: the browser's location, or the address it was asked to
+    // open while it has none yet.
+    QString address() const;
 
     // page::PageWindow
     bool locked() const override { return locked_; }

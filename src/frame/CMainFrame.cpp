@@ -1,63 +1,35 @@
 #include "frame/CMainFrame.h"
 
 #include "command/CommandIds.h"
+#include "command/ToolButtonTable.h"
 #include "frame/CStatusBarWithProgress.h"
 #include "frame/FrameBars.h"
-#include "frame/FrameMenus.h"
 #include "frame/FrameCaption.h"
-#include "frame/FrameGeometry.h"
+#include "frame/FrameCommands.h"
+#include "frame/FrameHiding.h"
+#include "frame/FrameMenus.h"
+#include "frame/FrameOpening.h"
+#include "frame/FramePlacement.h"
 #include "frame/WindowArrangement.h"
-#include "command/ToolButtonTable.h"
-#include "platform/InternetShortcut.h"
-#include "platform/GlobalHotKey.h"
 #include "platform/Shell.h"
-#include "platform/WindowManager.h"
-#include "platform/instance/HandoverBlock.h"
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
-#include <QFileInfo>
-#include <QHostInfo>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QNetworkProxy>
-#include <QScreen>
-#include <QStatusBar>
-#include <QSystemTrayIcon>
-#include <QToolBar>
 
 namespace frame {
-
-
-namespace {
-
-// The bars full screen hides and brings back.
-const int kFullScreenBars[] = {cmd::LinksBar, cmd::FavoritesBar, cmd::ExternalToolBar, cmd::AddressBar,
-                               cmd::StatusBar};
-
-}  // namespace
 
 CMainFrame::CMainFrame(Services services, QWidget* parent)
     : QMainWindow(parent),
       store_(services.store),
       prompter_(services.prompter),
       shell_(services.shell),
-      handover_(services.handover),
-      router_(commands_),
-      opener_({[this](const QString& program) { shell_.open(program); },
-               [this](const QString& address) {
-                   // The pages of a batch keep its order, each after the one before, as the
-                   // pages of a resumed session do, whatever NextTab says.
-                   if (pages_)
-                       pages_->setNextTabSuspended(true);
-                   openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, address, nullptr, false});
-                   if (pages_)
-                       pages_->setNextTabSuspended(false);
-               }})
+      router_(commands_)
 {
     setWindowTitle(QApplication::applicationName());
     setAcceptDrops(true);
@@ -69,72 +41,23 @@ CMainFrame::CMainFrame(Services services, QWidget* parent)
     new FrameCaption(this, mdi_);
 
     setStatusBar(new CStatusBarWithProgress);
-    registerCommands();
+    hiding_ = new FrameHiding(*this, store_, prompter_, pages_);
+    opening_ = new FrameOpening({store_, shell_, services.handover, *hiding_, pages_}, this);
+
+    commands_.add(frameCommands(*this, store_, prompter_));
+    store_.watch(&settings::Settings::winButtons, this,
+                 [this] { bars_->showSystemButtons(store_.values().winButtons); });
     menus_ = new FrameMenus(router_, this, this);
     bars_ = new FrameBars(this, router_, this);
     bars_->create(menus_->menuBar(), store_.values(), toolBarOrder(store_.readToolBarButtons()));
+    placement_ = std::make_unique<FramePlacement>(*this, store_, *bars_, pages_);
 
     connect(&animationTimer_, &QTimer::timeout, this, &CMainFrame::animationTick);
     animationTimer_.start(250);
     connect(&uiTimer_, &QTimer::timeout, this, &CMainFrame::uiTick);
-    connect(&openTimer_, &QTimer::timeout, this, &CMainFrame::openTick);
-    hostName_ = QHostInfo::localHostName();
-
-    hotKey_ = new platform::GlobalHotKey(this);
-    connect(hotKey_, &platform::GlobalHotKey::pressed, this, &CMainFrame::onBossKey);
-    hotKey_->registerKey();
 }
 
 CMainFrame::~CMainFrame() = default;
-
-void CMainFrame::registerCommands()
-{
-    auto toggleBand = [this](int id) -> Command {
-        return {id, [this, id] { bars_->setBandVisible(id, !bars_->isBandVisible(id)); },
-                [this, id] { return CommandState{true, bars_ && bars_->isBandVisible(id)}; }};
-    };
-    std::vector<Command> table = {
-        {cmd::Exit, [this] { close(); }, {}},
-        {cmd::FullScreen,
-         [this] {
-             if (fullScreen_.active)
-                 leaveFullScreen(true);
-             else
-                 enterFullScreen();
-         },
-         [this] { return CommandState{true, store_.values().fullScreen}; }},
-        {cmd::Hidden, [this] { hideForBossKey(); }, {}},
-        {cmd::StopOpenWindows, [this] {
-             opener_.clear();
-             openTimer_.stop();
-         },
-         {}},
-        {cmd::Cascade, [this] { arrangement_->cascade(); }, {}},
-        {cmd::TileHorizontal, [this] { arrangement_->tile(true); }, {}},
-        {cmd::TileVertical, [this] { arrangement_->tile(false); }, {}},
-        {cmd::NoScrollText,
-         [this] { store_.toggle(&settings::Settings::disScrollText); },
-         [this] { return CommandState{true, store_.values().disScrollText}; }},
-        {cmd::About,
-         [this] { prompter_.inform(QString::fromUtf8(settings::kVersionText)); }, {}},
-    };
-    for (int id : {cmd::ToolBar, cmd::AddressBar, cmd::LinksBar, cmd::FavoritesBar, cmd::ExternalToolBar,
-                   cmd::TabBand, cmd::StatusBar})
-        table.push_back(toggleBand(id));
-    for (int i = 0; i < 6; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        table.push_back({cmd::SystemButtonFirst + i,
-                         [this, k] {
-                             auto flags = store_.values().winButtons;
-                             flags[k] = !flags[k];
-                             store_.set(&settings::Settings::winButtons, flags);
-                         },
-                         [this, k] { return CommandState{true, store_.values().winButtons[k]}; }});
-    }
-    commands_.add(std::move(table));
-    store_.watch(&settings::Settings::winButtons, this,
-                 [this] { bars_->showSystemButtons(store_.values().winButtons); });
-}
 
 bool CMainFrame::addCommandTable(const CommandTable* table)
 {
@@ -149,55 +72,23 @@ bool CMainFrame::addCommandTable(const CommandTable* table)
     return false;
 }
 
-void CMainFrame::showAtStart()
-{
-    const settings::Settings& v = store_.values();
-    setGeometry(frameStartRect(QRect(v.left, v.top, v.width, v.height), availableArea()));
-    if (v.zoomed)
-        showMaximisedFrame();
-    else
-        show();
-}
+void CMainFrame::showAtStart() { placement_->showAtStart(); }
+bool CMainFrame::frameMaximised() const { return placement_->maximised(); }
+void CMainFrame::enterFullScreen() { placement_->enterFullScreen(); }
+void CMainFrame::startInFullScreen() { placement_->startInFullScreen(); }
+void CMainFrame::leaveFullScreen(bool clearFlag) { placement_->leaveFullScreen(clearFlag); }
+bool CMainFrame::inFullScreen() const { return placement_->inFullScreen(); }
 
-QRect CMainFrame::availableArea() const
-{
-    return screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-}
+void CMainFrame::hideForBossKey() { hiding_->hideForBossKey(); }
+void CMainFrame::onBossKey() { hiding_->onBossKey(); }
+bool CMainFrame::hiddenByBossKey() const { return hiding_->hiddenByBossKey(); }
 
-void CMainFrame::showMaximisedFrame()
-{
-    showMaximized();
-    // Without a window manager nobody sizes a maximised window, and the window system may
-    // report it as normal again: the frame covers the free area itself and remembers that
-    // it is maximised (its own rectangle stays the stored one).
-    coversArea_ = !platform::windowManagerRuns();
-    if (coversArea_)
-        setGeometry(availableArea());
-}
-
-bool CMainFrame::frameMaximised() const
-{
-    return isMaximized() || (coversArea_ && !isMinimized() && !fullScreen_.active);
-}
-
-void CMainFrame::openPageWindow(const OpenRequest& request)
-{
-    if (pages_)
-        pages_->open(request);
-}
-
-void CMainFrame::queueOpen(const QStringList& items)
-{
-    opener_.enqueue(items);
-    if (!opener_.empty() && !openTimer_.isActive())
-        openTimer_.start(SequentialOpener::tickMs(store_.values().interval));
-}
-
-void CMainFrame::openTick()
-{
-    if (!opener_.tick(store_.values().interval))
-        openTimer_.stop();
-}
+void CMainFrame::openPageWindow(const OpenRequest& request) { opening_->open(request); }
+void CMainFrame::queueOpen(const QStringList& items) { opening_->queue(items); }
+int CMainFrame::pendingOpenCount() const { return opening_->pendingCount(); }
+int CMainFrame::openTimerPeriod() const { return opening_->timerPeriod(); }
+void CMainFrame::stopOpening() { opening_->stopQueue(); }
+void CMainFrame::openDroppedFiles(const QStringList& paths, bool ctrlHeld) { opening_->openDropped(paths, ctrlHeld); }
 
 void CMainFrame::post(FrameMessage message, const QVariant& param)
 {
@@ -210,9 +101,9 @@ bool CMainFrame::event(QEvent* e)
         return QMainWindow::event(e);
     auto* fe = static_cast<FrameEvent*>(e);
     switch (fe->message()) {
-    case WM_OPEN_HANDOVER: openHandover(); break;
+    case WM_OPEN_HANDOVER: opening_->openHandover(); break;
     case WM_FINISH_STARTUP: finishStartup(); break;
-    case WM_TRAY_NOTIFY: trayActivated(); break;
+    case WM_TRAY_NOTIFY: hiding_->trayActivated(); break;
     case WM_REBUILD_FAVORITES_MENU: emit favoritesRebuildDue(); break;
     default:
         if (pages_)
@@ -269,50 +160,16 @@ QByteArray CMainFrame::answerInstanceRequest(const QByteArray& request)
     if (request == "MODAL")
         return QApplication::activeModalWidget() ? "1" : "0";
     if (request == "HANDOVER") {
-        openHandover();
+        opening_->openHandover();
         return "OK";
     }
     if (request == "ACTIVATE") {
-        if (hiddenMark_)
-            onBossKey();  // without a global hot key, starting the program again brings it back
-        else if (isMinimized() && !tray_)
-            showRestored();
+        hiding_->bringBackForAnotherStart();
         raise();
         activateWindow();
         return "OK";
     }
     return "?";
-}
-
-void CMainFrame::openHandover()
-{
-    // No block, or an empty one: a request that hands nothing over opens nothing.
-    QByteArray text;
-    if (!handover_.take(&text) || text.trimmed().isEmpty())
-        return;
-    if (store_.values().sysTray && isHidden() && tray_) {
-        removeTray();
-        showRestored();
-    }
-    const QString target = platform::resolveShortcut(QString::fromUtf8(text), false);
-    openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, target, nullptr, true});
-}
-
-void CMainFrame::openDroppedFiles(const QStringList& paths, bool ctrlHeld)
-{
-    bool first = true;
-    for (QString path : paths) {
-        if (path.right(4).toLower() == QLatin1String(".url"))
-            path = platform::resolveShortcut(path, true);
-        else if (path.endsWith(QLatin1String(".lnk")) && QFileInfo(path).isSymLink())
-            path = QFileInfo(path).symLinkTarget();
-        if (first && !ctrlHeld && pages_ && pages_->hasActive() && pages_->loadInActive(path)) {
-            first = false;
-            continue;
-        }
-        first = false;
-        openPageWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, path, nullptr, false});
-    }
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* e)
@@ -330,175 +187,14 @@ void CMainFrame::dropEvent(QDropEvent* e)
     e->acceptProposedAction();
 }
 
-void CMainFrame::enterFullScreen()
-{
-    if (pages_ && pages_->hasActive())
-        goFullScreen();
-}
-
-void CMainFrame::startInFullScreen()
-{
-    goFullScreen();
-}
-
-void CMainFrame::goFullScreen()
-{
-    if (fullScreen_.active)
-        return;
-    fullScreen_.bars.clear();
-    for (int id : kFullScreenBars) {
-        fullScreen_.bars.append({id, bars_->isBandVisible(id)});
-        bars_->setBandVisible(id, false);
-    }
-    fullScreen_.geometry = normalGeometry();
-    fullScreen_.wasMaximised = frameMaximised();
-    fullScreen_.childWasMaximised = -1;
-    if (pages_ && pages_->hasActive()) {
-        fullScreen_.childWasMaximised = pages_->activeIsMaximised() ? 1 : 0;
-        pages_->setActiveMaximised(true);
-    }
-    // Without a window manager nobody resizes a full-screen window: cover the screen first
-    // (a geometry set afterwards would end the full-screen state).
-    if (QScreen* s = screen())
-        setGeometry(s->geometry());
-    showFullScreen();
-    fullScreen_.active = true;
-    store_.values().fullScreen = true;
-}
-
-void CMainFrame::leaveFullScreen(bool clearFlag)
-{
-    if (!fullScreen_.active)
-        return;
-    if (fullScreen_.wasMaximised) {
-        showMaximisedFrame();
-    } else {
-        coversArea_ = false;
-        showNormal();
-    }
-    for (const auto& [id, visible] : fullScreen_.bars)
-        bars_->setBandVisible(id, visible);
-    if (!fullScreen_.wasMaximised && fullScreen_.geometry.isValid())
-        setGeometry(fullScreen_.geometry);
-    if (pages_ && fullScreen_.childWasMaximised >= 0)
-        pages_->setActiveMaximised(fullScreen_.childWasMaximised == 1);
-    fullScreen_.active = false;
-    if (clearFlag)
-        store_.values().fullScreen = false;
-}
-
-bool CMainFrame::passwordGate()
-{
-    if (!pages_ || !pages_->activeIsProtected())
-        return true;
-    const auto password = prompter_.askPassword(frameText(kInputPassword));
-    if (!password)
-        return false;
-    if (!pages_->letInActive(*password)) {
-        prompter_.inform(frameText(kPasswordIncorrect));
-        return false;
-    }
-    letIn_ = true;
-    return true;
-}
-
-void CMainFrame::hideForBossKey()
-{
-    if (!isVisible())
-        return;
-    hide();
-    hotKey_->registerKey();
-    hiddenMark_ = true;
-}
-
-void CMainFrame::onBossKey()
-{
-    if (!hiddenMark_) {
-        hideForBossKey();
-        return;
-    }
-    showMinimized();
-    raise();
-    if (passwordGate()) {
-        hiddenMark_ = false;
-        showRestored();
-        activateWindow();
-    }
-}
-
 void CMainFrame::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange)
         return;
     const auto old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
-    if (isMinimized() == bool(old & Qt::WindowMinimized))
-        return;
-    if (isMinimized() && store_.values().sysTray)
-        QTimer::singleShot(0, this, &CMainFrame::minimiseToTray);
-    // The window system reports the frame's own state changes again a little later; the
-    // password question is decided once, on the state the frame settles in.
-    if (!stateCheckPending_) {
-        stateCheckPending_ = true;
-        QTimer::singleShot(0, this, &CMainFrame::checkRestore);
-    }
-}
-
-void CMainFrame::checkRestore()
-{
-    stateCheckPending_ = false;
-    if (isMinimized()) {
-        letIn_ = false;
-        return;
-    }
-    // Restoring a frame whose active page window is protected needs its password, once: the
-    // boss key and the tray icon have asked already when they restore it.
-    if (!isVisible() || tray_ || hiddenMark_ || letIn_)
-        return;
-    if (!passwordGate())
-        showMinimized();
-}
-
-void CMainFrame::showRestored()
-{
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-}
-
-void CMainFrame::minimiseToTray()
-{
-    // Without a notification area a hidden frame could never be brought back: it stays
-    // minimised on the task bar instead.
-    if (!QSystemTrayIcon::isSystemTrayAvailable() || !isMinimized())
-        return;
-    tray_ = new QSystemTrayIcon(windowIcon(), this);
-    tray_->setToolTip(QApplication::applicationName());
-    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            post(WM_TRAY_NOTIFY);
-    });
-    tray_->show();
-    hide();
-}
-
-void CMainFrame::trayActivated()
-{
-    show();
-    raise();
-    if (passwordGate()) {
-        removeTray();
-        showRestored();
-        activateWindow();
-    }
-}
-
-void CMainFrame::removeTray()
-{
-    if (tray_) {
-        tray_->hide();
-        tray_->deleteLater();
-        tray_ = nullptr;
-    }
+    if (isMinimized() != bool(old & Qt::WindowMinimized))
+        hiding_->minimisedChanged();
 }
 
 bool CMainFrame::proxyInForce() const
@@ -525,7 +221,7 @@ bool CMainFrame::closeSequence(bool ask)
 {
     if (closed_)
         return true;
-    hotKey_->unregisterKey();
+    hiding_->releaseHotKey();
     settings::Settings& v = store_.values();
     if (ask && pages_ && pages_->count() > 0 && v.confirmExit &&
         !prompter_.askYesNo(frameText(kExitQuestion)))
@@ -534,19 +230,13 @@ bool CMainFrame::closeSequence(bool ask)
     emit closingDown();
     uiTimer_.stop();
     animationTimer_.stop();
-    openTimer_.stop();
-    removeTray();
+    opening_->stopQueue();
+    hiding_->removeTray();
     if (v.fullScreen)
         leaveFullScreen(false);
 
     settings::CloseState state;
-    state.show = frameMaximised() ? settings::CloseState::Maximised
-                               : isMinimized() ? settings::CloseState::Minimised : settings::CloseState::Normal;
-    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
-    state.top = r.top();
-    state.left = r.left();
-    state.width = r.width();
-    state.height = r.height();
+    placement_->fillCloseState(state);
     state.proxyInForce = proxyInForce();
     state.bands = bars_->currentBands();
     state.statusBarVisible = bars_->isBandVisible(cmd::StatusBar);

@@ -4,18 +4,15 @@
 #include "frame/FrameTexts.h"
 #include "frame/FrameEvents.h"
 #include "frame/PageWindows.h"
-#include "frame/SequentialOpener.h"
 #include "frame/UiRefreshCycle.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 class QMdiArea;
-namespace platform {
-class GlobalHotKey;
-}
-class QSystemTrayIcon;
 
 namespace platform {
 class HandoverBlock;
@@ -31,12 +28,16 @@ class Prompter;
 namespace frame {
 
 class FrameBars;
+class FrameHiding;
 class FrameMenus;
+class FrameOpening;
+class FramePlacement;
 class WindowArrangement;
 
-// The single top-level window: the bars, the client area of page windows, the frame-wide
-// timers, full screen, the notification-area icon, the boss key and the close sequence that
-// saves the settings.
+// The single top-level window: it builds the bars, the menus and the client area of page
+// windows, runs the frame-wide timers and its private messages, and closes with the save of
+// the settings. Its place on screen, hiding and the pages handed to it from outside are
+// each a helper's job.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -77,9 +78,10 @@ public:
     void openPageWindow(const OpenRequest& request);
     // Queues addresses or program paths for the sequential-open timer.
     void queueOpen(const QStringList& items);
-    int pendingOpenCount() const { return opener_.size(); }
+    int pendingOpenCount() const;
     // Milliseconds between the ticks of the sequential-open timer; -1 while it is stopped.
-    int openTimerPeriod() const { return openTimer_.isActive() ? openTimer_.interval() : -1; }
+    int openTimerPeriod() const;
+    void stopOpening();
 
     // Posts one of the frame's private messages to itself.
     void post(FrameMessage message, const QVariant& param = {});
@@ -93,12 +95,12 @@ public:
     void enterFullScreen();
     void startInFullScreen();
     void leaveFullScreen(bool clearFlag);
-    bool inFullScreen() const { return fullScreen_.active; }
+    bool inFullScreen() const;
 
     // The boss key: "H&idden" and the hot key.
     void hideForBossKey();
     void onBossKey();
-    bool hiddenByBossKey() const { return hiddenMark_; }
+    bool hiddenByBossKey() const;
 
     // Files dropped on the frame, in the order given.
     void openDroppedFiles(const QStringList& paths, bool ctrlHeld);
@@ -111,7 +113,8 @@ public:
     void closeForSessionEnd();
 
     // Read by the idle hook: 0 none, 1 or 2 pending, 3 due now.
-    int favoritesRebuildState = 0;
+    int favoritesRebuildState() const { return favoritesRebuildState_; }
+    void setFavoritesRebuildState(int state) { favoritesRebuildState_ = state; }
     // The list of open pages changed (the refresh cycle writes LastVisit within a cycle).
     void markPagesChanged() { uiCycle_.markPagesChanged(); }
     void uiTick();  // one tick of timer 1530 (public for tests)
@@ -135,28 +138,13 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    void registerCommands();
-    void goFullScreen();
-    void showMaximisedFrame();
-    QRect availableArea() const;
     void finishStartup();
-    void openHandover();
     void animationTick();
-    void openTick();
-    bool passwordGate();
-    void checkRestore();
-    // Back from minimised, hidden or the tray as the frame was before: a maximised frame
-    // stays maximised.
-    void showRestored();
-    void minimiseToTray();
-    void trayActivated();
-    void removeTray();
     bool proxyInForce() const;
 
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
     platform::Shell& shell_;
-    const platform::HandoverBlock& handover_;
     PageWindows* pages_ = nullptr;
 
     CommandTable commands_;
@@ -165,35 +153,18 @@ private:
     FrameBars* bars_ = nullptr;
     QMdiArea* mdi_ = nullptr;
     WindowArrangement* arrangement_ = nullptr;
+    std::unique_ptr<FramePlacement> placement_;
+    FrameHiding* hiding_ = nullptr;
+    FrameOpening* opening_ = nullptr;
 
     QTimer animationTimer_;  // 99
     QTimer uiTimer_;         // 1530
-    QTimer openTimer_;       // 1000
     int animationCounter_ = 0;
     bool busy_ = false;
-    SequentialOpener opener_;
     UiRefreshCycle uiCycle_;
     bool startupFinished_ = false;
     bool closed_ = false;
-    bool hiddenMark_ = false;
-    // The active window's password was given for this restore: the frame's own restore that
-    // follows must not ask again. Cleared when the frame is minimised again.
-    bool letIn_ = false;
-    bool stateCheckPending_ = false;
-    bool coversArea_ = false;  // maximised by the frame itself: no window manager does it
-    QPointer<QSystemTrayIcon> tray_;
-    platform::GlobalHotKey* hotKey_ = nullptr;
-    QString hostName_;
-
-    struct FullScreenState {
-        bool active = false;
-        QRect geometry;
-        bool wasMaximised = false;
-        QList<QPair<int, bool>> bars;  // band id, was visible
-        int childWasMaximised = -1;  // -1: no page window was active
-    } fullScreen_;
+    int favoritesRebuildState_ = 0;
 };
-
-// The fixed texts the frame shows.
 
 }  // namespace frame

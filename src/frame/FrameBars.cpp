@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -182,6 +183,11 @@ void FrameBars::refreshToolBar()
         if (a->data().toInt() > 0)
             showState(a);
     }
+}
+
+void FrameBars::refreshSystemButtonsSoon()
+{
+    QTimer::singleShot(0, this, &FrameBars::refreshSystemButtons);
 }
 
 void FrameBars::refreshSystemButtons()

@@ -48,6 +48,9 @@ public:
     void showSystemButtons(const std::array<bool, 6>& flags);
     // Enables each system button as its command allows (they follow the window count).
     void refreshSystemButtons();
+    // The same once the window set has settled (a closing window is still the active one
+    // until then).
+    void refreshSystemButtonsSoon();
     // Each tool bar button as its command stands: greyed when it can do nothing (or has no
     // handler at all), checked when its toggle is on.
     void refreshToolBar();

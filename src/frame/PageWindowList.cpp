@@ -5,6 +5,8 @@
 #include "frame/CTabBarCtrl.h"
 #include "frame/ClosedWindows.h"
 #include "frame/FrameBars.h"
+#include "frame/PageWindowCloser.h"
+#include "frame/PageWindowOpener.h"
 #include "frame/PageStatusSink.h"
 #include "frame/PageSupport.h"
 #include "frame/TabRules.h"
@@ -22,19 +24,9 @@
 
 namespace frame {
 
-
-namespace {
-
-// Set on a window whose close is posted, so that a second request posts nothing more.
-const char* const kCloseQueued = "paravelCloseQueued";
-
-}  // namespace
-
 QString PageWindowList::addressOf(const CChildFrame* w)
 {
-    const page::CParavelView* v = w->view();
-    const QString location = v->browser()->locationUrl();
-    return location.isEmpty() ? v->currentAddress() : location;
+    return w->address();
 }
 
 PageWindowList::PageWindowList(CMainFrame& frame, settings::SettingsStore& store, ui::Prompter& prompter,
@@ -43,7 +35,6 @@ PageWindowList::PageWindowList(CMainFrame& frame, settings::SettingsStore& store
       frame_(frame),
       store_(store),
       prompter_(prompter),
-      browsers_(std::move(browsers)),
       support_(std::make_unique<PageSupport>(store, std::move(clock))),
       status_(std::make_unique<PageStatusSink>(frame)),
       popups_(std::make_unique<page::PopupGate>(store)),
@@ -52,8 +43,15 @@ PageWindowList::PageWindowList(CMainFrame& frame, settings::SettingsStore& store
       activation_(new WindowActivation(frame, *tabs_, *protection_)),
       closed_(new ClosedWindows(frame, [this](const QString& address) {
           openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, address, nullptr, false});
-      }))
+      })),
+      hosts_({store_, prompter_, *this, *popups_, *status_, *tabs_, *support_}),
+      closer_(new PageWindowCloser({frame, store, prompter, *tabs_, *activation_, *protection_, *closed_, *status_}, this))
 {
+    opener_ = new PageWindowOpener(
+        {frame, store, hosts_, *tabs_, *activation_, *support_, std::move(browsers),
+         [this](CChildFrame* w) { activate(w); },
+         [this](CChildFrame* w) { connect(w, &CChildFrame::closing, closer_, &PageWindowCloser::windowClosing); }},
+        this);
     tabs_->setCloser([this](CChildFrame* w) { closeWindow(w); });
     activation_->setBlankOpener(
         [this] { openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, QString(), nullptr, true}); });
@@ -74,99 +72,25 @@ PageWindowList::~PageWindowList()
 
 // ---- opening -------------------------------------------------------------------------------
 
-CChildFrame* PageWindowList::reusableBlankWindow() const
-{
-    for (CChildFrame* w : windowsInTabOrder()) {
-        const QString address = addressOf(w);
-        const QString shown = address.isEmpty() ? w->windowTitle() : address;
-        if (!w->view()->loading() && shown == QLatin1String("about:blank"))
-            return w;
-    }
-    return nullptr;
-}
-
-CChildFrame* PageWindowList::createWindow(const OpenRequest& request)
-{
-    const settings::Settings& s = store_.values();
-    page::CWebBrowser2* browser = browsers_();
-    if (!browser)
-        return nullptr;
-    auto* window = new CChildFrame(++windowsOpened_, s.nextTab && !nextTabSuspended_);
-    window->setActivateOnCreate(request.activate);
-    auto* view = new page::CParavelView(browser, {store_, prompter_, *this, *popups_, *status_, *tabs_, *support_}, *window);
-    window->setView(view);
-    browser->setZoom(page::zoomForFontIndex(s.defFontSize));
-    activation_->addHidden(window);
-    connect(window, &CChildFrame::closing, this, &PageWindowList::onWindowClosing);
-    if (request.activate)
-        activation_->show(window, true);
-    return window;
-}
-
 CChildFrame* PageWindowList::openWindow(const OpenRequest& request)
 {
-    const settings::Settings& s = store_.values();
-    auto* source = static_cast<page::CParavelView*>(const_cast<void*>(request.source));
-    CChildFrame* target = nullptr;
-    if (request.mode < OpenRequest::FreshAndNavigate) {
-        page::CParavelView* last = source && s.filteBlank ? source->openedLast() : nullptr;
-        // A window the pop-up list has refused is on its way out: never hand it out again.
-        if (last && (last->closing() || last->blocked()))
-            last = nullptr;
-        if (last) {
-            const QString address = last->browser()->locationUrl();
-            const double elapsed = address.isEmpty() ? support_->now() - source->openedLastAt() : 1.0;
-            if (address == QLatin1String("about:blank") || elapsed < 0.25) {
-                target = CChildFrame::of(last);
-                last->startLoading();
-            }
-        }
-        if (!target) {
-            target = reusableBlankWindow();
-            if (target)
-                target->markReused();
-        }
-    }
-    const bool existing = target != nullptr;
-    if (!target && !(target = createWindow(request)))
-        return nullptr;
-    page::CParavelView* view = target->view();
-    if (!existing || !view->justStarted())
-        view->setIdle();
-    if (request.mode != OpenRequest::CreateOrReuse && request.kind == OpenRequest::Address)
-        view->setCurrentAddress(request.address);
+    return opener_->open(request);
+}
 
-    if (existing && (tabs_->tabsAdded() == 0 || request.activate))
-        activate(target);
+void PageWindowList::openBatch(const QStringList& addresses, bool capped)
+{
+    opener_->openBatch(addresses, capped);
+}
 
-    if (request.mode != OpenRequest::CreateOrReuse) {
-        if (request.kind == OpenRequest::HomePage)
-            view->browser()->navigate(support_->homePage());
-        else
-            view->initialNavigation(request.kind == OpenRequest::Address ? 2 : 0, request.address);
-    }
-    return target;
+void PageWindowList::setNextTabSuspended(bool suspended)
+{
+    opener_->setNextTabSuspended(suspended);
 }
 
 page::CParavelView* PageWindowList::openFor(page::CParavelView* source)
 {
     CChildFrame* w = openWindow({OpenRequest::CreateOrReuse, OpenRequest::Blank, QString(), source, false});
     return w ? w->view() : nullptr;
-}
-
-void PageWindowList::openBatch(const QStringList& addresses, bool capped)
-{
-    const int cap = store_.values().maxWins;
-    QStringList batch = addresses;
-    if (capped && cap > 0 && batch.size() > cap)
-        batch = batch.mid(0, cap);
-    if (batch.isEmpty())
-        return;
-    // The batch keeps its order in the tab bar (the queued pages open the same way).
-    nextTabSuspended_ = true;
-    openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, batch.first(), nullptr, false});
-    nextTabSuspended_ = false;
-    frame_.queueOpen(batch.mid(1));
 }
 
 void PageWindowList::addTabFor(page::CParavelView* view)
@@ -180,13 +104,7 @@ void PageWindowList::addTabFor(page::CParavelView* view)
         activate(window);
     frame_.post(WM_TABS_RELAYOUT, 1);
     tabs_->pagesChanged();
-    refreshSystemButtons();
-}
-
-void PageWindowList::refreshSystemButtons()
-{
-    // Once the window set has settled (a closing window is still the active one until then).
-    QTimer::singleShot(0, &frame_, [bars = frame_.bars()] { bars->refreshSystemButtons(); });
+    frame_.bars()->refreshSystemButtonsSoon();
 }
 
 // ---- what the frame asks ------------------------------------------------------------------
@@ -321,14 +239,7 @@ void PageWindowList::closeWindow(page::CParavelView* view)
 
 void PageWindowList::closeWindow(CChildFrame* window)
 {
-    if (!window || window->isClosed())
-        return;
-    const bool queued = window->view()->closing() && window->property(kCloseQueued).toBool();
-    window->view()->setClosing();
-    if (queued)
-        return;  // a close is on its way already
-    window->setProperty(kCloseQueued, true);
-    QTimer::singleShot(0, window, &QWidget::close);
+    closer_->close(window);
 }
 
 int PageWindowList::windowCount() const
@@ -369,65 +280,14 @@ std::optional<filter::PageTargets::Target> PageWindowList::menuTabPage() const
 
 // ---- closing -------------------------------------------------------------------------------
 
-void PageWindowList::onWindowClosing(CChildFrame* window)
-{
-    if (shuttingDown_)
-        return;
-    if (!window->tabAdded()) {
-        activation_->keepActiveWhileClosing();  // a window never shown closes without a trace
-        return;
-    }
-    const settings::Settings& s = store_.values();
-    page::CParavelView* view = window->view();
-    const bool wasActive = activeWindow() == window;
-    const int index = tabs_->remove(window);
-    if (index >= 0)
-        view->tabRemovedAt(index);
-    closed_->add(addressOf(window), window->windowTitle());
-    frame_.post(WM_TABS_RELAYOUT, s.autoTab ? 1 : 0);
-    frame_.post(WM_TABS_REFRESH_TIPS);
-    tabs_->pagesChanged();
-    protection_->closed(window);
-    if (tabs_->count() == 0)
-        status_->clear();
-    refreshSystemButtons();
-
-    if ((wasActive || view->returnTab() >= 0) && index >= 0) {
-        const int next = tabAfterClose(index, tabs_->count(), view->returnTab(), s.activeNew, s.sequence);
-        if (next >= 0)
-            activate(tabs_->bar()->windowAt(next));
-    }
-}
-
 void PageWindowList::closeAll()
 {
-    shuttingDown_ = true;
-    activation_->shutDown();
-    for (QMdiSubWindow* w : frame_.mdiArea()->subWindowList()) {
-        if (auto* child = qobject_cast<CChildFrame*>(w))
-            child->view()->setClosing();
-        w->close();
-    }
+    closer_->closeAll();
 }
 
 void PageWindowList::closeAllWindows(CChildFrame* except, bool ask, bool postClose)
 {
-    if (ask && !prompter_.askYesNo(frameText(kExitQuestion)))
-        return;
-    const QList<CChildFrame*> windows = windowsInTabOrder();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        CChildFrame* w = *it;
-        if (w->locked() || w == except)
-            continue;
-        if (postClose) {
-            if (w->view()->closing())
-                continue;
-            closeWindow(w);
-        } else {
-            w->view()->setClosing();
-            w->close();
-        }
-    }
+    closer_->closeAllBut(except, ask, postClose);
 }
 
 void PageWindowList::minimizeOrRestoreActive(bool minimize)
@@ -439,7 +299,5 @@ void PageWindowList::undoClose(int slot)
 {
     closed_->undoClose(slot);
 }
-
-
 
 }  // namespace frame

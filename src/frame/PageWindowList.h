@@ -9,6 +9,7 @@
 #include "frame/WindowProtection.h"
 #include "filter/PageTargets.h"
 #include "filter/PopupGate.h"
+#include "page/ViewHosts.h"
 #include "page/WindowHost.h"
 
 #include <QObject>
@@ -34,11 +35,14 @@ namespace frame {
 class CChildFrame;
 class CMainFrame;
 class ClosedWindows;
+class PageWindowCloser;
+class PageWindowOpener;
 class WindowActivation;
 
-// The page windows of the main frame: opening (with the reuse of blank windows), showing and
-// activating them, and closing them into the recently-closed ring. The tab strip, the status
-// sink, the pop-up gate, the activation and the password protection are its parts.
+// The page windows of the main frame, as the frame, the page views and the filter commands
+// see them. It puts the parts together and answers from them: the opener (with the reuse of
+// blank windows), the closer with the recently-closed ring, the tab strip, the status sink,
+// the pop-up gate, the activation and the password protection.
 class PageWindowList : public QObject, public PageWindows, public page::WindowHost, public filter::PageTargets {
     Q_OBJECT
 public:
@@ -78,7 +82,7 @@ public:
     bool hasActive() const override { return activeWindow() != nullptr; }
     bool allHaveLoaded() const override;
     QStringList addressesInTabOrder() const override;
-    void setNextTabSuspended(bool suspended) override { nextTabSuspended_ = suspended; }
+    void setNextTabSuspended(bool suspended) override;
     bool activeIsProtected() const override;
     bool letInActive(const QString& password) override;
     bool activeIsMaximised() const override;
@@ -105,16 +109,10 @@ public:
 
 private:
     std::optional<Target> targetOf(CChildFrame* window) const;
-    CChildFrame* reusableBlankWindow() const;
-    CChildFrame* createWindow(const OpenRequest& request);
-    void onWindowClosing(CChildFrame* window);
-    // The system buttons follow the window count.
-    void refreshSystemButtons();
 
     CMainFrame& frame_;
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
-    BrowserFactory browsers_;
     std::unique_ptr<PageSupport> support_;
     std::unique_ptr<PageStatusSink> status_;
     std::unique_ptr<page::PopupGate> popups_;
@@ -122,10 +120,9 @@ private:
     std::unique_ptr<WindowProtection> protection_;
     WindowActivation* activation_;
     ClosedWindows* closed_;
-    int windowsOpened_ = 0;
-    bool nextTabSuspended_ = false;
-    bool shuttingDown_ = false;
+    page::ViewHosts hosts_;
+    PageWindowOpener* opener_ = nullptr;
+    PageWindowCloser* closer_;
 };
-
 
 }  // namespace frame
