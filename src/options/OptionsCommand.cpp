@@ -73,7 +73,7 @@ void OptionsCommand::apply(const S& edited, int downloadTool, const QStringList&
     const S& now = store_.values();
     if (now.displayOpenAll != before.displayOpenAll || now.displayAddFav != before.displayAddFav ||
         now.singleMenu != before.singleMenu || now.compactFavBar != before.compactFavBar)
-        frame_.favoritesRebuildState = std::max(frame_.favoritesRebuildState, 1);
+        frame_.setFavoritesRebuildState(std::max(frame_.favoritesRebuildState(), 1));
     if (before.animateIcon && !now.animateIcon)
         frame_.setWindowIcon(QApplication::windowIcon());  // the animation stops where it was
     if (now.tabPos != before.tabPos)
