@@ -110,8 +110,8 @@ void FavoritesCommands::rebuild()
 
 void FavoritesCommands::markRebuildPending()
 {
-    if (frame_.favoritesRebuildState == 0)
-        frame_.favoritesRebuildState = 1;
+    if (frame_.favoritesRebuildState() == 0)
+        frame_.setFavoritesRebuildState(1);
 }
 
 void FavoritesCommands::activePage(QString* url, QString* title) const

@@ -276,7 +276,7 @@ TEST_F(FavoritesCommandsTest, AddWritesOnlyOnOkIntoTheChosenFolder)
     frame()->runCommand(cmd::AddToFavorites);  // the script says Cancel
     EXPECT_EQ(prompter.dialogsShown, QStringList{"Add to Favorite"});
     EXPECT_EQ(QDir(fav("")).entryList(QDir::Files), QStringList{});
-    EXPECT_EQ(frame()->favoritesRebuildState, 0);
+    EXPECT_EQ(frame()->favoritesRebuildState(), 0);
 
     prompter.dialogAnswers.push_back([&](QDialog& d) {
         auto& add = static_cast<favorites::AddFavoriteDialog&>(d);
@@ -289,7 +289,7 @@ TEST_F(FavoritesCommandsTest, AddWritesOnlyOnOkIntoTheChosenFolder)
     const QString written = fav("Work/-..-evil_ a-b.url");
     ASSERT_TRUE(QFileInfo::exists(written)) << QDir(fav("Work")).entryList().join(",").toStdString();
     EXPECT_EQ(platform::PrivateProfile(written).readString("InternetShortcut", "URL", ""), "http://127.0.0.1/page");
-    EXPECT_NE(frame()->favoritesRebuildState, 0);
+    EXPECT_NE(frame()->favoritesRebuildState(), 0);
     // The idle passes of a waiting event loop bring the rebuild: a new Work menu that has it.
     const QPointer<QMenu> before = favorites().menus().menuOf(fav("Work/"));
     modalPause([&] { return favorites().menus().menuOf(fav("Work/")) != before.data(); });
@@ -419,7 +419,7 @@ TEST_F(FavoritesCommandsTest, SingleMenuScrollsAndOptionChangesRebuild)
 
     application->store().set(&settings::Settings::singleMenu, false);
     application->store().set(&settings::Settings::displayOpenAll, false);
-    EXPECT_NE(frame()->favoritesRebuildState, 0);
+    EXPECT_NE(frame()->favoritesRebuildState(), 0);
     modalPause([&] { return !itemNamed(favoritesMenu(), "Open All Favorites"); });  // idle passes
     EXPECT_EQ(texts(favoritesMenu(), 4), (QStringList{"Add URL here...", "-", "Links/", "Sub/", "One"}));
     EXPECT_EQ(favoritesMenu()->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, favoritesMenu()),
