@@ -256,7 +256,7 @@ bool AddressBar::eventFilter(QObject* watched, QEvent* e)
         }
         return QObject::eventFilter(watched, e);
     }
-    if (watched == box_ || watched == box_->lineEdit()) {
+    if (box_ && (watched == box_ || watched == box_->lineEdit())) {
         if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
             // The click that brings the focus picks the whole address, ready to be typed over.
             selectOnRelease_ = true;

@@ -10,7 +10,7 @@
 #include <functional>
 
 class QAbstractItemView;
-class QComboBox;
+#include <QComboBox>
 class QCompleter;
 class QStandardItemModel;
 
@@ -72,7 +72,7 @@ private:
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
     TypedUrlHistory history_;
-    QComboBox* box_;
+    QPointer<QComboBox> box_;  // goes with its tool bar, which may go first as the frame closes
     QCompleter* completer_;
     QPointer<QAbstractItemView> listView_;
     QPointer<QAbstractItemView> offered_;  // the completer's list
