@@ -1,7 +1,8 @@
 #include "downloads/DownloadList.h"
 
+#include "platform/SteadyClock.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -12,18 +13,10 @@ namespace {
 // Seconds between two speed samples: shorter ones say more about the timer than the line.
 constexpr double kSampleSeconds = 1.0;
 
-double steadySeconds()
-{
-    static QElapsedTimer timer;
-    if (!timer.isValid())
-        timer.start();
-    return timer.nsecsElapsed() / 1e9;
-}
-
 }  // namespace
 
 DownloadList::DownloadList(Clock clock, QObject* parent)
-    : QAbstractTableModel(parent), clock_(clock ? std::move(clock) : Clock(steadySeconds))
+    : QAbstractTableModel(parent), clock_(clock ? std::move(clock) : Clock(platform::steadySeconds))
 {
 }
 

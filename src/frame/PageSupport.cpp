@@ -4,28 +4,14 @@
 
 #include "page/CParavelView.h"
 #include "platform/Registry.h"
+#include "platform/SteadyClock.h"
 #include "settings/SettingsStore.h"
 
-#include <QElapsedTimer>
 
 namespace frame {
 
-namespace {
-
-double steadySeconds()
-{
-    static QElapsedTimer started = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return static_cast<double>(started.nsecsElapsed()) / 1e9;
-}
-
-}  // namespace
-
 PageSupport::PageSupport(settings::SettingsStore& store, Clock clock)
-    : store_(store), clock_(clock ? std::move(clock) : Clock(steadySeconds))
+    : store_(store), clock_(clock ? std::move(clock) : Clock(platform::steadySeconds))
 {
     homePage_ = browserStartPage();  // the home page this run knows, which LockHomepage keeps
 }

@@ -7,6 +7,7 @@
 #include "frame/FrameMenus.h"
 #include "frame/PageWindowList.h"
 #include "page/CParavelView.h"
+#include "platform/SteadyClock.h"
 #include "proxy/CategoryDialog.h"
 #include "proxy/ProxyDialog.h"
 #include "proxy/ProxyFiles.h"
@@ -16,7 +17,6 @@
 #include "ui/Prompter.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QToolBar>
@@ -25,20 +25,6 @@
 namespace proxy {
 
 using S = settings::Settings;
-
-namespace {
-
-double steadySeconds()
-{
-    static QElapsedTimer started = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return static_cast<double>(started.elapsed()) / 1000.0;
-}
-
-}  // namespace
 
 ProxyCommands::ProxyCommands(frame::CMainFrame& frame, frame::PageWindowList& pages, settings::SettingsStore& store,
                              ui::Prompter& prompter, QObject* parent)
@@ -71,7 +57,7 @@ void ProxyCommands::report(ProxySwitch::Result result)
 
 void ProxyCommands::refreshLabel(bool fromMenu)
 {
-    if (!switch_.labelClock().due(steadySeconds(), fromMenu))
+    if (!switch_.labelClock().due(platform::steadySeconds(), fromMenu))
         return;
     checked_ = switch_.inForce();
     if (QAction* a = frame_.menus() ? frame_.menus()->action(cmd::UseProxy) : nullptr) {
