@@ -11,8 +11,9 @@
 namespace {
 
 // Lowest first.
-const QStringList kLadder = {"platform", "settings", "ui", "downloads", "command",
-                             "filter", "page", "tools", "frame", "groups", "chrome", "options", "favorites", "address", "proxy", "app"};
+const QStringList kLadder = {"platform", "settings", "language", "ui", "downloads", "command",
+                             "filter", "page", "tools", "frame", "groups", "chrome", "options",
+                             "favorites", "history", "explorer", "desktop", "address", "proxy", "app"};
 
 // Every include of a folder at the same rung or above the including file's folder, as
 // "from -> to: file".
