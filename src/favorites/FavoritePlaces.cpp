@@ -101,4 +101,36 @@ void FavoritePlaces::removeOrderRecord(const QString& folder)
     registry_.deleteValue(Root::CurrentUser, orderKey(folder), kOrderValue);
 }
 
+namespace {
+
+// The records of `key` and every key below it, by their path below `key` ("" for its own).
+void collectRecords(const platform::Registry& registry, const QString& key, const QString& below,
+                    QList<QPair<QString, QByteArray>>& out)
+{
+    if (const auto record = registry.readBinary(Root::CurrentUser, key, kOrderValue))
+        out.append({below, *record});
+    for (const QString& sub : registry.subKeys(Root::CurrentUser, key))
+        collectRecords(registry, key + QLatin1Char('\\') + sub, below + QLatin1Char('\\') + sub, out);
+}
+
+}  // namespace
+
+void FavoritePlaces::moveOrderRecords(const QString& from, const QString& to)
+{
+    if (relative(from).isEmpty())
+        return;  // the favorites folder's own records never move
+    const QString oldKey = orderKey(from);
+    if (!registry_.keyExists(Root::CurrentUser, oldKey))
+        return;
+    QList<QPair<QString, QByteArray>> records;
+    if (!to.isEmpty() && !relative(to).isEmpty())
+        collectRecords(registry_, oldKey, QString(), records);
+    registry_.deleteKey(Root::CurrentUser, oldKey);
+    const QString newKey = records.isEmpty() ? QString() : orderKey(to);
+    for (const auto& [below, record] : records) {
+        registry_.createKey(Root::CurrentUser, newKey + below);
+        registry_.writeBinary(Root::CurrentUser, newKey + below, kOrderValue, record);
+    }
+}
+
 }  // namespace favorites

@@ -34,6 +34,9 @@ public:
     QByteArray orderRecord(const QString& folder) const;  // empty when there is none
     bool writeOrderRecord(const QString& folder, const QByteArray& record);
     void removeOrderRecord(const QString& folder);
+    // A folder that moves or is renamed takes its record and those of the folders below it
+    // along; a deleted folder's records go with it (`to` empty).
+    void moveOrderRecords(const QString& from, const QString& to);
 
 private:
     QString orderKey(const QString& folder) const;

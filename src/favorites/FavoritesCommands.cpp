@@ -237,6 +237,7 @@ void FavoritesCommands::showFavoriteMenu(int n, QPoint at)
         favoriteMenu_->close();
     auto* menu = new QMenu(&frame_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(favText(kOpenInNewWindow), this, [this, n] { openFavorite(n, true); });
     QMenu* add = menu->addMenu(favText(kAddToGroup));
     groups::fillAddToGroupMenu(add, store_.values().groupPath, prompter_, [path]() -> std::optional<groups::GroupMember> {
         const Shortcut s = readShortcut(path);

@@ -61,7 +61,8 @@ public:
     void importFavorites();
     void exportFavorites();
     void organizeFavorites();
-    // The menu of favorite n (a right click on it): "&Add to Group" and the groups.
+    // The menu of favorite n (a right click on it in a menu or on the Links bar): "Open in
+    // New Window", and "&Add to Group" with the groups.
     void showFavoriteMenu(int n, QPoint at);
     QMenu* favoriteMenu() const { return favoriteMenu_; }
 

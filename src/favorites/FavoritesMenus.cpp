@@ -223,8 +223,15 @@ QAction* FavoritesMenus::addShortcut(QMenu* menu, const QString& path, const QSt
     if (id <= kFavoriteLast)
         connect(a, &QAction::triggered, this, [this, id] { run_(id); });
     menu->addAction(a);
-    if (bar == Bar::Links && linksBar_)
+    if (bar == Bar::Links && linksBar_) {
         linksBar_->addAction(a);
+        // A right click on the button asks for the favorite's own menu, as in a menu.
+        if (QWidget* button = linksBar_->widgetForAction(a)) {
+            button->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(button, &QWidget::customContextMenuRequested, this,
+                    [this, button, n](QPoint pos) { emit favoriteMenuRequested(n, button->mapToGlobal(pos)); });
+        }
+    }
     return a;
 }
 

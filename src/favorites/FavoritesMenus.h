@@ -65,7 +65,8 @@ public:
 signals:
     // A shortcut is highlighted in a menu: its URL, or the link's target, for the status bar.
     void highlighted(const QString& text);
-    // Favorite n was right-clicked in a menu, at `globalPos`: its own little menu is due.
+    // Favorite n was right-clicked in a menu or on the Links bar, at `globalPos`: its own
+    // little menu is due.
     void favoriteMenuRequested(int n, QPoint globalPos);
 
 protected:

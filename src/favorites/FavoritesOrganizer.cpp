@@ -2,6 +2,7 @@
 
 #include "favorites/FavoritePlaces.h"
 #include "favorites/FavoritesTree.h"
+#include "favorites/FolderListing.h"
 #include "favorites/Shortcut.h"
 
 #include <QDir>
@@ -64,7 +65,10 @@ QString FavoritesOrganizer::rename(const QString& path, const QString& newName)
         return {};
     if (!QDir().rename(parent + old, parent + name))
         return {};
-    return folder ? parent + name + QLatin1Char('/') : parent + name;
+    if (!folder)
+        return parent + name;
+    places_.moveOrderRecords(path, parent + name + QLatin1Char('/'));
+    return parent + name + QLatin1Char('/');
 }
 
 QString FavoritesOrganizer::move(const QString& path, const QString& folder)
@@ -81,7 +85,10 @@ QString FavoritesOrganizer::move(const QString& path, const QString& folder)
     const QString name = freeName(target, old.left(old.size() - extension.size()), extension);
     if (!QDir().rename(parentOf(path) + old, target + name))
         return {};
-    return isFolder ? target + name + QLatin1Char('/') : target + name;
+    if (!isFolder)
+        return target + name;
+    places_.moveOrderRecords(path, target + name + QLatin1Char('/'));
+    return target + name + QLatin1Char('/');
 }
 
 bool FavoritesOrganizer::isNonEmptyFolder(const QString& path)
@@ -94,8 +101,10 @@ bool FavoritesOrganizer::remove(const QString& path)
     if (!inside(path))
         return false;
     if (isFolderPath(path)) {
-        places_.removeOrderRecord(path);
-        return QDir(path).removeRecursively();
+        if (!QDir(path).removeRecursively())
+            return false;
+        places_.moveOrderRecords(path, QString());
+        return true;
     }
     return QFile::remove(path);
 }
@@ -105,6 +114,41 @@ bool FavoritesOrganizer::reorder(const QString& folder, const std::vector<OrderI
     if (!places_.contains(folder))
         return false;
     return places_.writeOrderRecord(folder, writeMenuOrder(items));
+}
+
+QStringList FavoritesOrganizer::place(const QStringList& paths, const QString& folder, const QString& before)
+{
+    const QString target = withSlash(QDir::cleanPath(folder));
+    if (!places_.contains(target) || !QFileInfo(target).isDir())
+        return {};
+    QStringList placed;
+    for (const QString& path : paths) {
+        if (!inside(path) || !(QFileInfo::exists(path) || QFileInfo(path).isSymLink()) || placed.contains(path))
+            continue;
+        const QString now = parentOf(path) == target ? path : move(path, target);
+        if (!now.isEmpty())
+            placed << now;
+    }
+    if (placed.isEmpty())
+        return {};
+    // The folder's items as its menu shows them, the placed ones taken out and put back in
+    // before `before`.
+    std::vector<OrderItem> items;
+    int at = -1;
+    for (const FavoriteEntry& e : listFolder(target, readMenuOrder(places_.orderRecord(target)), places_.showHidden())) {
+        if (e.path == before && at < 0)
+            at = static_cast<int>(items.size());
+        if (!placed.contains(e.path))
+            items.push_back({e.name, e.folder});
+    }
+    if (at < 0)
+        at = static_cast<int>(items.size());
+    std::vector<OrderItem> moved;
+    for (const QString& path : placed)
+        moved.push_back({nameOf(path), isFolderPath(path)});
+    items.insert(items.begin() + at, moved.begin(), moved.end());
+    reorder(target, items);
+    return placed;
 }
 
 }  // namespace favorites

@@ -3,6 +3,7 @@
 #include "favorites/MenuOrder.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -27,6 +28,12 @@ public:
     static bool isNonEmptyFolder(const QString& path);
     // The folder's menu order as given (its record is written anew).
     bool reorder(const QString& folder, const std::vector<OrderItem>& items);
+    // Puts `paths`, in that order, into `folder` just before its item `before` (at the end
+    // when `before` is empty or not one of its items): items of other folders are moved in
+    // (under a free name when theirs is taken), and the folder's menu-order record is
+    // written with its items in their new order. Returns the items' new paths, without
+    // those that could not be moved (a folder into itself, a path outside the favorites).
+    QStringList place(const QStringList& paths, const QString& folder, const QString& before);
 
 private:
     bool inside(const QString& path) const;

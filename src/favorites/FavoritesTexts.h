@@ -43,6 +43,7 @@ inline constexpr const char* kDeleteFolderQuestion =
     QT_TRANSLATE_NOOP("favorites", "The folder \"%1\" is not empty. Delete it with everything in it?");
 inline constexpr const char* kNewName = QT_TRANSLATE_NOOP("favorites", "New name:");
 inline constexpr const char* kAddToGroup = QT_TRANSLATE_NOOP("favorites", "&Add to Group");
+inline constexpr const char* kOpenInNewWindow = QT_TRANSLATE_NOOP("favorites", "Open in New Window");
 inline constexpr const char* kMoveWhere = QT_TRANSLATE_NOOP("favorites", "Move to folder:");
 
 }  // namespace favorites

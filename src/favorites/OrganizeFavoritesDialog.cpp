@@ -1,5 +1,6 @@
 #include "favorites/OrganizeFavoritesDialog.h"
 
+#include "favorites/FavoriteDragTree.h"
 #include "favorites/FavoriteIcons.h"
 #include "favorites/FavoritePlaces.h"
 #include "favorites/FavoritesTexts.h"
@@ -8,7 +9,6 @@
 #include "ui/Prompter.h"
 
 #include <QDialogButtonBox>
-#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -18,28 +18,12 @@ namespace favorites {
 
 namespace {
 
-constexpr int kPathRole = Qt::UserRole;
+constexpr int kPathRole = FavoriteDragTree::kPathRole;
 
 bool isFolderItem(const QTreeWidgetItem* item)
 {
-    return item && item->data(0, kPathRole).toString().endsWith(QLatin1Char('/'));
+    return FavoriteDragTree::isFolder(item);
 }
-
-// A tree whose drops end in the dialog's applyTree.
-class DropTree : public QTreeWidget {
-public:
-    explicit DropTree(std::function<void()> dropped) : dropped_(std::move(dropped)) {}
-
-protected:
-    void dropEvent(QDropEvent* e) override
-    {
-        QTreeWidget::dropEvent(e);
-        dropped_();
-    }
-
-private:
-    std::function<void()> dropped_;
-};
 
 }  // namespace
 
@@ -47,11 +31,11 @@ OrganizeFavoritesDialog::OrganizeFavoritesDialog(FavoritePlaces& places, ui::Pro
     : QDialog(parent), places_(places), prompter_(prompter), organizer_(places)
 {
     setWindowTitle(favText(kOrganizeTitle));
-    tree_ = new DropTree([this] { applyTree(); });
+    tree_ = new FavoriteDragTree(places_.root(), [this](const QStringList& paths, const FavoriteDragTree::Place& place) {
+        dropped(paths, place.folder, place.before);
+    });
     tree_->setObjectName(QStringLiteral("favorites"));
     tree_->setHeaderHidden(true);
-    tree_->setDragDropMode(QAbstractItemView::InternalMove);
-    tree_->setDefaultDropAction(Qt::MoveAction);
 
     auto* side = new QVBoxLayout;
     auto button = [&](const char* text, const char* name, auto slot) {
@@ -229,36 +213,11 @@ void OrganizeFavoritesDialog::writeOrder(QTreeWidgetItem* folderItem)
     organizer_.reorder(folderItem->data(0, kPathRole).toString(), items);
 }
 
-void OrganizeFavoritesDialog::applyTree()
+void OrganizeFavoritesDialog::dropped(const QStringList& paths, const QString& folder, const QString& before)
 {
-    // Files first follow their items; then each folder's order is written.
-    std::vector<QTreeWidgetItem*> folders;
-    std::vector<std::pair<QTreeWidgetItem*, QString>> moves;
-    for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
-        QTreeWidgetItem* item = *it;
-        if (isFolderItem(item))
-            folders.push_back(item);
-        QTreeWidgetItem* parent = item->parent();
-        if (!parent)
-            continue;
-        QString path = item->data(0, kPathRole).toString();
-        const QString parentPath = parent->data(0, kPathRole).toString();
-        QString trimmed = path.endsWith(QLatin1Char('/')) ? path.chopped(1) : path;
-        if (withSlash(trimmed.left(trimmed.lastIndexOf(QLatin1Char('/')))) != parentPath)
-            moves.push_back({item, parentPath});
-    }
-    QString last;
-    for (auto& [item, folder] : moves) {
-        const QString moved = organizer_.move(item->data(0, kPathRole).toString(), folder);
-        if (!moved.isEmpty())
-            last = moved;
-    }
-    if (!moves.empty()) {
-        reload(last);
-        return;
-    }
-    for (QTreeWidgetItem* folder : folders)
-        writeOrder(folder);
+    const QStringList placed = organizer_.place(paths, folder, before);
+    if (!placed.isEmpty())
+        reload(placed.first());
 }
 
 }  // namespace favorites

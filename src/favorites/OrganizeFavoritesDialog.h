@@ -13,18 +13,20 @@ class Prompter;
 
 namespace favorites {
 
+class FavoriteDragTree;
 class FavoritePlaces;
 
 // "Organize Favorites": the favorites folder as a tree in menu order. New Folder, Rename,
 // Move to Folder and Delete act on the chosen item (a folder that is not empty is deleted
 // only after a question); Move Up / Move Down and dragging reorder a folder, which writes
-// its menu-order record; dragging into another folder moves the file.
+// its menu-order record; dragging into another folder moves the file there, to the place
+// it was dropped at.
 class OrganizeFavoritesDialog : public QDialog {
     Q_OBJECT
 public:
     OrganizeFavoritesDialog(FavoritePlaces& places, ui::Prompter& prompter, QWidget* parent = nullptr);
 
-    QTreeWidget* tree() const { return tree_; }
+    FavoriteDragTree* tree() const { return tree_; }
     // The item of a path (a folder's ending in '/'), or nullptr.
     QTreeWidgetItem* itemOf(const QString& path) const;
     void choose(const QString& path);
@@ -34,9 +36,9 @@ public:
     void moveChosen();
     void deleteChosen();
     void moveChosenBy(int step);
-    // After a drag: files follow their items into other folders, and every folder's order
-    // is written as the tree shows it.
-    void applyTree();
+    // A drag of `paths` ended in `folder`, before its item `before` (empty: at its end):
+    // the files move there and take that place in the folder's order.
+    void dropped(const QStringList& paths, const QString& folder, const QString& before);
 
 private:
     void reload(const QString& choose = {});
@@ -48,7 +50,7 @@ private:
     FavoritePlaces& places_;
     ui::Prompter& prompter_;
     FavoritesOrganizer organizer_;
-    QTreeWidget* tree_;
+    FavoriteDragTree* tree_;
 };
 
 }  // namespace favorites

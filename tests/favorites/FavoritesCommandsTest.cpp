@@ -387,10 +387,9 @@ TEST_F(FavoritesCommandsTest, ARightClickedFavoriteIsAddedToAGroupAndNotOpened)
 
     QMenu* own = favorites().favoriteMenu();
     ASSERT_NE(own, nullptr) << "the favorite's own menu opens";
-    ASSERT_EQ(own->actions().size(), 1);
-    QMenu* add = own->actions().first()->menu();
+    EXPECT_EQ(texts(own), (QStringList{"Open in New Window", "&Add to Group/"}));
+    QMenu* add = itemNamed(own, "&Add to Group")->menu();
     ASSERT_NE(add, nullptr);
-    EXPECT_EQ(own->actions().first()->text(), "&Add to Group");
     ASSERT_EQ(add->actions().size(), 1);
     EXPECT_EQ(add->actions().first()->text(), "1. reading");
 
@@ -440,4 +439,40 @@ TEST_F(FavoritesCommandsTest, TheTabMenuAddsTheTabsPage)
     });
     frame()->runCommand(cmd::TabAddToFavorites);
     EXPECT_TRUE(QFileInfo::exists(fav("Tab page.url")));
+}
+
+// The Links bar's buttons have the favorite's own menu too: a right click on one offers
+// "Open in New Window" and "&Add to Group"; the first opens the link beside the active page.
+TEST_F(FavoritesCommandsTest, ALinksBarButtonHasTheFavoritesOwnMenu)
+{
+    writeUrl(fav("Links/Mail.url"), "http://127.0.0.1/mail");
+    start("[Settings]\r\ngoHome=6\r\nFavInNewWindow=0\r\n");
+    const QString groupFile = application->store().values().groupPath + "reading.cgp";
+    writeFile(groupFile, "[RevedeGroup]\nfirst=http://127.0.0.1/first\n");
+    frame()->openPageWindow({frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, "http://127.0.0.1/page", nullptr, true});
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 1; }));
+
+    QToolBar* links = frame()->bars()->band(cmd::LinksBar);
+    ASSERT_EQ(barTexts(links), QStringList{"Mail"});
+    QWidget* button = links->widgetForAction(links->actions().first());
+    ASSERT_NE(button, nullptr);
+    const QPoint at = button->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
+    QCoreApplication::sendEvent(button, &click);
+
+    QMenu* own = favorites().favoriteMenu();
+    ASSERT_NE(own, nullptr) << "no menu on the Links bar button";
+    EXPECT_EQ(texts(own), (QStringList{"Open in New Window", "&Add to Group/"}));
+    EXPECT_EQ(texts(itemNamed(own, "&Add to Group")->menu()), QStringList{"1. reading"});
+    prompter.dialogAnswers.push_back([](QDialog& d) {
+        EXPECT_EQ(d.findChild<QLineEdit*>("name")->text(), "Mail");
+        return true;
+    });
+    itemNamed(itemNamed(own, "&Add to Group")->menu(), "1. reading")->trigger();
+    EXPECT_TRUE(readFile(groupFile).contains("Mail=http://127.0.0.1/mail"));
+
+    itemNamed(own, "Open in New Window")->trigger();
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 2; }));
+    EXPECT_EQ(addresses(), (QStringList{"http://127.0.0.1/page", "http://127.0.0.1/mail"}));
+    own->close();
 }
