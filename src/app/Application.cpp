@@ -9,6 +9,8 @@
 #include "chrome/BarBackground.h"
 #include "chrome/MainToolBar.h"
 #include "chrome/MonitorPanes.h"
+#include "desktop/DesktopRoom.h"
+#include "desktop/UtilityCommands.h"
 #include "options/OptionsCommand.h"
 #include "frame/CMainFrame.h"
 #include "command/CommandIds.h"
@@ -155,7 +157,7 @@ bool Application::start(const CommandLine& line)
     QObject::connect(frame_.get(), &frame::CMainFrame::closingDown, filters, &filter::FilterCommands::closingDown);
     new frame::PageControlCommands(*frame_, *pages_, *store_, *prompter_);
     new chrome::MonitorPanes(*frame_, *store_);
-    new chrome::MainToolBar(*frame_, *store_, *prompter_);
+    auto* toolBar = new chrome::MainToolBar(*frame_, *store_, *prompter_);
     new chrome::BarBackground(*frame_, *store_);
     new options::OptionsCommand(*frame_, *store_, *prompter_);
     favoritePlaces_ = std::make_unique<favorites::FavoritePlaces>(
@@ -167,7 +169,9 @@ bool Application::start(const CommandLine& line)
             favorites_->addFavoriteFromPage(view, arguments.value(0), arguments.value(1), origin);
         });
     proxy::install(*frame_, *pages_, *store_, *prompter_, page::engineProxyRefresher(profile_));
-    new frame::ToolCommands(*frame_, *pages_, *store_, *prompter_, browsers_);
+    auto* toolCommands = new frame::ToolCommands(*frame_, *pages_, *store_, *prompter_, browsers_);
+    desktop_ = new desktop::DesktopRoom({*frame_, *store_, *prompter_, *shell_, toolCommands->pageAccess()});
+    desktop_->fillToolBar(*toolBar);
 
     // The mark of the running copy. A second full copy (OneInstance off) leaves the mark to
     // the first, which keeps receiving what later copies hand over.
@@ -372,8 +376,7 @@ void Application::resumeAfterFirst(const QStringList& pages, QDeadlineTimer head
 
 void Application::startUtility(size_t index)
 {
-    settings::ExternalUtility& u = store_->values().utilities[index];
-    u.processId = shell_->startProcess(u.command);
+    desktop_->utilities().startWithProgram(index);
 }
 
 bool Application::registerServer(bool add)

@@ -20,6 +20,9 @@ namespace frame {
 class CMainFrame;
 class PageWindowList;
 }
+namespace desktop {
+class DesktopRoom;
+}
 namespace favorites {
 class FavoritePlaces;
 class FavoritesCommands;
@@ -100,6 +103,7 @@ private:
     page::ContentFilter* contentFilter_ = nullptr;  // owned by the frame
     std::unique_ptr<favorites::FavoritePlaces> favoritePlaces_;
     favorites::FavoritesCommands* favorites_ = nullptr;  // owned by the frame
+    desktop::DesktopRoom* desktop_ = nullptr;  // owned by the frame
     std::unique_ptr<frame::CMainFrame> frame_;
     frame::PageWindowList* pages_ = nullptr;  // owned by the frame
     std::unique_ptr<platform::InstanceChannel> channel_;

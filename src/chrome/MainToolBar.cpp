@@ -21,7 +21,6 @@ namespace chrome {
 namespace {
 
 using S = settings::Settings;
-using platform::Registry;
 
 // The menu of the menu bar that a drop-down button shows, by its title.
 struct DropDown {
@@ -151,30 +150,27 @@ QMenu* MainToolBar::dropDownMenu(int command)
         if (d.command == command)
             return findSubmenu(frame_.menus()->menuBar()->actions(), QCoreApplication::translate("Menu", d.menuTitle));
     }
-    return registryMenu(command);
+    return ownDropDown(command);
 }
 
-// The mail clients and the HTML editors the registry file lists.
-QMenu* MainToolBar::registryMenu(int command)
+QMenu* MainToolBar::ownDropDown(int command)
 {
-    Registry& registry = store_.registry();
-    QStringList names;
-    if (command == cmd::Mail) {
-        names = registry.subKeys(Registry::Root::LocalMachine, QStringLiteral("SOFTWARE\\Clients\\Mail"));
-    } else if (command == cmd::EditPage) {
-        for (const QString& app : registry.subKeys(Registry::Root::ClassesRoot, QStringLiteral(".htm\\OpenWithList"))) {
-            const QString key = QStringLiteral("Applications\\") + app + QStringLiteral("\\shell");
-            if (registry.keyExists(Registry::Root::ClassesRoot, key))
-                names << registry.readString(Registry::Root::ClassesRoot, key, QStringLiteral("FriendlyCache")).value_or(app);
-        }
-    }
-    if (names.isEmpty())
+    const auto fill = fillers_.value(command);
+    if (!fill)
         return nullptr;
     auto* menu = new QMenu(&frame_);
-    for (const QString& name : names)
-        menu->addAction(ui::menuText(name));
+    connect(menu, &QMenu::aboutToShow, menu, [menu, fill] {
+        menu->clear();
+        fill(*menu);
+    });
     ownMenus_ << menu;
     return menu;
+}
+
+void MainToolBar::setDropDown(int command, std::function<void(QMenu&)> fill)
+{
+    fillers_.insert(command, std::move(fill));
+    build(false);
 }
 
 void MainToolBar::customize()

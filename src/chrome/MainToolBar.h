@@ -3,7 +3,10 @@
 #include "chrome/ToolBarImages.h"
 #include "command/CommandRouter.h"
 
+#include <QMap>
 #include <QObject>
+
+#include <functional>
 
 class QMenu;
 class QToolBar;
@@ -37,10 +40,13 @@ public:
     QToolButton* button(int command) const;
     // The "Customize Toolbar" dialog; rebuilds the bar after OK.
     void customize();
+    // A drop-down of its own for a button (the mail programs, the editors), filled each time
+    // it opens; the bar is rebuilt with it.
+    void setDropDown(int command, std::function<void(QMenu&)> fill);
 
 private:
     QMenu* dropDownMenu(int command);
-    QMenu* registryMenu(int command);
+    QMenu* ownDropDown(int command);
 
     frame::CMainFrame& frame_;
     settings::SettingsStore& store_;
@@ -48,6 +54,7 @@ private:
     ToolBarImages images_;
     frame::CommandTable commands_;
     QList<QMenu*> ownMenus_;
+    QMap<int, std::function<void(QMenu&)>> fillers_;
 };
 
 }  // namespace chrome

@@ -245,10 +245,6 @@ bool CMainFrame::closeSequence(bool ask)
         state.openPages = pages_->addressesInTabOrder();
     store_.saveAtClose(state);
 
-    for (settings::ExternalUtility& u : v.utilities) {
-        if (u.processId != 0 && u.closeWithProgram)
-            shell_.askToClose(u.processId);
-    }
     store_.writeRunning(false);
     if (pages_)
         pages_->closeAll();

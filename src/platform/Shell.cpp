@@ -1,6 +1,7 @@
 #include "platform/Shell.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -19,21 +20,42 @@ bool Shell::open(const QString& target, const QString& parameters)
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 
-qint64 Shell::startProcess(const QString& commandLine)
+std::optional<StartedProcess> Shell::startProgram(const QString& program, const QStringList& arguments,
+                                                  const QString& workingFolder)
 {
-    QStringList parts = QProcess::splitCommand(commandLine);
-    if (parts.isEmpty())
-        return 0;
-    const QString program = parts.takeFirst();
+    if (program.isEmpty())
+        return std::nullopt;
     qint64 pid = 0;
-    return QProcess::startDetached(program, parts, QString(), &pid) ? pid : 0;
+    if (!QProcess::startDetached(program, arguments, workingFolder, &pid) || pid <= 0)
+        return std::nullopt;
+    return StartedProcess{pid, startTicksOf(pid)};
 }
 
-bool Shell::askToClose(qint64 pid)
+bool Shell::askToClose(const StartedProcess& process)
+{
+    // The same id with another start time is another program that was given a freed id.
+    if (process.pid <= 0 || process.startTicks == 0 || startTicksOf(process.pid) != process.startTicks)
+        return false;
+    return ::kill(static_cast<pid_t>(process.pid), SIGTERM) == 0;
+}
+
+quint64 Shell::startTicksOf(qint64 pid)
 {
     if (pid <= 0)
-        return false;
-    return ::kill(static_cast<pid_t>(pid), SIGTERM) == 0;
+        return 0;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // "pid (name) state ppid …": the name may hold blanks and brackets, so the fields are
+    // counted from the last ')'. The start time is field 22, the 20th after the name.
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
+        return 0;
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    if (fields.size() < 20 || fields[0] == "Z")
+        return 0;  // a zombie has ended: nothing to ask
+    return fields[19].toULongLong();
 }
 
 }  // namespace platform

@@ -6,8 +6,8 @@
 namespace settings {
 
 // Section ExUtils: `name`N, `cmds`N, `sta`N, `cls`N with N from 1, up to the first empty name.
-// A loaded command is the stored one wrapped in double quotes; since the reader removes one
-// enclosing pair, the quoting does not grow from run to run.
+// A command is written inside one pair of double quotes, which the reader removes: the command
+// comes back as it was, its own quotes included, and the quoting does not grow from run to run.
 std::vector<ExternalUtility> loadUtilities(const platform::PrivateProfile& ini);
 // Writes every utility's four keys, numbered in list order, and clears the group after the
 // last so that a shorter list does not read back the old tail.

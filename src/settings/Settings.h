@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Shell.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -48,10 +50,10 @@ struct BrowseMode {
 
 struct ExternalUtility {
     QString name;
-    QString command;  // the stored command wrapped in double quotes
+    QString command;  // a command line: a program (in double quotes when its path has blanks) and its arguments
     bool startWithProgram = false;
     bool closeWithProgram = false;
-    qint64 processId = 0;  // of the copy started with the program; never stored
+    platform::StartedProcess process;  // the copy started with the program; never stored
     bool operator==(const ExternalUtility& o) const
     {
         return name == o.name && command == o.command && startWithProgram == o.startWithProgram &&

@@ -31,15 +31,16 @@ namespace {
 struct RecordingShell : platform::Shell {
     QStringList started;
     QList<qint64> closed;
-    bool askToClose(qint64 pid) override
+    bool askToClose(const platform::StartedProcess& process) override
     {
-        closed << pid;
+        closed << process.pid;
         return true;
     }
-    qint64 startProcess(const QString& commandLine) override
+    std::optional<platform::StartedProcess> startProgram(const QString& program, const QStringList& arguments,
+                                                         const QString&) override
     {
-        started << commandLine;
-        return 4242;
+        started << (QStringList{program} + arguments).join('|');
+        return platform::StartedProcess{4242, 1};
     }
 };
 
@@ -116,12 +117,12 @@ TEST_F(ApplicationTest, ASecondFullCopyNeverAsksToResumeNorStartsUtilities)
 
 TEST_F(ApplicationTest, TheFirstCopyStartsItsUtilitiesAndAsksThemToCloseAtExit)
 {
-    writeIni("[ExUtils]\r\nname1=Tool\r\ncmds1=/bin/tool -x\r\nsta1=1\r\ncls1=1\r\n");
+    writeIni("[ExUtils]\r\nname1=Tool\r\ncmds1=\"/bin/tool\" -x \"a b\"\r\nsta1=1\r\ncls1=1\r\n");
     Application application(places(), &prompter, &shell, scripted);
     ASSERT_TRUE(application.start(CommandLine{}));
     spin([&] { return !shell.started.isEmpty(); });
-    EXPECT_EQ(shell.started, QStringList{"\"/bin/tool -x\""});
-    EXPECT_EQ(application.store().values().utilities[0].processId, 4242);
+    EXPECT_EQ(shell.started, QStringList{"/bin/tool|-x|a b"}) << "the program, then its arguments";
+    EXPECT_EQ(application.store().values().utilities[0].process.pid, 4242);
     application.mainFrame()->closeForSessionEnd();
     EXPECT_EQ(shell.closed, QList<qint64>{4242});
 }

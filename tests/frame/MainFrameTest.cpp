@@ -31,15 +31,9 @@ namespace {
 
 struct RecordingShell : platform::Shell {
     QStringList opened;
-    QList<qint64> closed;
     bool open(const QString& target, const QString&) override
     {
         opened << target;
-        return true;
-    }
-    bool askToClose(qint64 pid) override
-    {
-        closed << pid;
         return true;
     }
 };

@@ -17,7 +17,8 @@ TEST_F(StoreTest, ListsRoundTripThroughTheFullSave)
     v.shortcuts[0] = "http://f2.example/";
     v.shortcuts[10] = "http://f12.example/";
     v.winButtons[3] = false;
-    v.utilities = {{"Editor", "\"/usr/bin/editor\"", true, false, 0}};
+    v.utilities = {{"Editor", "\"/usr/bin/editor\"", true, false, {}},
+                   {"Opener", "\"/opt/my tools/open\" \"a b\"", false, true, {}}};
     v.proxies.insert(v.proxies.begin(),
                      ProxyCategory{"Work", "<local> *.corp", 0, 0,
                                    {{"Office", "10.0.0.1:3128", 5}, {"--", "--", 3}, {"Socks", "socks=h:1080", 1}}});
@@ -40,7 +41,7 @@ TEST_F(StoreTest, ShorterListsDoNotReadBackTheOldTail)
     store->values().popups = {"p1", "p2", "p3", "p4", "p5"};
     store->values().urlFilter = {"u0", "u1", "u2", "u3"};
     store->values().aliases = {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}};
-    store->values().utilities = {{"x", "\"x\"", false, false, 0}, {"y", "\"y\"", false, false, 0}};
+    store->values().utilities = {{"x", "\"x\"", false, false, {}}, {"y", "\"y\"", false, false, {}}};
     ASSERT_TRUE(store->saveAll());
     store->values().popups = {"p1", "", "p3"};  // an empty entry must not cut off the rest
     store->values().urlFilter = {"u0"};
@@ -128,11 +129,12 @@ TEST_F(StoreTest, SearchesWorkOutOfTheBoxAndTheUsersChoiceStays)
 TEST_F(StoreTest, UtilityCommandsDoNotGrowQuotesFromRunToRun)
 {
     writeFile(iniPath(), "[ExUtils]\nname1=Ed\ncmds1=\"/usr/bin/ed\" -x\nsta1=1\nname2=Plain\ncmds2=plain\nsta2=0\ncls2=1\n"
-                         "name3=\ncmds3=gone\n");
+                         "name3=Both\ncmds3=\"/opt/my ed/ed\" \"a b\"\nname4=\ncmds4=gone\n");
     auto store = started();
-    ASSERT_EQ(store->values().utilities.size(), 2u);
+    ASSERT_EQ(store->values().utilities.size(), 3u);
+    EXPECT_EQ(store->values().utilities[2].command, "\"/opt/my ed/ed\" \"a b\"") << "its own quotes at both ends";
     const ExternalUtility first = store->values().utilities[0];
-    EXPECT_EQ(first.command, "\"\"/usr/bin/ed\" -x\"");
+    EXPECT_EQ(first.command, "\"/usr/bin/ed\" -x") << "the command as it was written";
     EXPECT_TRUE(first.startWithProgram);
     EXPECT_TRUE(first.closeWithProgram) << "cls defaults to sta";
     EXPECT_FALSE(store->values().utilities[1].startWithProgram);
@@ -141,6 +143,7 @@ TEST_F(StoreTest, UtilityCommandsDoNotGrowQuotesFromRunToRun)
     for (int run = 0; run < 3; ++run) {
         auto s = started();
         EXPECT_EQ(s->values().utilities[0].command, first.command) << run;
+        EXPECT_EQ(s->values().utilities[2].command, "\"/opt/my ed/ed\" \"a b\"") << run;
         ASSERT_TRUE(s->saveAll());
     }
 }
