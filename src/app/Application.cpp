@@ -22,6 +22,8 @@
 #include "frame/PageWindowList.h"
 #include "frame/WindowCommands.h"
 #include "groups/GroupCommands.h"
+#include "history/HistoryRoom.h"
+#include "history/HistoryStore.h"
 #include "filter/ContentFilter.h"
 #include "page/EngineDownloads.h"
 #include "page/EngineProxyRefresh.h"
@@ -168,6 +170,9 @@ bool Application::start(const CommandLine& line)
         [this](page::CParavelView& view, const QStringList& arguments, const QString& origin) {
             favorites_->addFavoriteFromPage(view, arguments.value(0), arguments.value(1), origin);
         });
+    history_ = new history::HistoryRoom(*frame_, *pages_, *store_, *prompter_, *favorites_,
+                                        places_.historyFile.isEmpty() ? history::HistoryStore::defaultPath()
+                                                                      : places_.historyFile);
     proxy::install(*frame_, *pages_, *store_, *prompter_, page::engineProxyRefresher(profile_));
     auto* toolCommands = new frame::ToolCommands(*frame_, *pages_, *store_, *prompter_, browsers_);
     desktop_ = new desktop::DesktopRoom({*frame_, *store_, *prompter_, *shell_, toolCommands->pageAccess()});

@@ -27,6 +27,9 @@ namespace favorites {
 class FavoritePlaces;
 class FavoritesCommands;
 }
+namespace history {
+class HistoryRoom;
+}
 namespace page {
 class ContentFilter;
 class EngineDownloads;
@@ -50,6 +53,7 @@ public:
         QString handoverFile;  // the hand-over block, in runtimeDir
         QString registryFile;
         QString favoritesDir;  // the favorites folder; empty: $XDG_DATA_HOME/paravel/Favorites
+        QString historyFile;   // the history database; empty: $XDG_DATA_HOME/paravel/History.db
         static Places forThisProcess();
     };
 
@@ -69,6 +73,7 @@ public:
     settings::SettingsStore& store() { return *store_; }
     frame::CMainFrame* mainFrame() const { return frame_.get(); }
     favorites::FavoritesCommands* favorites() const { return favorites_; }
+    history::HistoryRoom* history() const { return history_; }
     frame::PageWindowList* pageWindows() const { return pages_; }
     QString socketPath() const;
 
@@ -104,6 +109,7 @@ private:
     std::unique_ptr<favorites::FavoritePlaces> favoritePlaces_;
     favorites::FavoritesCommands* favorites_ = nullptr;  // owned by the frame
     desktop::DesktopRoom* desktop_ = nullptr;  // owned by the frame
+    history::HistoryRoom* history_ = nullptr;  // owned by the frame
     std::unique_ptr<frame::CMainFrame> frame_;
     frame::PageWindowList* pages_ = nullptr;  // owned by the frame
     std::unique_ptr<platform::InstanceChannel> channel_;

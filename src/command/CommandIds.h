@@ -82,6 +82,12 @@ constexpr int OrganizeFavorites = 32804;
 constexpr int ImportFavorites = 32805;
 constexpr int ExportFavorites = 32806;
 
+// The history pane's menus: "HisFolder" (a period or site) and "HisURL" (a page).
+constexpr int HistoryFolderDelete = 32994;
+constexpr int HistoryUrlDelete = 32995;
+constexpr int HistoryAddToFavorites = 32996;
+constexpr int HistoryProperties = 32997;
+
 // Shortcuts
 constexpr int OrganizeGroups = 32977;
 constexpr int SaveWindowsAsGroup = 33023;

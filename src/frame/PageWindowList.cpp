@@ -14,6 +14,7 @@
 #include "frame/WindowActivation.h"
 #include "frame/WindowProtection.h"
 #include "page/CParavelView.h"
+#include "page/CWebBrowser2.h"
 #include "filter/PopupGate.h"
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
@@ -50,7 +51,14 @@ PageWindowList::PageWindowList(CMainFrame& frame, settings::SettingsStore& store
     opener_ = new PageWindowOpener(
         {frame, store, hosts_, *tabs_, *activation_, *support_, std::move(browsers),
          [this](CChildFrame* w) { activate(w); },
-         [this](CChildFrame* w) { connect(w, &CChildFrame::closing, closer_, &PageWindowCloser::windowClosing); }},
+         [this](CChildFrame* w) {
+             connect(w, &CChildFrame::closing, closer_, &PageWindowCloser::windowClosing);
+             connect(w->view()->browser(), &page::CWebBrowser2::pageLoaded, w,
+                     [this, w](const QString& url, const QString& title) {
+                         if (!w->view()->closing() && !w->view()->blocked())
+                             emit pageVisited(url, title);
+                     });
+         }},
         this);
     tabs_->setCloser([this](CChildFrame* w) { closeWindow(w); });
     activation_->setBlankOpener(

@@ -107,6 +107,11 @@ public:
     std::optional<Target> activePage() const override;
     std::optional<Target> menuTabPage() const override;
 
+signals:
+    // The page of a page window finished loading (never of a window on its way out or one the
+    // pop-up filter refused): a visit, with the page's title then.
+    void pageVisited(const QString& url, const QString& title);
+
 private:
     std::optional<Target> targetOf(CChildFrame* window) const;
 

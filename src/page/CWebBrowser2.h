@@ -94,6 +94,9 @@ signals:
     void beforeNavigate(const QString& url, bool hasPostData, bool* cancel);
     void navigateComplete(const QString& url);
     void documentComplete(const QString& url);
+    // The page's own document loaded without failing (after documentComplete), with the
+    // title it has then: a visit for the history.
+    void pageLoaded(const QString& url, const QString& title);
     void progressChange(int progress, int maximum);
     void statusTextChange(const QString& text);
     void commandStateChange(int command, bool enabled);

@@ -287,11 +287,13 @@ void WebEngineBrowser::wire()
             emit progressChange(p, 100);
     });
     connect(page_, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) { emit navigateComplete(url.toString()); });
-    connect(page_, &QWebEnginePage::loadFinished, this, [this](bool) {
+    connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         busy_ = false;
         emit progressChange(-1, 100);  // the control's "finished" report
         emit statusTextChange(pageText(kDone));
         emit documentComplete(page_->url().toString());
+        if (ok)
+            emit pageLoaded(page_->url().toString(), page_->title());
     });
     connect(page_, &QWebEnginePage::linkHovered, this, [this](const QString& url) { emit statusTextChange(url); });
     connect(page_, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult& r) {

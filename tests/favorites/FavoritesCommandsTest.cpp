@@ -118,7 +118,7 @@ protected:
         writeFile(dir.filePath("program/Paravel.ini"), ini);
         Application::Places where{dir.filePath("program"), dir.filePath("run"),
                                   platform::HandoverBlock::fileIn(dir.filePath("run")), dir.filePath("registry.json"),
-                                  dir.filePath("Favorites")};
+                                  dir.filePath("Favorites"), dir.filePath("History.db")};
         application = std::make_unique<Application>(where, &prompter, &shell, [this] {
             auto* b = new page::ScriptedBrowser;
             b->autoPlay = true;

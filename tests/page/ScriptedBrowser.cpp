@@ -69,6 +69,7 @@ bool ScriptedBrowser::playLoad(const QString& url, const QString& pageTitle, boo
     emit progressChange(-1, 100);
     emit statusTextChange(QStringLiteral("Done"));
     emit documentComplete(url);
+    emit pageLoaded(url, pageTitle);
     return true;
 }
 

@@ -1,0 +1,157 @@
+#include "history/HistoryDatabase.h"
+
+#include "history/HistoryTexts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace history {
+
+namespace {
+
+// The steps from each version to the next: kMigrations[v] takes a file of version v to v + 1.
+const char* const kVersion1[] = {
+    "CREATE TABLE urls ("
+    " id INTEGER PRIMARY KEY,"
+    " url TEXT NOT NULL UNIQUE,"
+    " title TEXT NOT NULL DEFAULT '',"
+    " site TEXT NOT NULL DEFAULT '',"        // the site node (host, or My Computer)
+    " day INTEGER NOT NULL,"                 // local date of the last visit, as a Julian day
+    " last_visit INTEGER NOT NULL,"          // milliseconds since the epoch
+    " visit_count INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX urls_site_day ON urls(site, day)",
+    "CREATE INDEX urls_day ON urls(day)",
+    nullptr,
+};
+const char* const* const kMigrations[] = {kVersion1};
+static_assert(sizeof kMigrations / sizeof kMigrations[0] == HistoryDatabase::kSchemaVersion);
+
+bool exec(QSqlDatabase& db, const QString& sql, QString* error = nullptr)
+{
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    if (error)
+        *error = q.lastError().text();
+    return false;
+}
+
+}  // namespace
+
+HistoryDatabase::HistoryDatabase(const QString& path, const QString& connection, bool prepare)
+    : path_(path), connection_(connection)
+{
+    if (!open())
+        return;
+    if (!prepare) {
+        ok_ = true;
+        return;
+    }
+    QString error;
+    const std::optional<int> v = version(&error);
+    QString moved;
+    if (!v) {
+        moved = setAside(QStringLiteral(".damaged"));
+        note_ = moved.isEmpty() ? historyText(kNotMoved).arg(path_, error)
+                                : historyText(kNotADatabase).arg(path_, error, moved);
+    } else if (*v > kSchemaVersion) {
+        moved = setAside(QStringLiteral(".newer"));
+        note_ = moved.isEmpty() ? historyText(kNotMoved).arg(path_, QString::number(*v))
+                                : historyText(kNewerSchema).arg(path_).arg(*v).arg(moved);
+    }
+    if (note_ && moved.isEmpty())
+        return;  // the file stays where it is, and no history is kept
+    if (note_ && !open())
+        return;
+    {
+        // Its statement must be finished before the migration's transaction can commit.
+        QSqlQuery wal(db_);
+        if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !wal.next()) {
+            return;
+        }
+    }
+    ok_ = migrate(note_ ? 0 : *v);
+
+}
+
+HistoryDatabase::~HistoryDatabase()
+{
+    close();
+}
+
+bool HistoryDatabase::open()
+{
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db_.setDatabaseName(path_);
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db_.open())
+        return false;
+    // A kill loses no committed transaction in WAL mode with NORMAL syncing; only a power cut
+    // may lose the last ones, never the file.
+    exec(db_, QStringLiteral("PRAGMA synchronous=NORMAL"));
+    return true;
+}
+
+void HistoryDatabase::close()
+{
+    if (!db_.isValid())
+        return;
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+std::optional<int> HistoryDatabase::version(QString* error)
+{
+    QSqlQuery q(db_);
+    // Reading the schema makes SQLite read the file's header: a file that is no database
+    // fails here.
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
+        *error = q.lastError().text();
+        return std::nullopt;
+    }
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        *error = q.lastError().text();
+        return std::nullopt;
+    }
+    return q.value(0).toInt();
+}
+
+bool HistoryDatabase::migrate(int from)
+{
+    for (int v = from; v < kSchemaVersion; ++v) {
+        if (!db_.transaction())
+            return false;
+        bool ok = true;
+        for (const char* const* step = kMigrations[v]; *step && ok; ++step)
+            ok = exec(db_, QString::fromLatin1(*step));
+        // The version is a constant of this program, not outside input.
+        ok = ok && exec(db_, QStringLiteral("PRAGMA user_version = %1").arg(v + 1));
+        if (!ok || !db_.commit()) {
+            db_.rollback();
+            return false;
+        }
+    }
+    return true;
+}
+
+QString HistoryDatabase::setAside(const QString& suffix)
+{
+    close();
+    QString aside = path_ + suffix;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path_ + suffix + QString::number(n);
+    if (!QFile::rename(path_, aside))
+        return {};
+    // The journal files belong to the old file and go with it.
+    for (const char* journal : {"-wal", "-shm"}) {
+        const QString from = path_ + QLatin1String(journal);
+        if (QFileInfo::exists(from))
+            QFile::rename(from, aside + QLatin1String(journal));
+    }
+    return aside;
+}
+
+}  // namespace history
