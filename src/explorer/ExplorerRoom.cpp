@@ -1,0 +1,35 @@
+#include "explorer/ExplorerRoom.h"
+
+#include "explorer/ExplorerCommands.h"
+#include "explorer/ExplorerPanes.h"
+#include "frame/CMainFrame.h"
+#include "frame/PageWindows.h"
+
+#include <QDir>
+
+namespace explorer {
+
+namespace {
+
+void openAddress(frame::CMainFrame& frame, const QString& address, bool newWindow)
+{
+    frame::PageWindows* windows = frame.pageWindows();
+    if (!newWindow && windows && windows->hasActive() && windows->loadInActive(address))
+        return;
+    frame.openPageWindow({frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, address, nullptr, false});
+}
+
+}  // namespace
+
+ExplorerCommands* install(frame::CMainFrame& frame, settings::SettingsStore& store,
+                          std::function<page::CWebBrowser2*()> browsers)
+{
+    PaneServices services{store, std::move(browsers),
+                          [f = &frame](const QString& address, bool newWindow) { openAddress(*f, address, newWindow); },
+                          QDir::homePath()};
+    auto* commands = new ExplorerCommands(frame, store, paneFactory(std::move(services)));
+    frame.addCommandTable(&commands->commands());
+    return commands;
+}
+
+}  // namespace explorer
