@@ -1,0 +1,84 @@
+// The explorer bar as a user meets it: the built program with its Paravel.ini and side files
+// on disk, driven by real keys; the bar's width is seen in the width left to the page.
+#include "e2e/ProgramHarness.h"
+#include "e2e/TestServer.h"
+
+using namespace e2e;
+
+namespace {
+
+class ExplorerE2E : public ProgramHarness {
+protected:
+    TestServer server;
+
+    // A side file of the built program copied into the program folder of the test.
+    void copySideFile(const char* name)
+    {
+        QFile::copy(QFileInfo(QStringLiteral(PARAVEL_EXE)).absolutePath() + "/" + name, programDir() + name);
+    }
+    // View > Explore Bar > the item of `mnemonic`, with the keys.
+    void explorerCommand(const QString& mnemonic)
+    {
+        key("alt+v");
+        key("Down");   // from "&Toolbars" to "Explore Bar"
+        key("Right");  // into its submenu
+        key(mnemonic);
+    }
+    int pageWidth(const PageTarget& page) { return evaluate(page, "innerWidth").toInt(); }
+};
+
+}  // namespace
+
+// "&History" shows the bar (the page gets narrower), a second time hides it (the page gets
+// its width back, and the bar's record says no pane), a third time shows it again; the pane
+// is left in ExpBar when the program closes.
+TEST_F(ExplorerE2E, HistoryTwiceHidesTheBar)
+{
+    server.page("/start.html", titled("Start"));
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/start.html")}));
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("Start"); }));
+    const PageTarget page = pageShowing("/start.html");
+    const int fullWidth = pageWidth(page);
+    ASSERT_GT(fullWidth, 300);
+
+    explorerCommand("h");
+    ASSERT_TRUE(waitUntil([&] { return pageWidth(page) < fullWidth - 100; })) << pageWidth(page);
+
+    explorerCommand("h");
+    ASSERT_TRUE(waitUntil([&] { return pageWidth(page) == fullWidth; })) << pageWidth(page);
+    EXPECT_EQ(iniValue("Settings", "ExpBar"), "") << "written when the bar closed";
+
+    explorerCommand("h");
+    ASSERT_TRUE(waitUntil([&] { return pageWidth(page) < fullWidth - 100; })) << pageWidth(page);
+    ASSERT_TRUE(quit());
+    EXPECT_EQ(iniValue("Settings", "ExpBar"), "History");
+    EXPECT_GT(iniValue("Settings", "ExpWidth").toInt(), 100);
+}
+
+// With ExpBar = Search the Search pane is there at start with the program's search page; its
+// list holds the quick searches, and a search opens its results in a page window.
+TEST_F(ExplorerE2E, TheSearchPaneAtStartSearchesWithAQuickSearch)
+{
+    copySideFile("search.htm");
+    server.page("/start.html", titled("Start"));
+    server.page("/find?q=two%20words", titled("Found"));
+    setIni("QuickSearch", "N0", "local", programDir() + "LTQuickSearch.ini");
+    setIni("QuickSearch", "S0", server.url("/find?q=%s"), programDir() + "LTQuickSearch.ini");
+    setIni("Settings", "ExpBar", "Search");
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/start.html")}));
+
+    PageTarget pane;
+    ASSERT_TRUE(waitUntil([&] {
+        pane = pageShowing("search.htm");
+        return !pane.id.isEmpty() && evaluate(pane, "document.getElementById('searches').options.length").toInt() == 2;
+    }));
+    EXPECT_EQ(evaluate(pane, "document.getElementById('searches').options[1].text").toString(), "local");
+
+    evaluate(pane, "document.getElementById('words').value = 'two words';"
+                   "document.getElementById('searches').selectedIndex = 1;"
+                   "document.getElementById('search').requestSubmit();");
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("Found"); })) << server.requested.join(",").toStdString();
+    EXPECT_FALSE(pageShowing("search.htm").id.isEmpty()) << "the pane kept its page";
+    EXPECT_TRUE(pageShowing("/find").url.startsWith(server.url("/find")));
+    ASSERT_TRUE(quit());
+}
