@@ -178,7 +178,7 @@ bool Application::start(const CommandLine& line)
     auto* toolCommands = new frame::ToolCommands(*frame_, *pages_, *store_, *prompter_, browsers_);
     desktop_ = new desktop::DesktopRoom({*frame_, *store_, *prompter_, *shell_, toolCommands->pageAccess()});
     desktop_->fillToolBar(*toolBar);
-    explorer::install(*frame_, *store_, browsers_);
+    explorer::install(*frame_, *store_, browsers_, {favorites_, history_});
 
     // The mark of the running copy. A second full copy (OneInstance off) leaves the mark to
     // the first, which keeps receiving what later copies hand over.

@@ -8,6 +8,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace explorer {
 
@@ -48,6 +49,18 @@ ExplorerPane* folderPane(const PaneServices& s, QWidget* parent)
         parent);
 }
 
+// A tree of another room in a pane of the bar; it fills itself when it is made.
+ExplorerPane* hostedPane(const std::function<QWidget*(QWidget*)>& make, QWidget* parent)
+{
+    auto* pane = new ExplorerPane(parent);
+    if (!make)
+        return pane;
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(make(pane));
+    return pane;
+}
+
 }  // namespace
 
 PaneFactory paneFactory(PaneServices services)
@@ -57,8 +70,8 @@ PaneFactory paneFactory(PaneServices services)
         case Pane::Search: return searchPane(s, parent);
         case Pane::Resource: return webPane(s, QStringLiteral("resource.htm"), parent);
         case Pane::Folder: return folderPane(s, parent);
-        case Pane::Favorites:
-        case Pane::History: break;  // the trees of their rooms come here
+        case Pane::Favorites: return hostedPane(s.favoritesTree, parent);
+        case Pane::History: return hostedPane(s.historyTree, parent);
         }
         return new ExplorerPane(parent);
     };

@@ -19,6 +19,10 @@ struct PaneServices {
     // no page window is active.
     std::function<void(const QString& address, bool newWindow)> open;
     QString folderRoot;  // the Folder pane's root: the user's home folder
+    // The favorites and history trees of their rooms, made as children of the pane they are
+    // given; empty: an empty pane.
+    std::function<QWidget*(QWidget* parent)> favoritesTree;
+    std::function<QWidget*(QWidget* parent)> historyTree;
 };
 
 // The bar's pane factory: the Search and Resource pages, the folder tree, and the favorites

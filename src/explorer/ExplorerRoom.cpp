@@ -4,6 +4,8 @@
 #include "explorer/ExplorerPanes.h"
 #include "frame/CMainFrame.h"
 #include "frame/PageWindows.h"
+#include "history/HistoryPane.h"
+#include "history/HistoryRoom.h"
 
 #include <QDir>
 
@@ -22,11 +24,16 @@ void openAddress(frame::CMainFrame& frame, const QString& address, bool newWindo
 }  // namespace
 
 ExplorerCommands* install(frame::CMainFrame& frame, settings::SettingsStore& store,
-                          std::function<page::CWebBrowser2*()> browsers)
+                          std::function<page::CWebBrowser2*()> browsers, TreeRooms rooms)
 {
     PaneServices services{store, std::move(browsers),
                           [f = &frame](const QString& address, bool newWindow) { openAddress(*f, address, newWindow); },
                           QDir::homePath()};
+    if (history::HistoryRoom* room = rooms.history) {
+        services.historyTree = [room](QWidget* parent) -> QWidget* {
+            return new history::HistoryPane(room->store(), *room, parent);
+        };
+    }
     auto* commands = new ExplorerCommands(frame, store, paneFactory(std::move(services)));
     frame.addCommandTable(&commands->commands());
     return commands;

@@ -25,6 +25,23 @@ protected:
         key(mnemonic);
     }
     int pageWidth(const PageTarget& page) { return evaluate(page, "innerWidth").toInt(); }
+    // Waits until the bar takes its room beside the page.
+    bool barShown(const PageTarget& page, int fullWidth)
+    {
+        return waitUntil([&] { return pageWidth(page) < fullWidth - 100; });
+    }
+    // A click into the bar's tree, below its items: the tree gets the keys.
+    void focusBarTree()
+    {
+        const QRect frame = geometry(frameWindow());
+        click(30, frame.height() / 2);
+    }
+    void keyInto(unsigned long window, const QString& keys)
+    {
+        xdotool({"windowfocus", "--sync", QString::number(window)});
+        xdotool({"key", "--clearmodifiers", keys});
+    }
+    QString favorites() const { return dir.filePath("data/paravel/Favorites") + "/"; }
 };
 
 }  // namespace
@@ -42,14 +59,14 @@ TEST_F(ExplorerE2E, HistoryTwiceHidesTheBar)
     ASSERT_GT(fullWidth, 300);
 
     explorerCommand("h");
-    ASSERT_TRUE(waitUntil([&] { return pageWidth(page) < fullWidth - 100; })) << pageWidth(page);
+    ASSERT_TRUE(barShown(page, fullWidth)) << pageWidth(page);
 
     explorerCommand("h");
     ASSERT_TRUE(waitUntil([&] { return pageWidth(page) == fullWidth; })) << pageWidth(page);
     EXPECT_EQ(iniValue("Settings", "ExpBar"), "") << "written when the bar closed";
 
     explorerCommand("h");
-    ASSERT_TRUE(waitUntil([&] { return pageWidth(page) < fullWidth - 100; })) << pageWidth(page);
+    ASSERT_TRUE(barShown(page, fullWidth)) << pageWidth(page);
     ASSERT_TRUE(quit());
     EXPECT_EQ(iniValue("Settings", "ExpBar"), "History");
     EXPECT_GT(iniValue("Settings", "ExpWidth").toInt(), 100);
@@ -80,5 +97,42 @@ TEST_F(ExplorerE2E, TheSearchPaneAtStartSearchesWithAQuickSearch)
     ASSERT_TRUE(waitUntil([&] { return pageLoaded("Found"); })) << server.requested.join(",").toStdString();
     EXPECT_FALSE(pageShowing("search.htm").id.isEmpty()) << "the pane kept its page";
     EXPECT_TRUE(pageShowing("/find").url.startsWith(server.url("/find")));
+    ASSERT_TRUE(quit());
+}
+
+// Three local pages visited one after the other are under "Today" and the site 127.0.0.1 of
+// the History pane: each page item, reached with the keys from "Today", is added to the
+// favorites from its menu, and the favorite has the page's title and address.
+TEST_F(ExplorerE2E, VisitedPagesAreUnderTodayAndTheirHostInTheHistoryPane)
+{
+    const char* const titles[] = {"One", "Two", "Three"};
+    server.page("/one.html", titled("One", "<script>onload = () => setTimeout(() => location.href = '/two.html', 50)</script>"));
+    server.page("/two.html", titled("Two", "<script>onload = () => setTimeout(() => location.href = '/three.html', 50)</script>"));
+    server.page("/three.html", titled("Three"));
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/one.html")}));
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("Three"); }));
+    const PageTarget page = pageShowing("/three.html");
+    const int fullWidth = pageWidth(page);
+
+    explorerCommand("h");
+    ASSERT_TRUE(barShown(page, fullWidth));
+    focusBarTree();
+    type("Today");                    // the period, found by its name
+    for (int i = 0; i < 4; ++i)
+        key("Right");  // open it, down to its site, open that, down to its first page
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            key("Down");
+        key("Menu");  // "HisURL" of the page item
+        key("a");     // "&Add to Favorites..."
+        QList<unsigned long> dialogs;
+        ASSERT_TRUE(waitUntil([&] { return !(dialogs = windowsTitled("Add to Favorite")).isEmpty(); })) << "page item " << i;
+        keyInto(dialogs.first(), "Return");
+        ASSERT_TRUE(waitUntil([&] { return QDir(favorites()).entryList({"*.url"}, QDir::Files).size() == i + 1; }));
+    }
+    for (const char* title : titles) {
+        const QByteArray file = readFile(favorites() + title + ".url");
+        EXPECT_TRUE(file.contains(server.url("/" + QString(title).toLower() + ".html").toUtf8())) << title << ": " << file.toStdString();
+    }
     ASSERT_TRUE(quit());
 }
