@@ -163,13 +163,27 @@ TEST_F(ExplorerBarTest, ClosingTheBarWritesExpBarAndExpWidth)
     }
 }
 
+// Hidden by its command or by its close button, the bar writes its record at once.
 TEST_F(ExplorerBarTest, HidingTheBarWritesItsRecordAtOnce)
 {
-    makeExplorer();
-    frame->runCommand(cmd::ExplorerFavorites);
-    frame->runCommand(cmd::ExplorerFavorites);
-    EXPECT_EQ(iniValue("ExpBar"), "");
-    EXPECT_EQ(iniValue("ExpWidth"), QString::number(dock().width()));
+    const std::pair<const char*, std::function<void(frame::CMainFrame&, QDockWidget&)>> cases[] = {
+        {"Favorites twice", [](frame::CMainFrame& f, QDockWidget&) { f.runCommand(cmd::ExplorerFavorites); }},
+        {"the close button", [](frame::CMainFrame&, QDockWidget& bar) { bar.close(); }},
+    };
+    for (const auto& [name, hide] : cases) {
+        SCOPED_TRACE(name);
+        makeExplorer();
+        frame->runCommand(cmd::ExplorerFavorites);
+        platform::PrivateProfile::edit(store.paths().ini, [](platform::PrivateProfile& p) {
+            p.writeString("Settings", "ExpBar", "Favorites");
+            p.writeString("Settings", "ExpWidth", "123");
+        });
+        hide(*frame, dock());
+        ASSERT_TRUE(dock().isHidden());
+        EXPECT_EQ(iniValue("ExpBar"), "");
+        EXPECT_EQ(iniValue("ExpWidth"), QString::number(dock().width()));
+        dropFrame();
+    }
 }
 
 // ExpBar at start: the pane comes back at the end of start-up, at ExpWidth.
