@@ -56,7 +56,7 @@ bool applyOne(const HistoryOp& op, Statements& s, HistoryChanges& changes)
         c.url = op.url;
         c.site = siteOf(op.url);
         c.day = dayOf(op.time);
-        c.title = op.title;
+        c.title = op.title.isNull() ? QString(QLatin1String("")) : op.title;  // a null text binds as NULL
         if (!run(s.find, {op.url}))
             return false;
         if (s.find.next()) {

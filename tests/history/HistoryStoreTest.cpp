@@ -41,7 +41,7 @@ TEST_F(HistoryStoreTest, VisitsAreRecordedAndReadBackAfterReopening)
     ASSERT_TRUE(s.isOpen());
     EXPECT_FALSE(s.openingNote());
     s.record("http://a.test/one.html", "One", at(QDate(2026, 12, 9), 9));
-    s.record("http://a.test/two.html", "", at(QDate(2026, 12, 9), 10));
+    s.record("http://a.test/two.html", QString(), at(QDate(2026, 12, 9), 10));  // as the engine gives it
     s.record("http://a.test/one.html", "", at(QDate(2026, 12, 9), 11));  // no title: keeps "One"
     s.record("https://b.test/", "B", at(QDate(2026, 12, 1), 8));         // last week
     s.record("about:blank", "", at(QDate(2026, 12, 9), 11));             // not kept
