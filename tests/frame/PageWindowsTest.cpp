@@ -1466,3 +1466,27 @@ TEST_F(PageWindowsTest, TheCaptionShowsThePageInFront)
     settle();
     EXPECT_EQ(frame->windowTitle(), "Paravel") << "no page window left";
 }
+
+// What the history hears: a page that finished loading in a page window, not one the pop-up
+// list closes when it has finished.
+TEST_F(PageWindowsTest, VisitsAreReportedForLoadedPagesOnly)
+{
+    QList<QStringList> visits;
+    QObject::connect(pages, &PageWindowList::pageVisited,
+                     [&](const QString& url, const QString& title) { visits << QStringList{url, title}; });
+    CChildFrame* w = open("http://start/", true);
+    settle();
+    ASSERT_EQ(visits.size(), 1);
+    EXPECT_EQ(visits[0].first(), QStringLiteral("http://start/"));
+    browserOf(w)->playLoad("http://next/", "Next page");
+    EXPECT_EQ(visits.last(), (QStringList{"http://next/", "Next page"}));
+
+    s().popups = {"http://redirected/*"};
+    pages->popups().reload();
+    browserOf(w)->location = "http://redirected/end";
+    emit w->view()->browser()->documentComplete("http://redirected/end");
+    emit w->view()->browser()->pageLoaded("http://redirected/end", "Redirected");
+    settle();
+    EXPECT_EQ(pages->count(), 0);
+    EXPECT_EQ(visits.size(), 2);
+}
