@@ -305,9 +305,13 @@ bool AddressBar::eventFilter(QObject* watched, QEvent* e)
 void AddressBar::assignAlias()
 {
     frame::CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
-    if (!w)
-        return;
-    InputAliasDialog dialog(w->pageTitle(), w->view()->browser()->locationUrl(), &frame_);
+    if (w)
+        addAlias(w->pageTitle(), w->view()->browser()->locationUrl());
+}
+
+void AddressBar::addAlias(const QString& name, const QString& url)
+{
+    InputAliasDialog dialog(name, url, &frame_);
     if (!prompter_.runDialog(dialog))
         return;
     if (const auto row = aliasFromInput(dialog.name(), dialog.url())) {
@@ -320,7 +324,12 @@ void AddressBar::assignAlias()
 void AddressBar::assignShortcut()
 {
     frame::CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
-    ShortcutsDialog dialog(store_.values().shortcuts, w ? w->view()->browser()->locationUrl() : QString(), &frame_);
+    addShortcut(w ? w->view()->browser()->locationUrl() : QString());
+}
+
+void AddressBar::addShortcut(const QString& url)
+{
+    ShortcutsDialog dialog(store_.values().shortcuts, url, &frame_);
     if (prompter_.runDialog(dialog))
         store_.set(&settings::Settings::shortcuts, dialog.urls());
 }

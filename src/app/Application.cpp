@@ -151,7 +151,7 @@ bool Application::start(const CommandLine& line)
     pages_ = new frame::PageWindowList(*frame_, *store_, *prompter_, browsers_);
     auto* windowCommands = new frame::WindowCommands(*frame_, *pages_, *store_);
     new groups::GroupCommands(*frame_, *pages_, *windowCommands, *store_, *prompter_);
-    new address::AddressBar(*frame_, *pages_, *store_, *prompter_, registry_);
+    auto* addressBar = new address::AddressBar(*frame_, *pages_, *store_, *prompter_, registry_);
     contentFilter_ = new page::ContentFilter(frame_.get());
     auto* filters = new filter::FilterCommands(*pages_, pages_->popups(), *store_, *prompter_, *contentFilter_, profile_,
                                                frame_.get());
@@ -166,6 +166,8 @@ bool Application::start(const CommandLine& line)
     favoritePlaces_ = std::make_unique<favorites::FavoritePlaces>(
         places_.favoritesDir.isEmpty() ? favorites::FavoritePlaces::defaultRoot() : places_.favoritesDir, registry_);
     favorites_ = new favorites::FavoritesCommands(*frame_, *pages_, *store_, *prompter_, *shell_, *favoritePlaces_);
+    favorites_->setUrlTables({[addressBar](const QString& name, const QString& url) { addressBar->addAlias(name, url); },
+                              [addressBar](const QString& url) { addressBar->addShortcut(url); }});
     pages_->support().setExternalHandler(
         QStringLiteral("addFavorite"),
         [this](page::CParavelView& view, const QStringList& arguments, const QString& origin) {

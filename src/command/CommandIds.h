@@ -219,6 +219,23 @@ constexpr int CtrlFunctionKeyFirst = 33150;  // .. 33160: Ctrl+F2 .. Ctrl+F12, t
 constexpr int FunctionKeyCount = 11;
 constexpr int functionKey(int key) { return FunctionKeyFirst + key - 2; }  // key 2 .. 12
 
+// The item menus of the favorites pane, handled by the pane itself.
+constexpr int FavOpenInNewWindow = 32890;
+constexpr int FavCopyAddress = 32859;
+constexpr int FavDelete = 32860;
+constexpr int FavProperties = 32861;
+constexpr int FavAddToStartFolder = 32858;
+constexpr int FavSetMost = 32908;             // "Set as Most Favorite" / "Unset Most Favorite"
+constexpr int FavAddAlias = 32909;
+constexpr int FavAddShortcut = 32924;
+constexpr int FavOpenAllLinks = 32862;
+constexpr int FavOpenMost = 32910;
+constexpr int FavSetStartFolder = 32867;      // "Set As Startup Folder" / "Unset Startup Folder"
+constexpr int FavSetMostFolder = 32954;       // "Set As Most Favorite Folder" / "Unset Most Favorite Folder"
+constexpr int FavFind = 32957;
+constexpr int FavResetOrder = 32981;
+constexpr int FavRename = 32989;
+
 // The pop-up menus code looks up (to fill them while they open).
 enum class MenuId {
     None = 0,
@@ -238,6 +255,7 @@ enum class MenuId {
     Translators,
     WebProxies,
     TabAddToGroup,
+    FavoriteAddToGroup,
 };
 
 }  // namespace cmd

@@ -258,6 +258,45 @@ std::vector<MenuEntry> buildTabMenu()
     };
 }
 
+// The favorites pane's menu of a shortcut.
+std::vector<MenuEntry> buildFavoriteUrlMenu()
+{
+    using namespace cmd;
+    return {
+        item(QT_TRANSLATE_NOOP("Menu", "Open in New Window"), FavOpenInNewWindow),
+        separator(),
+        item(QT_TRANSLATE_NOOP("Menu", "Copy Address"), FavCopyAddress),
+        item(QT_TRANSLATE_NOOP("Menu", "Rename"), FavRename),
+        item(QT_TRANSLATE_NOOP("Menu", "Delete"), FavDelete),
+        item(QT_TRANSLATE_NOOP("Menu", "Property..."), FavProperties),
+        separator(),
+        item(QT_TRANSLATE_NOOP("Menu", "Set as Most Favorite"), FavSetMost),
+        item(QT_TRANSLATE_NOOP("Menu", "Add To Startup Folder"), FavAddToStartFolder),
+        separator(),
+        item(QT_TRANSLATE_NOOP("Menu", "Add Alias to the URL"), FavAddAlias),
+        item(QT_TRANSLATE_NOOP("Menu", "Add Shortcut to the URL"), FavAddShortcut),
+        popup(QT_TRANSLATE_NOOP("Menu", "&Add to Group"), {}, MenuId::FavoriteAddToGroup),
+    };
+}
+
+// The favorites pane's menu of a folder.
+std::vector<MenuEntry> buildFavoriteFolderMenu()
+{
+    using namespace cmd;
+    return {
+        item(QT_TRANSLATE_NOOP("Menu", "Open All Links"), FavOpenAllLinks),
+        item(QT_TRANSLATE_NOOP("Menu", "Open Most Favorites"), FavOpenMost),
+        separator(),
+        item(QT_TRANSLATE_NOOP("Menu", "Set As Startup Folder"), FavSetStartFolder),
+        item(QT_TRANSLATE_NOOP("Menu", "Set As Most Favorite Folder"), FavSetMostFolder),
+        separator(),
+        item(QT_TRANSLATE_NOOP("Menu", "Rename"), FavRename),
+        item(QT_TRANSLATE_NOOP("Menu", "Delete"), FavDelete),
+        item(QT_TRANSLATE_NOOP("Menu", "Find..."), FavFind),
+        item(QT_TRANSLATE_NOOP("Menu", "Reset Order"), FavResetOrder),
+    };
+}
+
 std::vector<KeyBinding> buildKeyBindings()
 {
     using namespace cmd;
@@ -337,6 +376,18 @@ const std::vector<MenuEntry>& mainMenu()
 const std::vector<MenuEntry>& tabMenu()
 {
     static const std::vector<MenuEntry> menu = buildTabMenu();
+    return menu;
+}
+
+const std::vector<MenuEntry>& favoriteUrlMenu()
+{
+    static const std::vector<MenuEntry> menu = buildFavoriteUrlMenu();
+    return menu;
+}
+
+const std::vector<MenuEntry>& favoriteFolderMenu()
+{
+    static const std::vector<MenuEntry> menu = buildFavoriteFolderMenu();
     return menu;
 }
 

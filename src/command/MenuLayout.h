@@ -31,6 +31,11 @@ const std::vector<MenuEntry>& mainMenu();
 // The menu of a tab, tabs at the bottom ("Close" last); its items act on the tab under the mouse.
 const std::vector<MenuEntry>& tabMenu();
 
+// The favorites pane's menus of a shortcut ("RFavURL") and of a folder ("RFavFolder"); the
+// pane handles their commands itself.
+const std::vector<MenuEntry>& favoriteUrlMenu();
+const std::vector<MenuEntry>& favoriteFolderMenu();
+
 // The keys bound on the frame besides the menus' own.
 const std::vector<KeyBinding>& keyBindings();
 

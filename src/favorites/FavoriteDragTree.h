@@ -30,7 +30,8 @@ public:
 
     static QString pathOf(const QTreeWidgetItem* item);
     static bool isFolder(const QTreeWidgetItem* item);
-    void setRootFolder(const QString& folder) { rootFolder_ = folder; }
+    // An item's name is being typed in place.
+    bool editing() const { return state() == EditingState; }
     // Where a drop at `pos` (viewport coordinates) puts the dragged items.
     Place placeAt(QPoint pos) const;
 

@@ -102,10 +102,16 @@ void FavoritesCommands::registerCommands()
     frame_.addCommandTable(&commands_);
 }
 
+QWidget* FavoritesCommands::window() const
+{
+    return &frame_;
+}
+
 void FavoritesCommands::rebuild()
 {
     const S& v = store_.values();
     menus_->rebuild({v.menuSize, v.singleMenu, v.displayOpenAll, v.displayAddFav, v.compactFavBar});
+    emit rebuilt();
 }
 
 void FavoritesCommands::markRebuildPending()
@@ -123,7 +129,11 @@ void FavoritesCommands::activePage(QString* url, QString* title) const
 
 void FavoritesCommands::openFavorite(int n, bool ctrlHeld)
 {
-    const QString path = menus_->favoritePath(n);
+    openShortcut(menus_->favoritePath(n), ctrlHeld);
+}
+
+void FavoritesCommands::openShortcut(const QString& path, bool ctrlHeld)
+{
     if (path.isEmpty())
         return;
     const Shortcut s = readShortcut(path);
@@ -140,11 +150,15 @@ void FavoritesCommands::openFavorite(int n, bool ctrlHeld)
 
 void FavoritesCommands::openFolder(const QString& folder, bool mostOnly)
 {
-    const QStringList found = folderPages(folder, mostOnly, store_.values().maxWins);
-    if (found.isEmpty())
+    openPages(folderPages(folder, mostOnly, store_.values().maxWins));
+}
+
+void FavoritesCommands::openPages(const QStringList& pages)
+{
+    if (pages.isEmpty())
         return;
-    frame_.openPageWindow({frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, found.first(), nullptr, false});
-    frame_.queueOpen(found.mid(1));
+    frame_.openPageWindow({frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, pages.first(), nullptr, false});
+    frame_.queueOpen(pages.mid(1));
 }
 
 void FavoritesCommands::openStartFolder(bool mostOnly)
@@ -238,15 +252,19 @@ void FavoritesCommands::showFavoriteMenu(int n, QPoint at)
     auto* menu = new QMenu(&frame_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(favText(kOpenInNewWindow), this, [this, n] { openFavorite(n, true); });
-    QMenu* add = menu->addMenu(favText(kAddToGroup));
-    groups::fillAddToGroupMenu(add, store_.values().groupPath, prompter_, [path]() -> std::optional<groups::GroupMember> {
+    fillAddToGroup(menu->addMenu(favText(kAddToGroup)), path);
+    favoriteMenu_ = menu;
+    menu->popup(at);
+}
+
+void FavoritesCommands::fillAddToGroup(QMenu* menu, const QString& path)
+{
+    groups::fillAddToGroupMenu(menu, store_.values().groupPath, prompter_, [path]() -> std::optional<groups::GroupMember> {
         const Shortcut s = readShortcut(path);
         if (s.url.isEmpty())
             return std::nullopt;
         return groups::GroupMember{QFileInfo(path).completeBaseName(), s.url};
     }, frame_.bars()->addressBox() ? frame_.bars()->addressBox()->model() : nullptr);
-    favoriteMenu_ = menu;
-    menu->popup(at);
 }
 
 }  // namespace favorites

@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <functional>
+
 namespace frame {
 class CMainFrame;
 class PageWindowList;
@@ -40,12 +42,21 @@ public:
                       ui::Prompter& prompter, platform::Shell& shell, FavoritePlaces& places);
 
     FavoritesMenus& menus() const { return *menus_; }
+    FavoritePlaces& places() const { return places_; }
+    settings::SettingsStore& store() const { return store_; }
+    ui::Prompter& prompter() const { return prompter_; }
+    QWidget* window() const;
     void rebuild();
     void markRebuildPending();
 
     // Favorite n of the menus: a link to a program starts it; anything else opens as a page,
     // in the active page window unless FavInNewWindow is on, Ctrl is held or there is none.
     void openFavorite(int n, bool ctrlHeld);
+    // The same for a shortcut file of the favorites.
+    void openShortcut(const QString& path, bool ctrlHeld);
+    // Pages opened as "open all" opens them: the first at once in a new page window, the
+    // rest through the pending-open list.
+    void openPages(const QStringList& pages);
     // Every shortcut of the folder (with `mostOnly`, the most favorites): the first at once in
     // a new page window, the rest through the pending-open list; at most MaxWins.
     void openFolder(const QString& folder, bool mostOnly);
@@ -65,6 +76,23 @@ public:
     // New Window", and "&Add to Group" with the groups.
     void showFavoriteMenu(int n, QPoint at);
     QMenu* favoriteMenu() const { return favoriteMenu_; }
+    // Fills an "&Add to Group" pop-up for the shortcut file at `path` (its name and URL go
+    // to "URL in Group").
+    void fillAddToGroup(QMenu* menu, const QString& path);
+
+    // What the address tables offer a favorite: "Add Alias to the URL" asks "Input Alias"
+    // with the favorite's name and URL, "Add Shortcut to the URL" "Set Shortcuts" with its
+    // URL. Given by the room that owns those tables; empty until then.
+    struct UrlTables {
+        std::function<void(const QString& name, const QString& url)> addAlias;
+        std::function<void(const QString& url)> addShortcut;
+    };
+    void setUrlTables(UrlTables tables) { urlTables_ = std::move(tables); }
+    const UrlTables& urlTables() const { return urlTables_; }
+
+signals:
+    // The menus and bars were built anew: whatever else shows the favorites follows.
+    void rebuilt();
 
 private:
     void registerCommands();
@@ -78,6 +106,7 @@ private:
     FavoritePlaces& places_;
     FavoritesMenus* menus_;
     QPointer<QMenu> favoriteMenu_;
+    UrlTables urlTables_;
     frame::CommandTable commands_;
 };
 

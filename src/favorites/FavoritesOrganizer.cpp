@@ -65,6 +65,7 @@ QString FavoritesOrganizer::rename(const QString& path, const QString& newName)
         return {};
     if (!QDir().rename(parent + old, parent + name))
         return {};
+    renameInOrder(parent, old, name);
     if (!folder)
         return parent + name;
     places_.moveOrderRecords(path, parent + name + QLatin1Char('/'));
@@ -89,6 +90,35 @@ QString FavoritesOrganizer::move(const QString& path, const QString& folder)
         return target + name;
     places_.moveOrderRecords(path, target + name + QLatin1Char('/'));
     return target + name + QLatin1Char('/');
+}
+
+void FavoritesOrganizer::renameInOrder(const QString& folder, const QString& oldName, const QString& newName)
+{
+    std::vector<OrderEntry> order = readMenuOrder(places_.orderRecord(folder));
+    if (order.empty())
+        return;
+    for (OrderEntry& e : order) {
+        if (e.name.compare(oldName, Qt::CaseInsensitive) == 0)
+            e.name = newName;
+    }
+    std::vector<OrderItem> items;
+    for (const FavoriteEntry& e : listFolder(folder, order, places_.showHidden()))
+        items.push_back({e.name, e.folder});
+    reorder(folder, items);
+}
+
+QString FavoritesOrganizer::copyInto(const QString& path, const QString& folder)
+{
+    const QString target = withSlash(QDir::cleanPath(folder));
+    const QFileInfo info(path);
+    if (!inside(path) || isFolderPath(path) || parentOf(path) == target || !QFileInfo(target).isDir())
+        return {};
+    const QString copy = target + info.fileName();
+    if (QFileInfo::exists(copy) || QFileInfo(copy).isSymLink())
+        return {};
+    if (info.isSymLink())
+        return QFile::link(info.symLinkTarget(), copy) ? copy : QString();
+    return QFile::copy(path, copy) ? copy : QString();
 }
 
 bool FavoritesOrganizer::isNonEmptyFolder(const QString& path)

@@ -19,10 +19,14 @@ public:
     explicit FavoritesOrganizer(FavoritePlaces& places) : places_(places) {}
 
     QString newFolder(const QString& parent, const QString& name);
-    // A shortcut keeps its extension.
+    // A shortcut keeps its extension. The folder's menu-order record, when it has one,
+    // names the item by its new name at the same place.
     QString rename(const QString& path, const QString& newName);
     // Into `folder`, under the same name or, when it is taken, a numbered one.
     QString move(const QString& path, const QString& folder);
+    // A copy of the shortcut in `folder` under the same name (a link stays a link); nothing
+    // when the name is taken there or the shortcut already lies in it.
+    QString copyInto(const QString& path, const QString& folder);
     // Deletes a shortcut, or a folder with all it holds.
     bool remove(const QString& path);
     static bool isNonEmptyFolder(const QString& path);
@@ -37,6 +41,7 @@ public:
 
 private:
     bool inside(const QString& path) const;
+    void renameInOrder(const QString& folder, const QString& oldName, const QString& newName);
 
     FavoritePlaces& places_;
 };

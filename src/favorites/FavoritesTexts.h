@@ -44,6 +44,14 @@ inline constexpr const char* kDeleteFolderQuestion =
 inline constexpr const char* kNewName = QT_TRANSLATE_NOOP("favorites", "New name:");
 inline constexpr const char* kAddToGroup = QT_TRANSLATE_NOOP("favorites", "&Add to Group");
 inline constexpr const char* kOpenInNewWindow = QT_TRANSLATE_NOOP("favorites", "Open in New Window");
+inline constexpr const char* kPropertiesTitle = QT_TRANSLATE_NOOP("favorites", "Properties");
+inline constexpr const char* kTarget = QT_TRANSLATE_NOOP("favorites", "Target:");
+inline constexpr const char* kNotAUrl = QT_TRANSLATE_NOOP("favorites", "Can't set as most favorite, it isn't a URL.");
+inline constexpr const char* kUnsetMost = QT_TRANSLATE_NOOP("favorites", "Unset Most Favorite");
+inline constexpr const char* kUnsetStartFolder = QT_TRANSLATE_NOOP("favorites", "Unset Startup Folder");
+inline constexpr const char* kUnsetMostFolder = QT_TRANSLATE_NOOP("favorites", "Unset Most Favorite Folder");
+inline constexpr const char* kFindHint = QT_TRANSLATE_NOOP("favorites", "Find in %1");
+inline constexpr const char* kPaneTitle = QT_TRANSLATE_NOOP("favorites", "Favorites");
 inline constexpr const char* kMoveWhere = QT_TRANSLATE_NOOP("favorites", "Move to folder:");
 
 }  // namespace favorites

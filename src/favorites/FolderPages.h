@@ -11,4 +11,7 @@ namespace favorites {
 // `maxWins` pages when it is not 0. An empty `folder` gives nothing.
 QStringList folderPages(const QString& folder, bool mostOnly, int maxWins);
 
+// The same for shortcut files given in the order to open them.
+QStringList shortcutPages(const QStringList& paths, bool mostOnly, int maxWins);
+
 }  // namespace favorites

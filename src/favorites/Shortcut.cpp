@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/IniDocument.h"
+#include "platform/PrivateProfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +56,43 @@ bool isMostFavoriteFolder(const QString& folder)
         path += QLatin1Char('/');
     path += QLatin1String("paravelfolder.mic");
     return QFileInfo::exists(path) && markedMost(readIni(path));
+}
+
+namespace {
+
+bool isUrlFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return path.endsWith(QLatin1String(".url"), Qt::CaseInsensitive) && info.isFile() && !info.isSymLink();
+}
+
+bool writeKey(const QString& path, const char* section, const char* key, const std::string& value)
+{
+    return platform::PrivateProfile::edit(path, [&](platform::PrivateProfile& p) { p.writeString(section, key, value); });
+}
+
+}  // namespace
+
+bool setMostFavorite(const QString& path, bool most)
+{
+    return isUrlFile(path) && writeKey(path, "Paravel", "MostFav", most ? "1" : "0");
+}
+
+bool setMostFavoriteFolder(const QString& folder, bool most)
+{
+    QString dir = folder;
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    if (!QFileInfo(dir).isDir())
+        return false;
+    return writeKey(dir + QLatin1String("paravelfolder.mic"), "Paravel", "MostFav", most ? "1" : "0");
+}
+
+bool setShortcutUrl(const QString& path, const QString& url)
+{
+    QString clean = url;
+    clean.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    return isUrlFile(path) && writeKey(path, "InternetShortcut", "URL", clean.toStdString());
 }
 
 QString itemText(const QString& name, bool shortcut, int menuSize)

@@ -17,6 +17,15 @@ Shortcut readShortcut(const QString& path);
 // Whether the folder carries the most-favorite mark in its "paravelfolder.mic".
 bool isMostFavoriteFolder(const QString& folder);
 
+// Writes the most-favorite mark ([Paravel] MostFav "1" or "0") into a ".url" file, keeping
+// all else it holds. False for anything but an existing ".url" file, or when it could not be
+// written.
+bool setMostFavorite(const QString& path, bool most);
+// The same mark in the folder's "paravelfolder.mic", made when missing.
+bool setMostFavoriteFolder(const QString& folder, bool most);
+// A new URL for an existing ".url" file, keeping all else it holds (one line: CR and LF go).
+bool setShortcutUrl(const QString& path, const QString& url);
+
 // The text of a menu item or button: a shortcut's file name loses its extension; a text
 // longer than `menuSize` characters is cut to `menuSize` - 3 followed by "...". Plain text:
 // the caller escapes '&' for menus.

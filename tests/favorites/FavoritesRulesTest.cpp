@@ -8,19 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "favorites/UrlFile.h"
+
 using namespace favorites;
+using favorites_test::writeUrl;
 
 namespace {
-
-void writeUrl(const QString& path, const QString& url, bool most = false)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[InternetShortcut]\r\nURL=" + url.toUtf8() + "\r\n");
-    if (most)
-        f.write("[Paravel]\r\nMostFav=1\r\n");
-}
 
 QStringList namesOf(const std::vector<FavoriteEntry>& entries)
 {
