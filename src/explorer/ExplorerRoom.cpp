@@ -3,11 +3,13 @@
 #include "explorer/ExplorerCommands.h"
 #include "explorer/ExplorerPanes.h"
 #include "frame/CMainFrame.h"
+#include "favorites/FavoritesPane.h"
 #include "frame/PageWindows.h"
 #include "history/HistoryPane.h"
 #include "history/HistoryRoom.h"
 
 #include <QDir>
+#include <QMenu>  // FavoritesPane.h returns its menu inline
 
 namespace explorer {
 
@@ -29,6 +31,11 @@ ExplorerCommands* install(frame::CMainFrame& frame, settings::SettingsStore& sto
     PaneServices services{store, std::move(browsers),
                           [f = &frame](const QString& address, bool newWindow) { openAddress(*f, address, newWindow); },
                           QDir::homePath()};
+    if (favorites::FavoritesCommands* favorites = rooms.favorites) {
+        services.favoritesTree = [favorites](QWidget* parent) -> QWidget* {
+            return new favorites::FavoritesPane(*favorites, parent);
+        };
+    }
     if (history::HistoryRoom* room = rooms.history) {
         services.historyTree = [room](QWidget* parent) -> QWidget* {
             return new history::HistoryPane(room->store(), *room, parent);

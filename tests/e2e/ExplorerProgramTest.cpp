@@ -136,3 +136,32 @@ TEST_F(ExplorerE2E, VisitedPagesAreUnderTodayAndTheirHostInTheHistoryPane)
     }
     ASSERT_TRUE(quit());
 }
+
+// With ExpBar = Favorites the favorites tree is in the bar from the start; a favorite renamed
+// in the tree ("Rename" of its menu, the new name, Return) renames its file, which keeps its
+// address.
+TEST_F(ExplorerE2E, FavoritesAtStartShowTheTreeWhereRenamingAFavoriteRenamesItsFile)
+{
+    server.page("/start.html", titled("Start"));
+    QDir().mkpath(favorites());
+    writeFile(favorites() + "My page.url", "[InternetShortcut]\r\nURL=" + server.url("/favorite.html").toUtf8() + "\r\n");
+    setIni("Settings", "ExpBar", "Favorites");
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/start.html")}));
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("Start"); }));
+    const PageTarget page = pageShowing("/start.html");
+    const int frameWidth = geometry(frameWindow()).width();
+    ASSERT_TRUE(waitUntil([&] { return pageWidth(page) < frameWidth - 150; })) << "the bar beside the page";
+
+    focusBarTree();
+    type("My");  // the favorite, found by its name
+    key("Menu");  // "RFavURL": Open in New Window, Copy Address, Rename, ...
+    for (int i = 0; i < 3; ++i)
+        key("Down");
+    key("Return");  // "Rename": the in-place editor, its text selected
+    type("Renamed");
+    key("Return");
+    ASSERT_TRUE(waitUntil([&] { return QDir(favorites()).entryList({"*.url"}, QDir::Files) == QStringList{"Renamed.url"}; }))
+        << QDir(favorites()).entryList(QDir::Files).join(",").toStdString();
+    EXPECT_TRUE(readFile(favorites() + "Renamed.url").contains(server.url("/favorite.html").toUtf8()));
+    ASSERT_TRUE(quit());
+}
