@@ -82,7 +82,7 @@ void Filter_CompilePopupList(benchmark::State& state)
 {
     lists();  // the generated lists are made once, outside the timing
     for (auto _ : state) {
-        page::PopupMatcher m;
+        filter::PopupMatcher m;
         m.compile(lists().qentries);
         benchmark::DoNotOptimize(m);
     }
@@ -92,7 +92,7 @@ BENCHMARK(Filter_CompilePopupList)->Unit(benchmark::kMillisecond)->Iterations(3)
 void Filter_CompileContentList(benchmark::State& state)
 {
     for (auto _ : state) {
-        page::ContentMatcher m;
+        filter::ContentMatcher m;
         m.compile(lists().qentries);
         benchmark::DoNotOptimize(m);
     }
@@ -101,7 +101,7 @@ BENCHMARK(Filter_CompileContentList)->Unit(benchmark::kMillisecond)->Iterations(
 
 void Filter_PopupDecision(benchmark::State& state)
 {
-    page::PopupMatcher m;
+    filter::PopupMatcher m;
     m.compile(lists().qentries);
     timeDecisions(state, lists().addresses.size(), [&](const std::string& a) { return m.listed(std::string_view(a)); });
 }
@@ -109,10 +109,10 @@ BENCHMARK(Filter_PopupDecision)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void Filter_ContentDecision(benchmark::State& state)
 {
-    page::ContentMatcher m;
+    filter::ContentMatcher m;
     m.compile(lists().qentries);
     timeDecisions(state, lists().addresses.size(), [&](const std::string& a) {
-        return m.filtered(std::string_view(page::ContentMatcher::lowered(a)));
+        return m.filtered(std::string_view(filter::ContentMatcher::lowered(a)));
     });
 }
 BENCHMARK(Filter_ContentDecision)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -45,6 +46,48 @@ QStringList edgesUpTheLadder(const QString& root)
     return out;
 }
 
+// The one namespace a folder has besides its own: the command ids, short because every room
+// names them.
+const QMap<QString, QString> kSecondNamespace = {{"command", "cmd"}};
+
+// Every named namespace block of a file that is not its folder's own (or one nested in it) and
+// holds more than forward declarations, as "file: namespace name".
+QStringList namespacesAwayFromTheirFolder(const QString& root)
+{
+    QStringList out;
+    static const QRegularExpression opening(QStringLiteral(R"(^namespace ([A-Za-z_]\w*)(::\w+)* *\{ *$)"));
+    static const QRegularExpression declaration(QStringLiteral(R"(^\s*((class|struct|enum class|enum) \w+( *: *\w+)?;)?\s*$)"));
+    QDirIterator it(root, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = path.mid(root.size() + 1);
+        const QString folder = relative.section('/', 0, 0);
+        QFile file(path);
+        if (!relative.contains('/') || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QRegularExpressionMatch m = opening.match(lines[i]);
+            if (!m.hasMatch())
+                continue;
+            if (m.captured(1) == folder || kSecondNamespace.value(folder) == m.captured(1)) {
+                // past the namespaces nested in it, to the comment that closes it
+                const QString closing = QStringLiteral("}  // namespace ") + m.captured(0).mid(10).section(' ', 0, 0);
+                while (i + 1 < lines.size() && lines[i].trimmed() != closing)
+                    ++i;
+                continue;
+            }
+            for (++i; i < lines.size() && !lines[i].startsWith('}'); ++i) {
+                if (!declaration.match(lines[i]).hasMatch()) {
+                    out << QStringLiteral("%1: namespace %2").arg(relative, m.captured(1));
+                    break;
+                }
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST(Ladder, EveryFolderOfTheSourcesIsOnTheLadder)
@@ -58,4 +101,10 @@ TEST(Ladder, NoIncludeRunsUpTheLadder)
 {
     const QStringList up = edgesUpTheLadder(QStringLiteral(PARAVEL_SOURCE_DIR));
     EXPECT_TRUE(up.isEmpty()) << up.join('\n').toStdString();
+}
+
+TEST(Ladder, EachFolderIsItsOwnNamespace)
+{
+    const QStringList away = namespacesAwayFromTheirFolder(QStringLiteral(PARAVEL_SOURCE_DIR));
+    EXPECT_TRUE(away.isEmpty()) << away.join('\n').toStdString();
 }

@@ -337,8 +337,8 @@ void AddressBar::addShortcut(const QString& url)
 void AddressBar::registerCommands()
 {
     using S = settings::Settings;
-    using frame::Command;
-    using frame::CommandState;
+    using command::Command;
+    using command::CommandState;
     auto toggle = [this](int id, bool S::*m) -> Command {
         return {id,
                 [this, m] { store_.toggle(m); },

@@ -82,7 +82,7 @@ private:
     QPointer<QAbstractItemView> offered_;  // the completer's list
     QStandardItemModel* completions_;
     HistorySource historySource_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
     bool selectOnRelease_ = false;
     bool listChoice_ = false;  // an item of the open list was just chosen
 };

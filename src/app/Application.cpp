@@ -152,7 +152,7 @@ bool Application::start(const CommandLine& line)
     auto* windowCommands = new frame::WindowCommands(*frame_, *pages_, *store_);
     new groups::GroupCommands(*frame_, *pages_, *windowCommands, *store_, *prompter_);
     auto* addressBar = new address::AddressBar(*frame_, *pages_, *store_, *prompter_, registry_);
-    contentFilter_ = new page::ContentFilter(frame_.get());
+    contentFilter_ = new filter::ContentFilter(frame_.get());
     auto* filters = new filter::FilterCommands(*pages_, pages_->popups(), *store_, *prompter_, *contentFilter_, profile_,
                                                frame_.get());
     frame_->addCommandTable(&filters->commands());

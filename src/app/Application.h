@@ -30,8 +30,10 @@ class FavoritesCommands;
 namespace history {
 class HistoryRoom;
 }
-namespace page {
+namespace filter {
 class ContentFilter;
+}
+namespace page {
 class EngineDownloads;
 class CWebBrowser2;
 }
@@ -105,7 +107,7 @@ private:
     BrowserFactory browsers_;
     QWebEngineProfile* profile_ = nullptr;
     page::EngineDownloads* engineDownloads_ = nullptr;  // owned by the frame
-    page::ContentFilter* contentFilter_ = nullptr;  // owned by the frame
+    filter::ContentFilter* contentFilter_ = nullptr;  // owned by the frame
     std::unique_ptr<favorites::FavoritePlaces> favoritePlaces_;
     favorites::FavoritesCommands* favorites_ = nullptr;  // owned by the frame
     desktop::DesktopRoom* desktop_ = nullptr;  // owned by the frame

@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     }
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // Qt WebEngine asks for it
-    page::BlockedContent::registerScheme();                       // before the application object
+    filter::BlockedContent::registerScheme();                       // before the application object
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Paravel"));
     QApplication::setApplicationVersion(QStringLiteral("3.6.1"));

@@ -31,12 +31,12 @@ BarBackground::BarBackground(frame::CMainFrame& frame, settings::SettingsStore& 
 {
     commands_.add({{cmd::BackgroundPicNone,
                     [this] { choose(-1); },
-                    [this] { return frame::CommandState{true, store_.values().background.isEmpty()}; }}});
+                    [this] { return command::CommandState{true, store_.values().background.isEmpty()}; }}});
     commands_.addRange(
         kFirstPicture, kFirstPicture + kMostPictures, [this](int id) { choose(id - kFirstPicture); },
         [this](int id) {
             const int i = id - kFirstPicture;
-            return frame::CommandState{i < files_.size(), i < files_.size() && files_[i] == store_.values().background};
+            return command::CommandState{i < files_.size(), i < files_.size() && files_[i] == store_.values().background};
         });
     frame_.addCommandTable(&commands_);
     if (QMenu* menu = pictureMenu(frame_))

@@ -47,7 +47,7 @@ private:
     settings::SettingsStore& store_;
     QStringList files_;
     QPixmap picture_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
 };
 
 }  // namespace chrome

@@ -96,7 +96,7 @@ CustomizeToolbarDlg::CustomizeToolbarDlg(const std::vector<int>& order, const se
 
 void CustomizeToolbarDlg::showLists(int availableRow, int currentRow)
 {
-    const auto& table = frame::toolButtonTable();
+    const auto& table = command::toolButtonTable();
     auto fill = [&](QListWidget* list, const std::vector<int>& entries, const ToolBarImages& images) {
         list->clear();
         for (int index : entries) {
@@ -104,7 +104,7 @@ void CustomizeToolbarDlg::showLists(int availableRow, int currentRow)
                 list->addItem(QString());  // the end entry
                 continue;
             }
-            const frame::ToolButtonDef* def = index >= 0 ? &table[static_cast<size_t>(index)] : nullptr;
+            const command::ToolButtonDef* def = index >= 0 ? &table[static_cast<size_t>(index)] : nullptr;
             if (!def || def->command == 0) {
                 list->addItem(chromeText(kSeparator));
                 continue;

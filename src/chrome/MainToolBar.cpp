@@ -100,9 +100,9 @@ void MainToolBar::build(bool reloadImages)
                                 : mode == TextMode::SelectiveRight ? Qt::ToolButtonTextBesideIcon
                                                                    : Qt::ToolButtonIconOnly);
 
-    const auto& table = frame::toolButtonTable();
-    for (int index : frame::toolBarOrder(store_.readToolBarButtons())) {
-        const frame::ToolButtonDef& def = table[static_cast<size_t>(index)];
+    const auto& table = command::toolButtonTable();
+    for (int index : command::toolBarOrder(store_.readToolBarButtons())) {
+        const command::ToolButtonDef& def = table[static_cast<size_t>(index)];
         if (def.command == 0) {
             toolBar->addSeparator();
             continue;
@@ -111,11 +111,11 @@ void MainToolBar::build(bool reloadImages)
         QAction* a = toolBar->addAction(images_.icon(def.image), label);
         a->setData(def.command);
         a->setToolTip(QCoreApplication::translate("ToolBar", def.label));
-        a->setCheckable(frame::isCheckCommand(def.command));
+        a->setCheckable(command::isCheckCommand(def.command));
         const int command = def.command;
         connect(a, &QAction::triggered, this, [this, a, command] {
             frame_.runCommand(command);
-            const frame::CommandState s = frame_.router().state(command);
+            const command::CommandState s = frame_.router().state(command);
             a->setEnabled(s.enabled);
             if (a->isCheckable())
                 a->setChecked(s.checked);
@@ -175,7 +175,7 @@ void MainToolBar::setDropDown(int command, std::function<void(QMenu&)> fill)
 
 void MainToolBar::customize()
 {
-    CustomizeToolbarDlg dialog(frame::toolBarOrder(store_.readToolBarButtons()), store_.values(),
+    CustomizeToolbarDlg dialog(command::toolBarOrder(store_.readToolBarButtons()), store_.values(),
                                store_.paths().bitmapsDir, &frame_);
     if (!prompter_.runDialog(dialog))
         return;

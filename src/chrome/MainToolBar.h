@@ -52,7 +52,7 @@ private:
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
     ToolBarImages images_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
     QList<QMenu*> ownMenus_;
     QMap<int, std::function<void(QMenu&)>> fillers_;
 };

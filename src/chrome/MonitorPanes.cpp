@@ -71,9 +71,9 @@ MonitorPanes::MonitorPanes(frame::CMainFrame& frame, settings::SettingsStore& st
     }
     showSwitchedPanes();
 
-    auto toggle = [this](int id, bool S::*member) -> frame::Command {
+    auto toggle = [this](int id, bool S::*member) -> command::Command {
         return {id, [this, member] { store_.toggle(member); },
-                [this, member] { return frame::CommandState{true, store_.values().*member}; }};
+                [this, member] { return command::CommandState{true, store_.values().*member}; }};
     };
     commands_.add({toggle(cmd::DisplayIp, &S::displayIP), toggle(cmd::DisplayMemory, &S::displayMem),
                    toggle(cmd::DisplaySpeed, &S::dispSpeed)});

@@ -32,7 +32,7 @@ public:
     // One update pass of every pane.
     void update();
     QLabel* pane(Pane which) const { return panes_[which]; }
-    const frame::CommandTable& commands() const { return commands_; }
+    const command::CommandTable& commands() const { return commands_; }
 
 private:
     void show(Pane which, const std::optional<QString>& text);
@@ -42,7 +42,7 @@ private:
     settings::SettingsStore& store_;
     StatusMonitors monitors_;
     QLabel* panes_[PaneCount] = {};
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
 };
 
 }  // namespace chrome

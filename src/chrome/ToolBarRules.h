@@ -16,7 +16,7 @@ inline TextMode textMode(int stored)
 
 // Whether the button shows its label: every one with labels on, only those marked "text on
 // right" in the selective mode, none otherwise.
-inline bool showsLabel(const frame::ToolButtonDef& def, TextMode mode)
+inline bool showsLabel(const command::ToolButtonDef& def, TextMode mode)
 {
     return def.command != 0 && (mode == TextMode::All || (mode == TextMode::SelectiveRight && def.textOnRight));
 }

@@ -12,7 +12,7 @@ namespace {
 // A separator row of the table: what a separator added from the available list stores.
 int separatorRow()
 {
-    const auto& table = frame::toolButtonTable();
+    const auto& table = command::toolButtonTable();
     for (size_t i = 0; i < table.size(); ++i) {
         if (table[i].command == 0)
             return static_cast<int>(i);
@@ -22,7 +22,7 @@ int separatorRow()
 
 bool isSeparator(int index)
 {
-    return index == ToolbarLayoutEdit::kSeparator || frame::toolButtonTable()[static_cast<size_t>(index)].command == 0;
+    return index == ToolbarLayoutEdit::kSeparator || command::toolButtonTable()[static_cast<size_t>(index)].command == 0;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ ToolbarLayoutEdit::ToolbarLayoutEdit(const std::vector<int>& order) : current_(o
 {
     current_.push_back(kEnd);
     available_.push_back(kSeparator);
-    const auto& table = frame::toolButtonTable();
+    const auto& table = command::toolButtonTable();
     for (int i = 0; i < static_cast<int>(table.size()); ++i) {
         if (table[static_cast<size_t>(i)].command != 0 && std::find(order.begin(), order.end(), i) == order.end())
             available_.push_back(i);

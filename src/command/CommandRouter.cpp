@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace frame {
+namespace command {
 
 bool CommandTable::add(std::vector<Command> commands, std::vector<int>* duplicates)
 {
@@ -150,4 +150,4 @@ CommandState CommandRouter::state(int id) const
     return c->update ? c->update() : CommandState{};
 }
 
-}  // namespace frame
+}  // namespace command

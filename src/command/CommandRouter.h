@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace frame {
+namespace command {
 
 // How a menu item or button of a command shows.
 struct CommandState {
@@ -73,4 +73,4 @@ private:
     std::vector<int> refused_;
 };
 
-}  // namespace frame
+}  // namespace command

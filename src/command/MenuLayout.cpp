@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-namespace frame {
+namespace command {
 
 namespace {
 
@@ -425,4 +425,4 @@ bool isCheckCommand(int id)
     return e && e->checkable;
 }
 
-}  // namespace frame
+}  // namespace command

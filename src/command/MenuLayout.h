@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace frame {
+namespace command {
 
 // One entry of a menu: an item (id > 0), a pop-up (children, id 0) or a separator (no text).
 // Keys are declared here and in keyBindings() only.
@@ -50,4 +50,4 @@ std::vector<int> menuCommandIds();
 // check as well).
 bool isCheckCommand(int id);
 
-}  // namespace frame
+}  // namespace command

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-namespace frame {
+namespace command {
 
 const std::vector<ToolButtonDef>& toolButtonTable()
 {
@@ -75,4 +75,4 @@ std::vector<int> toolBarOrder(const std::vector<int>& storedValues)
     return order;
 }
 
-}  // namespace frame
+}  // namespace command

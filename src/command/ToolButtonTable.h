@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace frame {
+namespace command {
 
 // One of the 44 buttons the main tool bar can show; command 0 is a separator.
 struct ToolButtonDef {
@@ -21,4 +21,4 @@ const std::vector<ToolButtonDef>& toolButtonTable();
 // order.
 std::vector<int> toolBarOrder(const std::vector<int>& storedValues);
 
-}  // namespace frame
+}  // namespace command

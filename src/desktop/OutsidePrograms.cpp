@@ -45,13 +45,13 @@ OutsidePrograms::OutsidePrograms(frame::CMainFrame& frame, tools::ToolPages& pag
       shell_(shell),
       applications_(applications)
 {
-    auto withPage = [this] { return frame::CommandState{pages_.activePage().has_value(), false}; };
+    auto withPage = [this] { return command::CommandState{pages_.activePage().has_value(), false}; };
     commands_.add({
         {cmd::Mail, [this] { startMail(applications_.defaultFor(kMailType)); }, {}},
         {cmd::AddressBook, [this] { startAddressBook(); }, {}},
         {cmd::EditPage, [this] { editPage(); }, withPage},
         {cmd::ViewSource, [this] { viewSource(); }, withPage},
-        {cmd::Synchronize, [] {}, [] { return frame::CommandState{false, false}; }},
+        {cmd::Synchronize, [] {}, [] { return command::CommandState{false, false}; }},
     });
     frame_.addCommandTable(&commands_);
     if (QAction* sync = frame_.menus() ? frame_.menus()->action(cmd::Synchronize) : nullptr) {

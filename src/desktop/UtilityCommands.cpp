@@ -50,7 +50,7 @@ UtilityCommands::UtilityCommands(frame::CMainFrame& frame, settings::SettingsSto
     commands_.addRange(kFirst, kLast, [this](int id) { run(id - kFirst); }, [this](int id) {
         const auto& list = store_.values().utilities;
         const size_t index = static_cast<size_t>(id - kFirst);
-        return frame::CommandState{index < list.size(), index < list.size() && list[index].startWithProgram};
+        return command::CommandState{index < list.size(), index < list.size() && list[index].startWithProgram};
     });
     frame_.addCommandTable(&commands_);
     connect(&frame_, &frame::CMainFrame::closingDown, this, &UtilityCommands::closeAtExit);

@@ -51,7 +51,7 @@ private:
     ui::Prompter& prompter_;
     platform::Shell& shell_;
     Applications& applications_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
 };
 
 }  // namespace desktop

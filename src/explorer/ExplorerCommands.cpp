@@ -13,12 +13,12 @@ ExplorerCommands::ExplorerCommands(frame::CMainFrame& frame, settings::SettingsS
     : QObject(&frame), frame_(frame), store_(store),
       bar_(new ExplorerBar(*frame.bars()->explorerHost(), store, std::move(panes), this))
 {
-    std::vector<frame::Command> list;
+    std::vector<command::Command> list;
     for (const PaneDef& def : paneTable()) {
         const Pane pane = def.pane;
         list.push_back({def.command, [this, pane] { bar_->command(pane); }, [this, pane] {
                             const bool enabled = pane != Pane::Folder || !store_.values().secure;
-                            return frame::CommandState{enabled, bar_->checked(pane)};
+                            return command::CommandState{enabled, bar_->checked(pane)};
                         }});
     }
     commands_.add(std::move(list));

@@ -25,7 +25,7 @@ public:
     ExplorerCommands(frame::CMainFrame& frame, settings::SettingsStore& store, PaneFactory panes);
 
     ExplorerBar& bar() const { return *bar_; }
-    const frame::CommandTable& commands() const { return commands_; }
+    const command::CommandTable& commands() const { return commands_; }
 
 private:
     void restore();
@@ -33,7 +33,7 @@ private:
     frame::CMainFrame& frame_;
     settings::SettingsStore& store_;
     ExplorerBar* bar_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
 };
 
 }  // namespace explorer

@@ -75,7 +75,7 @@ void FavoritesCommands::registerCommands()
         activePage(&url, &title);
         addFavorite(url, title, menus_->folder(id - M::kAddHereFirst));
     });
-    auto hasPage = [this] { return frame::CommandState{pages_.activeWindow() != nullptr, false}; };
+    auto hasPage = [this] { return command::CommandState{pages_.activeWindow() != nullptr, false}; };
     commands_.add({
         {cmd::AddToFavorites,
          [this] {

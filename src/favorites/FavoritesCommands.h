@@ -107,7 +107,7 @@ private:
     FavoritesMenus* menus_;
     QPointer<QMenu> favoriteMenu_;
     UrlTables urlTables_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
 };
 
 }  // namespace favorites

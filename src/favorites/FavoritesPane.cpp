@@ -101,7 +101,7 @@ QString FavoritesPane::title()
 
 void FavoritesPane::registerCommands()
 {
-    using frame::CommandState;
+    using command::CommandState;
     auto startFolderSet = [this] { return CommandState{!favorites_.store().values().startFolder.isEmpty(), false}; };
     commands_.add({
         {cmd::FavOpenInNewWindow, [this] { favorites_.openShortcut(target_, true); }, {}},
@@ -314,7 +314,7 @@ void FavoritesPane::showMenu(QTreeWidgetItem* item, QPoint globalPos)
     const bool folder = FavoriteDragTree::isFolder(item);
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    frame::FrameMenus::fillOnce(menu, folder ? frame::favoriteFolderMenu() : frame::favoriteUrlMenu(), router_);
+    frame::FrameMenus::fillOnce(menu, folder ? command::favoriteFolderMenu() : command::favoriteUrlMenu(), router_);
     // The toggles say what they would do now.
     for (QAction* a : menu->actions()) {
         const int id = a->data().toInt();

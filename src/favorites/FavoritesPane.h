@@ -88,8 +88,8 @@ private:
     QString target_;
     Qt::KeyboardModifiers clickModifiers_;
     bool filling_ = false;
-    frame::CommandTable commands_;
-    frame::CommandRouter router_{commands_};
+    command::CommandTable commands_;
+    command::CommandRouter router_{commands_};
 };
 
 }  // namespace favorites

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-namespace page {
+namespace filter {
 
 QString requestedForm(const QString& address)
 {
@@ -69,4 +69,4 @@ bool ContentMatcher::filtered(const QString& address) const
     return filtered(std::string_view(lower));
 }
 
-}  // namespace page
+}  // namespace filter

@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_set>
 
-namespace page {
+namespace filter {
 
 // An address as the engine requests it: %-escaped (a space is "%20", "é" in a path is
 // "%C3%A9", a host in letters of other alphabets is in its ASCII form). Both lists are
@@ -44,4 +44,4 @@ private:
     PatternIndex patterns_;
 };
 
-}  // namespace page
+}  // namespace filter

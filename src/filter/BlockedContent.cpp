@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-namespace page {
+namespace filter {
 
 const char* const BlockedContent::kScheme = "paravel-blocked";
 
@@ -55,4 +55,4 @@ qint64 BlockedImageDevice::readData(char* data, qint64 maxSize)
     return gif.size();
 }
 
-}  // namespace page
+}  // namespace filter

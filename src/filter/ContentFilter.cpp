@@ -5,7 +5,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>
 
-namespace page {
+namespace filter {
 
 ContentFilter::ContentFilter(QObject* parent)
     : QWebEngineUrlRequestInterceptor(parent), matcher_(std::make_shared<ContentMatcher>())
@@ -69,4 +69,4 @@ void ContentFilter::interceptRequest(QWebEngineUrlRequestInfo& info)
         info.redirect(QUrl(QStringLiteral("%1:gif").arg(QLatin1String(BlockedContent::kScheme))));
 }
 
-}  // namespace page
+}  // namespace filter

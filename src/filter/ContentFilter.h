@@ -8,7 +8,7 @@
 
 class QWebEngineProfile;
 
-namespace page {
+namespace filter {
 
 class BlockedContent;
 
@@ -46,4 +46,4 @@ private:
     QWebEngineProfile* profile_ = nullptr;
 };
 
-}  // namespace page
+}  // namespace filter

@@ -14,8 +14,8 @@ namespace filter {
 const char* const FilterCommands::kAddQuestion =
     QT_TRANSLATE_NOOP("filter", "\r\nAre you really want to add this URL to Popup Filter?");
 
-FilterCommands::FilterCommands(PageTargets& pages, page::PopupGate& popups, settings::SettingsStore& store,
-                               ui::Prompter& prompter, page::ContentFilter& filter, QWebEngineProfile* profile,
+FilterCommands::FilterCommands(PageTargets& pages, PopupGate& popups, settings::SettingsStore& store,
+                               ui::Prompter& prompter, ContentFilter& filter, QWebEngineProfile* profile,
                                QWidget* sheetParent)
     : QObject(sheetParent),
       pages_(pages),
@@ -26,7 +26,7 @@ FilterCommands::FilterCommands(PageTargets& pages, page::PopupGate& popups, sett
       profile_(profile),
       sheetParent_(sheetParent)
 {
-    using frame::CommandState;
+    using command::CommandState;
     commands_.add({
         {cmd::AddToPopupFilter, [this] { addToPopupList(pages_.activePage()); },
          [this] { return CommandState{pages_.activePage().has_value(), false}; }},
@@ -37,7 +37,7 @@ FilterCommands::FilterCommands(PageTargets& pages, page::PopupGate& popups, sett
         {cmd::EditFilterList,
          [this] {
              const settings::Settings& s = store_.values();
-             page::FilterSheet sheet({s.enablePop, s.enableDupFilter, s.enableAutoFilter, s.useUrlFilter, s.popups,
+             FilterSheet sheet({s.enablePop, s.enableDupFilter, s.enableAutoFilter, s.useUrlFilter, s.popups,
                                       s.urlFilter},
                                      sheetParent_);
              if (prompter_.runDialog(sheet))
@@ -67,7 +67,7 @@ void FilterCommands::addToPopupList(const std::optional<PageTargets::Target>& pa
 {
     if (!page)
         return;
-    const QString address = page::requestedForm(page->address);  // the form the list compares
+    const QString address = requestedForm(page->address);  // the form the list compares
     // The question may outlive the window: its close does nothing then.
     if (!prompter_.askYesNo(address + QCoreApplication::translate("filter", kAddQuestion)))
         return;
@@ -94,7 +94,7 @@ void FilterCommands::toggleContentFilter()
     setContentFilter(!store_.values().useUrlFilter);
 }
 
-void FilterCommands::applySheet(const page::FilterSheet::Values& v)
+void FilterCommands::applySheet(const FilterSheet::Values& v)
 {
     using S = settings::Settings;
     store_.set(&S::popups, v.popups);

@@ -9,10 +9,6 @@
 class QWebEngineProfile;
 class QWidget;
 
-namespace page {
-class ContentFilter;
-class PopupGate;
-}
 namespace settings {
 class SettingsStore;
 }
@@ -22,6 +18,9 @@ class Prompter;
 
 namespace filter {
 
+class ContentFilter;
+class PopupGate;
+
 // The filter commands: adding a page's address to the pop-up list, switching the list and
 // the content filter, and the "Edit Filters(All Windows)" sheet. The content filter is put on
 // the engine when start-up finishes and taken off when the frame closes.
@@ -30,10 +29,10 @@ class FilterCommands : public QObject {
 public:
     static const char* const kAddQuestion;  // "\r\nAre you really want to add this URL to Popup Filter?"
 
-    FilterCommands(PageTargets& pages, page::PopupGate& popups, settings::SettingsStore& store, ui::Prompter& prompter,
-                   page::ContentFilter& filter, QWebEngineProfile* profile, QWidget* sheetParent);
+    FilterCommands(PageTargets& pages, PopupGate& popups, settings::SettingsStore& store, ui::Prompter& prompter,
+                   ContentFilter& filter, QWebEngineProfile* profile, QWidget* sheetParent);
 
-    const frame::CommandTable& commands() const { return commands_; }
+    const command::CommandTable& commands() const { return commands_; }
     // The lists are read by the second load, at the end of start-up: both filters take them
     // from there, or a list on disk would only be in force after the filter sheet's OK.
     void startupFinished();
@@ -44,17 +43,17 @@ public:
 
 private:
     // What OK of the sheet does with its values.
-    void applySheet(const page::FilterSheet::Values& values);
+    void applySheet(const FilterSheet::Values& values);
     void setContentFilter(bool on);
 
     PageTargets& pages_;
-    page::PopupGate& popups_;
+    PopupGate& popups_;
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
-    page::ContentFilter& filter_;
+    ContentFilter& filter_;
     QWebEngineProfile* profile_;
     QWidget* sheetParent_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
 };
 
 }  // namespace filter

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace page {
+namespace filter {
 
 namespace {
 
@@ -104,4 +104,4 @@ FilterSheet::Values FilterSheet::values() const
     return v;
 }
 
-}  // namespace page
+}  // namespace filter

@@ -6,7 +6,7 @@
 class QCheckBox;
 class QListWidget;
 
-namespace page {
+namespace filter {
 
 // "Edit Filters(All Windows)": the "Popup List" page and the "Content Filter" page, on copies
 // of the lists and switches; the caller takes the results on OK.
@@ -30,4 +30,4 @@ private:
     QListWidget* filter_;
 };
 
-}  // namespace page
+}  // namespace filter

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace page {
+namespace filter {
 
 namespace {
 
@@ -133,4 +133,4 @@ bool PatternIndex::matches(std::string_view address) const
     return false;
 }
 
-}  // namespace page
+}  // namespace filter

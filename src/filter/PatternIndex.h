@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace page {
+namespace filter {
 
 // Star patterns of an address list, found without trying them all.
 //
@@ -42,4 +42,4 @@ private:
     std::vector<uint64_t> seen_;  // bit table of the pieces that have patterns
 };
 
-}  // namespace page
+}  // namespace filter

@@ -2,7 +2,7 @@
 
 #include "settings/SettingsStore.h"
 
-namespace page {
+namespace filter {
 
 PopupGate::PopupGate(settings::SettingsStore& store) : store_(store)
 {
@@ -60,4 +60,4 @@ void PopupGate::autoFilterDeciding(bool deciding)
     store_.writeKey(&settings::Settings::inAutoFilter);
 }
 
-}  // namespace page
+}  // namespace filter

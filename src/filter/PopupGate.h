@@ -8,7 +8,7 @@ namespace settings {
 class SettingsStore;
 }
 
-namespace page {
+namespace filter {
 
 // What the pop-up gate knows of one navigation of a window.
 struct NavigationFacts {
@@ -60,4 +60,4 @@ private:
     PopupMatcher popups_;
 };
 
-}  // namespace page
+}  // namespace filter

@@ -1,6 +1,6 @@
 #include "filter/PopupRules.h"
 
-namespace page {
+namespace filter {
 
 AutoFilterVerdict autoFilterDecision(const AutoFilterInput& in)
 {
@@ -28,4 +28,4 @@ bool showsCancelledNavigation(const QString& location, const QString& blockedAdd
            location == QLatin1String("about:NavigationCanceled") || location == blockedAddress;
 }
 
-}  // namespace page
+}  // namespace filter

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace page {
+namespace filter {
 
 // What the automatic pop-up filter knows when a page asks for a new window.
 struct AutoFilterInput {
@@ -30,4 +30,4 @@ AutoFilterVerdict autoFilterDecision(const AutoFilterInput& in);
 // After a blocked navigation, whether the window's address shows that it was cancelled.
 bool showsCancelledNavigation(const QString& location, const QString& blockedAddress);
 
-}  // namespace page
+}  // namespace filter

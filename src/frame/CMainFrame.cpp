@@ -49,7 +49,7 @@ CMainFrame::CMainFrame(Services services, QWidget* parent)
                  [this] { bars_->showSystemButtons(store_.values().winButtons); });
     menus_ = new FrameMenus(router_, this, this);
     bars_ = new FrameBars(this, router_, this);
-    bars_->create(menus_->menuBar(), store_.values(), toolBarOrder(store_.readToolBarButtons()));
+    bars_->create(menus_->menuBar(), store_.values(), command::toolBarOrder(store_.readToolBarButtons()));
     placement_ = std::make_unique<FramePlacement>(*this, store_, *bars_, pages_);
 
     connect(&animationTimer_, &QTimer::timeout, this, &CMainFrame::animationTick);
@@ -59,7 +59,7 @@ CMainFrame::CMainFrame(Services services, QWidget* parent)
 
 CMainFrame::~CMainFrame() = default;
 
-bool CMainFrame::addCommandTable(const CommandTable* table)
+bool CMainFrame::addCommandTable(const command::CommandTable* table)
 {
     std::vector<int> clashes;
     if (router_.addTable(table, &clashes))

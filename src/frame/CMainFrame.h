@@ -58,12 +58,12 @@ public:
     WindowArrangement* arrangement() const { return arrangement_; }
 
     // Commands by identifier, routed frame first.
-    CommandTable& commands() { return commands_; }
-    const CommandRouter& router() const { return router_; }
+    command::CommandTable& commands() { return commands_; }
+    const command::CommandRouter& router() const { return router_; }
     // The tables after the frame's own: the page windows' and the active view's.
-    void setActiveTables(CommandRouter::ActiveTables tables) { router_.setActiveTables(std::move(tables)); }
+    void setActiveTables(command::CommandRouter::ActiveTables tables) { router_.setActiveTables(std::move(tables)); }
     // Registers a controller's table; a second handler for an id is refused and reported.
-    bool addCommandTable(const CommandTable* table);
+    bool addCommandTable(const command::CommandTable* table);
     bool runCommand(int id) { return router_.run(id); }
     FrameMenus* menus() const { return menus_; }
     FrameBars* bars() const { return bars_; }
@@ -147,8 +147,8 @@ private:
     platform::Shell& shell_;
     PageWindows* pages_ = nullptr;
 
-    CommandTable commands_;
-    CommandRouter router_;
+    command::CommandTable commands_;
+    command::CommandRouter router_;
     FrameMenus* menus_ = nullptr;
     FrameBars* bars_ = nullptr;
     QMdiArea* mdi_ = nullptr;

@@ -24,7 +24,7 @@ DownloadCommands::DownloadCommands(CMainFrame& frame, downloads::DownloadList& l
     commands_.add({
         {cmd::Downloads, [this] { showWindow(list_.count() - 1); }, {}},
         {cmd::AskDownloadFolder, [this] { store_.toggle(&settings::Settings::askDownloadFolder); },
-         [this] { return CommandState{true, store_.values().askDownloadFolder}; }},
+         [this] { return command::CommandState{true, store_.values().askDownloadFolder}; }},
     });
     frame_.addCommandTable(&commands_);
 }

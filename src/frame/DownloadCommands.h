@@ -41,7 +41,7 @@ private:
     settings::SettingsStore& store_;
     downloads::DownloadsWindow* window_;
     downloads::DownloadStatus* status_;
-    CommandTable commands_;
+    command::CommandTable commands_;
 };
 
 }  // namespace frame

@@ -50,7 +50,7 @@ const char* const kSystemTexts[6] = {QT_TRANSLATE_NOOP("frame", "Pre Window"), Q
 
 }  // namespace
 
-FrameBars::FrameBars(QMainWindow* frame, const CommandRouter& router, QObject* parent)
+FrameBars::FrameBars(QMainWindow* frame, const command::CommandRouter& router, QObject* parent)
     : QObject(parent), frame_(frame), router_(router)
 {
 }
@@ -143,16 +143,16 @@ void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, cons
 void FrameBars::fillToolBar(const std::vector<int>& order)
 {
     QToolBar* bar = band(cmd::ToolBar);
-    const auto& table = toolButtonTable();
+    const auto& table = command::toolButtonTable();
     for (int index : order) {
-        const ToolButtonDef& def = table[static_cast<size_t>(index)];
+        const command::ToolButtonDef& def = table[static_cast<size_t>(index)];
         if (def.command == 0) {
             bar->addSeparator();
             continue;
         }
         QAction* a = bar->addAction(QCoreApplication::translate("ToolBar", def.label));
         a->setData(def.command);
-        a->setCheckable(isCheckCommand(def.command));  // a toggle shows whether it is on
+        a->setCheckable(command::isCheckCommand(def.command));  // a toggle shows whether it is on
         const int command = def.command;
         connect(a, &QAction::triggered, this, [this, a, command] {
             router_.run(command);
@@ -165,7 +165,7 @@ void FrameBars::showState(QAction* button) const
 {
     // A command nobody handles (a feature that is not there) is greyed like one that can do
     // nothing now (Forward at the end of the history, Stop with nothing loading).
-    const CommandState s = router_.state(button->data().toInt());
+    const command::CommandState s = router_.state(button->data().toInt());
     button->setEnabled(s.enabled);
     if (button->isCheckable())
         button->setChecked(s.checked);

@@ -14,9 +14,11 @@ class QMenuBar;
 class QToolBar;
 class QToolButton;
 
-namespace frame {
-
+namespace command {
 class CommandRouter;
+}
+
+namespace frame {
 
 // The bars of the main frame. Each band of the top area is a tool bar whose object name is
 // its band id; they are laid out in the order and rows of the stored band list. The tab bar
@@ -24,7 +26,7 @@ class CommandRouter;
 class FrameBars : public QObject {
     Q_OBJECT
 public:
-    FrameBars(QMainWindow* frame, const CommandRouter& router, QObject* parent = nullptr);
+    FrameBars(QMainWindow* frame, const command::CommandRouter& router, QObject* parent = nullptr);
 
     // Makes every bar, puts the bands in the stored order and shows them as stored.
     void create(QMenuBar* menuBar, const settings::Settings& values, const std::vector<int>& toolBarOrder);
@@ -72,7 +74,7 @@ private:
     void showState(QAction* button) const;
 
     QMainWindow* frame_;
-    const CommandRouter& router_;
+    const command::CommandRouter& router_;
     QMap<int, QToolBar*> bands_;
     QList<QToolButton*> systemButtons_;
     std::vector<settings::BandRecord> laidOut_;  // the stored bands in the order they were placed

@@ -9,15 +9,15 @@
 
 namespace frame {
 
-std::vector<Command> frameCommands(CMainFrame& frame, settings::SettingsStore& store, ui::Prompter& prompter)
+std::vector<command::Command> frameCommands(CMainFrame& frame, settings::SettingsStore& store, ui::Prompter& prompter)
 {
     CMainFrame* f = &frame;
     settings::SettingsStore* s = &store;
-    auto toggleBand = [f](int id) -> Command {
+    auto toggleBand = [f](int id) -> command::Command {
         return {id, [f, id] { f->bars()->setBandVisible(id, !f->bars()->isBandVisible(id)); },
-                [f, id] { return CommandState{true, f->bars() && f->bars()->isBandVisible(id)}; }};
+                [f, id] { return command::CommandState{true, f->bars() && f->bars()->isBandVisible(id)}; }};
     };
-    std::vector<Command> table = {
+    std::vector<command::Command> table = {
         {cmd::Exit, [f] { f->close(); }, {}},
         {cmd::FullScreen,
          [f] {
@@ -26,7 +26,7 @@ std::vector<Command> frameCommands(CMainFrame& frame, settings::SettingsStore& s
              else
                  f->enterFullScreen();
          },
-         [s] { return CommandState{true, s->values().fullScreen}; }},
+         [s] { return command::CommandState{true, s->values().fullScreen}; }},
         {cmd::Hidden, [f] { f->hideForBossKey(); }, {}},
         {cmd::StopOpenWindows, [f] { f->stopOpening(); }, {}},
         {cmd::Cascade, [f] { f->arrangement()->cascade(); }, {}},
@@ -34,7 +34,7 @@ std::vector<Command> frameCommands(CMainFrame& frame, settings::SettingsStore& s
         {cmd::TileVertical, [f] { f->arrangement()->tile(false); }, {}},
         {cmd::NoScrollText,
          [s] { s->toggle(&settings::Settings::disScrollText); },
-         [s] { return CommandState{true, s->values().disScrollText}; }},
+         [s] { return command::CommandState{true, s->values().disScrollText}; }},
         {cmd::About, [p = &prompter] { p->inform(QString::fromUtf8(settings::kVersionText)); }, {}},
     };
     for (int id : {cmd::ToolBar, cmd::AddressBar, cmd::LinksBar, cmd::FavoritesBar, cmd::ExternalToolBar,
@@ -48,7 +48,7 @@ std::vector<Command> frameCommands(CMainFrame& frame, settings::SettingsStore& s
                              flags[k] = !flags[k];
                              s->set(&settings::Settings::winButtons, flags);
                          },
-                         [s, k] { return CommandState{true, s->values().winButtons[k]}; }});
+                         [s, k] { return command::CommandState{true, s->values().winButtons[k]}; }});
     }
     return table;
 }

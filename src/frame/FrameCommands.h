@@ -15,6 +15,6 @@ class CMainFrame;
 
 // The frame's own commands: exit, full screen, the boss key, the pending-open list, window
 // arrangement, the bands and system buttons, the status-text switch and About.
-std::vector<Command> frameCommands(CMainFrame& frame, settings::SettingsStore& store, ui::Prompter& prompter);
+std::vector<command::Command> frameCommands(CMainFrame& frame, settings::SettingsStore& store, ui::Prompter& prompter);
 
 }  // namespace frame

@@ -14,11 +14,11 @@ QString menuText(const char* source)
     return QCoreApplication::translate("Menu", source);
 }
 
-QString textOf(const MenuEntry& e)
+QString textOf(const command::MenuEntry& e)
 {
     // A key bound elsewhere shows after a tab, as Qt shows the key of an item.
     QString text = menuText(e.text);
-    if (const char* key = e.shortcut ? nullptr : shownKey(e))
+    if (const char* key = e.shortcut ? nullptr : command::shownKey(e))
         text += QLatin1Char('\t') + QString::fromUtf8(key);
     return text;
 }
@@ -27,10 +27,10 @@ constexpr char kMenuIdProperty[] = "menuId";
 
 }  // namespace
 
-FrameMenus::FrameMenus(const CommandRouter& router, QWidget* shortcutOwner, QObject* parent)
+FrameMenus::FrameMenus(const command::CommandRouter& router, QWidget* shortcutOwner, QObject* parent)
     : QObject(parent), router_(router), menuBar_(new QMenuBar)
 {
-    for (const MenuEntry& top : mainMenu()) {
+    for (const command::MenuEntry& top : command::mainMenu()) {
         QMenu* menu = menuBar_->addMenu(menuText(top.text));
         menus_ << menu;
         if (top.menu != cmd::MenuId::None)
@@ -42,7 +42,7 @@ FrameMenus::FrameMenus(const CommandRouter& router, QWidget* shortcutOwner, QObj
 
 void FrameMenus::bindKeys(QWidget* shortcutOwner)
 {
-    for (const KeyBinding& binding : keyBindings()) {
+    for (const command::KeyBinding& binding : command::keyBindings()) {
         auto* a = new QAction(shortcutOwner);
         QList<QKeySequence> keys;
         for (const char* key : binding.keys)
@@ -55,9 +55,9 @@ void FrameMenus::bindKeys(QWidget* shortcutOwner)
     }
 }
 
-void FrameMenus::fillOnce(QMenu* menu, const std::vector<MenuEntry>& entries, const CommandRouter& router)
+void FrameMenus::fillOnce(QMenu* menu, const std::vector<command::MenuEntry>& entries, const command::CommandRouter& router)
 {
-    for (const MenuEntry& e : entries) {
+    for (const command::MenuEntry& e : entries) {
         if (!e.text) {
             menu->addSeparator();
         } else if (e.id == 0) {
@@ -69,7 +69,7 @@ void FrameMenus::fillOnce(QMenu* menu, const std::vector<MenuEntry>& entries, co
         } else {
             QAction* a = menu->addAction(textOf(e));
             a->setData(e.id);
-            const CommandState s = router.state(e.id);
+            const command::CommandState s = router.state(e.id);
             a->setCheckable(e.checkable);
             a->setChecked(e.checkable && s.checked);
             a->setEnabled(s.enabled);
@@ -88,7 +88,7 @@ QMenu* FrameMenus::findSubMenu(const QMenu* menu, cmd::MenuId id)
     return nullptr;
 }
 
-void FrameMenus::fill(QMenu* menu, const std::vector<MenuEntry>& entries, QWidget* shortcutOwner)
+void FrameMenus::fill(QMenu* menu, const std::vector<command::MenuEntry>& entries, QWidget* shortcutOwner)
 {
     // Items show their state while their menu is open; otherwise they stay enabled, so that
     // their keys always reach the router, which asks the update handler itself.
@@ -97,7 +97,7 @@ void FrameMenus::fill(QMenu* menu, const std::vector<MenuEntry>& entries, QWidge
         for (QAction* a : menu->actions())
             a->setEnabled(true);
     });
-    for (const MenuEntry& e : entries) {
+    for (const command::MenuEntry& e : entries) {
         if (!e.text) {
             menu->addSeparator();
             continue;
@@ -130,7 +130,7 @@ void FrameMenus::refreshState(QMenu* menu) const
         const int id = a->data().toInt();
         if (id <= 0)
             continue;
-        const CommandState s = router_.state(id);
+        const command::CommandState s = router_.state(id);
         a->setEnabled(s.enabled);
         if (a->isCheckable())
             a->setChecked(s.checked);

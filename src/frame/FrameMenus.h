@@ -20,7 +20,7 @@ namespace frame {
 class FrameMenus : public QObject {
     Q_OBJECT
 public:
-    FrameMenus(const CommandRouter& router, QWidget* shortcutOwner, QObject* parent = nullptr);
+    FrameMenus(const command::CommandRouter& router, QWidget* shortcutOwner, QObject* parent = nullptr);
 
     QMenuBar* menuBar() const { return menuBar_; }
     QAction* action(int id) const { return actions_.value(id); }
@@ -29,15 +29,15 @@ public:
     // The check marks of every menu (the frame's refresh timer calls it).
     void refreshAll() const;
     // Fills a menu shown once (the tab menu) from a table, with the router's state of now.
-    static void fillOnce(QMenu* menu, const std::vector<MenuEntry>& entries, const CommandRouter& router);
+    static void fillOnce(QMenu* menu, const std::vector<command::MenuEntry>& entries, const command::CommandRouter& router);
     // A pop-up of a menu filled once, by the id its table gives it; nullptr when none.
     static QMenu* findSubMenu(const QMenu* menu, cmd::MenuId id);
 
 private:
-    void fill(QMenu* menu, const std::vector<MenuEntry>& entries, QWidget* shortcutOwner);
+    void fill(QMenu* menu, const std::vector<command::MenuEntry>& entries, QWidget* shortcutOwner);
     void bindKeys(QWidget* shortcutOwner);
 
-    const CommandRouter& router_;
+    const command::CommandRouter& router_;
     QMenuBar* menuBar_;
     QHash<int, QAction*> actions_;
     QList<QMenu*> menus_;

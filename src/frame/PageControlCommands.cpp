@@ -26,7 +26,7 @@ PageControlCommands::PageControlCommands(CMainFrame& frame, PageWindowList& page
                 action(c);
         };
     };
-    std::vector<Command> table = {
+    std::vector<command::Command> table = {
         {cmd::TabAutoRefresh, onTab([](page::PageControls* c) { c->toggleAutoRefresh(); }), {}},
         {cmd::TabRefreshFrequency, onTab([this](page::PageControls* c) {
              if (const auto seconds = page::askRefreshInterval(prompter_, store_, c->refreshInterval()))
@@ -44,26 +44,26 @@ PageControlCommands::PageControlCommands(CMainFrame& frame, PageWindowList& page
              else if (!c->autoScroll())
                  c->stopScrolling();
          },
-         [this] { return CommandState{true, pages_.support().allWindowsAutoScroll()}; }},
+         [this] { return command::CommandState{true, pages_.support().allWindowsAutoScroll()}; }},
         {cmd::MouseControlsSpeed,
          [this, controlsOf] {
              store_.toggle(&settings::Settings::mouseCtrlSpeed);
              if (page::PageControls* c = controlsOf(pages_.activeWindow()); c && c->scrolling())
                  c->tryStartScrolling(true);
          },
-         [this] { return CommandState{true, store_.values().mouseCtrlSpeed}; }},
+         [this] { return command::CommandState{true, store_.values().mouseCtrlSpeed}; }},
         {cmd::ChooseBackgroundColor,
          [this] {
              if (const auto color = prompter_.askColor(lastColor_))
                  colorChosen(*color);
          },
-         [this] { return CommandState{pages_.activeWindow() != nullptr, false}; }},
+         [this] { return command::CommandState{pages_.activeWindow() != nullptr, false}; }},
         {cmd::CurrentDefaultColor,
          [this, controlsOf] {
              if (page::PageControls* c = controlsOf(pages_.activeWindow()))
                  c->applyBackground(store_.values().bgColor);
          },
-         [this] { return CommandState{pages_.activeWindow() != nullptr, false}; }},
+         [this] { return command::CommandState{pages_.activeWindow() != nullptr, false}; }},
         {cmd::DefaultColorAllWindows,
          [this] {
              for (CChildFrame* w : pages_.windowsInTabOrder())
@@ -72,7 +72,7 @@ PageControlCommands::PageControlCommands(CMainFrame& frame, PageWindowList& page
          {}},
         {cmd::AutoBackgroundColor,
          [this] { store_.toggle(&settings::Settings::autoSetBG); },
-         [this] { return CommandState{true, store_.values().autoSetBG}; }},
+         [this] { return command::CommandState{true, store_.values().autoSetBG}; }},
     };
     for (int speed = 1; speed <= 3; ++speed) {
         table.push_back({cmd::ScrollSlow + speed - 1,
@@ -84,14 +84,14 @@ PageControlCommands::PageControlCommands(CMainFrame& frame, PageWindowList& page
                          },
                          [this, controlsOf, speed] {
                              page::PageControls* c = controlsOf(pages_.activeWindow());
-                             return CommandState{c && !store_.values().mouseCtrlSpeed, c && c->speed() == speed};
+                             return command::CommandState{c && !store_.values().mouseCtrlSpeed, c && c->speed() == speed};
                          }});
     }
     for (int mode = 0; mode < 3; ++mode) {
         table.push_back({cmd::BrowseModeUser + mode, [this, mode] { chooseBrowseMode(mode); },
                          [this, mode] {
                              const settings::Settings& s = store_.values();
-                             return CommandState{true, page::browseModeMatches(s.browseModes[static_cast<size_t>(mode)], s)};
+                             return command::CommandState{true, page::browseModeMatches(s.browseModes[static_cast<size_t>(mode)], s)};
                          }});
     }
     commands_.add(std::move(table));

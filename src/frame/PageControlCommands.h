@@ -36,7 +36,7 @@ private:
     PageWindowList& pages_;
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
-    CommandTable commands_;
+    command::CommandTable commands_;
     QColor lastColor_ = Qt::white;
 };
 

@@ -38,7 +38,7 @@ PageWindowList::PageWindowList(CMainFrame& frame, settings::SettingsStore& store
       prompter_(prompter),
       support_(std::make_unique<PageSupport>(store, std::move(clock))),
       status_(std::make_unique<PageStatusSink>(frame)),
-      popups_(std::make_unique<page::PopupGate>(store)),
+      popups_(std::make_unique<filter::PopupGate>(store)),
       tabs_(new TabStrip(frame, store, prompter)),
       protection_(std::make_unique<WindowProtection>(prompter, *tabs_)),
       activation_(new WindowActivation(frame, *tabs_, *protection_)),
@@ -64,7 +64,7 @@ PageWindowList::PageWindowList(CMainFrame& frame, settings::SettingsStore& store
     activation_->setBlankOpener(
         [this] { openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, QString(), nullptr, true}); });
     frame_.setActiveTables([this] {
-        std::vector<const CommandTable*> tables;
+        std::vector<const command::CommandTable*> tables;
         if (CChildFrame* w = activeWindow())
             tables.push_back(&w->view()->commands());
         return tables;

@@ -62,7 +62,7 @@ public:
     TabStrip& tabs() const { return *tabs_; }
     WindowProtection& protection() const { return *protection_; }
     PageStatusSink& status() const { return *status_; }
-    page::PopupGate& popups() const { return *popups_; }
+    filter::PopupGate& popups() const { return *popups_; }
     PageSupport& support() const { return *support_; }
     const ClosedRing& closedRing() const;
     CChildFrame* activeWindow() const;
@@ -120,7 +120,7 @@ private:
     ui::Prompter& prompter_;
     std::unique_ptr<PageSupport> support_;
     std::unique_ptr<PageStatusSink> status_;
-    std::unique_ptr<page::PopupGate> popups_;
+    std::unique_ptr<filter::PopupGate> popups_;
     TabStrip* tabs_;
     std::unique_ptr<WindowProtection> protection_;
     WindowActivation* activation_;

@@ -225,7 +225,7 @@ void TabStrip::runClickAction(int index, int code)
     // run after the click has been handled.
     auto postToView = [w](int id) {
         QTimer::singleShot(0, w->view(), [view = w->view(), id] {
-            if (const Command* c = view->commands().find(id))
+            if (const command::Command* c = view->commands().find(id))
                 c->run();
         });
     };

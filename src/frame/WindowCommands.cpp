@@ -42,11 +42,11 @@ void WindowCommands::registerCommands()
 {
     using S = settings::Settings;
     auto onTab = [this](auto action) { return [this, action] { if (CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab())) action(w); }; };
-    auto check = [this](bool S::*m) { return [this, m] { return CommandState{true, store_.values().*m}; }; };
-    auto needsWindow = [this] { return CommandState{pages_.activeWindow() != nullptr, false}; };
-    auto needsTwo = [this] { return CommandState{pages_.tabs().bar()->count() > 1, false}; };
+    auto check = [this](bool S::*m) { return [this, m] { return command::CommandState{true, store_.values().*m}; }; };
+    auto needsWindow = [this] { return command::CommandState{pages_.activeWindow() != nullptr, false}; };
+    auto needsTwo = [this] { return command::CommandState{pages_.tabs().bar()->count() > 1, false}; };
 
-    std::vector<Command> table = {
+    std::vector<command::Command> table = {
         {cmd::NewBlank,
          [this] {
              pages_.openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Blank, {}, nullptr, true});
@@ -74,7 +74,7 @@ void WindowCommands::registerCommands()
         {cmd::CloseAllKeepCurrent, [this] { pages_.closeAllWindows(pages_.activeWindow(), true, false); }, needsWindow},
         {cmd::TabCloseOthers, onTab([this](CChildFrame* w) { pages_.closeAllWindows(w, true, false); }), {}},
         {cmd::TabClose, onTab([this](CChildFrame* w) { pages_.closeWindow(w); }), {}},
-        {cmd::UndoClose, [this] { pages_.undoClose(); }, [this] { return CommandState{!pages_.closedRing().empty(), false}; }},
+        {cmd::UndoClose, [this] { pages_.undoClose(); }, [this] { return command::CommandState{!pages_.closedRing().empty(), false}; }},
         {cmd::RefreshAll,
          [this] {
              const auto windows = pages_.windowsInTabOrder();
@@ -98,12 +98,12 @@ void WindowCommands::registerCommands()
         {cmd::LockWindow, [this] { pages_.tabs().toggleLock(pages_.activeWindow()); },
          [this] {
              CChildFrame* w = pages_.activeWindow();
-             return CommandState{w != nullptr, w && w->locked()};
+             return command::CommandState{w != nullptr, w && w->locked()};
          }},
         {cmd::TabLock, onTab([this](CChildFrame* w) { pages_.tabs().toggleLock(w); }),
          [this] {
              CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
-             return CommandState{true, w && w->locked()};
+             return command::CommandState{true, w && w->locked()};
          }},
         {cmd::TabRefresh, onTab([](CChildFrame* w) { w->view()->browser()->refresh(page::CWebBrowser2::Refresh::Normal); }), {}},
         {cmd::TabStop, onTab([this](CChildFrame* w) { pages_.tabs().stopWindow(w); }), {}},
@@ -111,7 +111,7 @@ void WindowCommands::registerCommands()
         {cmd::TabProtect, onTab([this](CChildFrame* w) { pages_.protection().toggle(w); }),
          [this] {
              CChildFrame* w = pages_.tabs().bar()->windowAt(pages_.tabs().rightClickedTab());
-             return CommandState{true, w && w->isProtected()};
+             return command::CommandState{true, w && w->isProtected()};
          }},
         {cmd::MinimizeWindow, [this] { pages_.minimizeOrRestoreActive(true); }, needsWindow},
         {cmd::RestoreWindow, [this] { pages_.minimizeOrRestoreActive(false); }, needsWindow},
@@ -141,7 +141,7 @@ void WindowCommands::showTabMenu(int index, QPoint at)
     if (!w)
         return;
     QMenu menu;
-    FrameMenus::fillOnce(&menu, tabMenu(), frame_.router());
+    FrameMenus::fillOnce(&menu, command::tabMenu(), frame_.router());
     QAction* close = menu.actions().value(menu.actions().size() - 1);
     if (store_.values().tabPos) {  // tabs at the top: "Close" first
         menu.removeAction(close);

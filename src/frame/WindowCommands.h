@@ -40,7 +40,7 @@ private:
     CMainFrame& frame_;
     PageWindowList& pages_;
     settings::SettingsStore& store_;
-    CommandTable commands_;
+    command::CommandTable commands_;
 };
 
 }  // namespace frame

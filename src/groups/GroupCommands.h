@@ -60,7 +60,7 @@ private:
     frame::PageWindowList& pages_;
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
     QStringList names_;  // the groups as the Groups menu lists them
 };
 

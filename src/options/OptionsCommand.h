@@ -33,7 +33,7 @@ private:
     frame::CMainFrame& frame_;
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
 };
 
 }  // namespace options

@@ -189,7 +189,7 @@ void CParavelView::onBeforeNavigate(const QString& url, bool hasPostData, bool* 
 bool CParavelView::blocksNavigation(const QString& url)
 {
     const settings::Settings& s = settings();
-    NavigationFacts facts;
+    filter::NavigationFacts facts;
     facts.url = url;
     facts.openedByPage = openedByPage_;
     facts.duplicateChecks = duplicateChecks_;
@@ -198,9 +198,9 @@ bool CParavelView::blocksNavigation(const QString& url)
         facts.duplicateTab = hosts_.windows.tabShowing(url, this);
     facts.wantsFront = bringToFront_;
     facts.goesToFront = s.activeNew || window_.activateOnCreate();
-    const NavigationVerdict v = hosts_.popups.judge(facts);
-    if (v.load != NavigationVerdict::Load::Unchanged)
-        v.load == NavigationVerdict::Load::Idle ? setIdle() : startLoading();
+    const filter::NavigationVerdict v = hosts_.popups.judge(facts);
+    if (v.load != filter::NavigationVerdict::Load::Unchanged)
+        v.load == filter::NavigationVerdict::Load::Idle ? setIdle() : startLoading();
     if (v.checkUsed)
         --duplicateChecks_;
     if (v.checksCleared)
@@ -224,7 +224,7 @@ void CParavelView::onNavigateComplete(const QString& url)
     // A window whose blocked_ navigation ended here is closed without being shown.
     if (blocked_ && !location.isEmpty() && (openedByPage_ || !window_.tabAdded())) {
         const bool hiddenInVisibleFrame = !window_.tabAdded() && window_.frameVisible();
-        if (hiddenInVisibleFrame || showsCancelledNavigation(location, blockedAddress_)) {
+        if (hiddenInVisibleFrame || filter::showsCancelledNavigation(location, blockedAddress_)) {
             blocked_ = false;
             hosts_.windows.closeWindow(this);
             return;
@@ -308,10 +308,10 @@ void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
     }
     if (autoFilter_) {
         hosts_.popups.autoFilterDeciding(true);
-        AutoFilterInput in = presses_->autoFilterInput();
+        filter::AutoFilterInput in = presses_->autoFilterInput();
         in.percent = percentCode();
         in.busy = CFixedHtmlView::browser()->busy();
-        const AutoFilterVerdict verdict = autoFilterDecision(in);
+        const filter::AutoFilterVerdict verdict = filter::autoFilterDecision(in);
         if (verdict.startedLoading)
             startLoading();
         if (verdict.clearLeftClick)

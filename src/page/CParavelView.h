@@ -39,7 +39,7 @@ public:
     ~CParavelView() override;
 
     PageWindow* pageWindow() const { return &window_; }
-    const frame::CommandTable& commands() const { return commands_; }
+    const command::CommandTable& commands() const { return commands_; }
     PageControls* controls() const { return controls_; }
     FindBar* findBar() const { return findBar_; }
     // Takes the download flags and scrolling of the window this one was opened from.
@@ -140,7 +140,7 @@ private:
 
     ViewHosts hosts_;
     PageWindow& window_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
     StatusTextGate statusGate_;
     PageControls* controls_;
     PagePresses* presses_;

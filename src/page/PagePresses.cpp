@@ -119,9 +119,9 @@ bool PagePresses::takeClick()
     return true;
 }
 
-AutoFilterInput PagePresses::autoFilterInput() const
+filter::AutoFilterInput PagePresses::autoFilterInput() const
 {
-    AutoFilterInput in;
+    filter::AutoFilterInput in;
     in.leftClick = leftClick_;
     in.rightClick = rightClick_;
     in.sinceLeft = sinceLeftPress();

@@ -37,7 +37,7 @@ public:
     // counts for one window).
     bool takeClick();
     // What the automatic pop-up filter knows of the presses.
-    AutoFilterInput autoFilterInput() const;
+    filter::AutoFilterInput autoFilterInput() const;
     void clearLeftClick() { leftClick_ = false; }
     // The tag name of the element under the last left press.
     QString pressTag() const { return pressTag_; }

@@ -36,12 +36,12 @@ QString fileNameFor(const QString& title)
 
 }  // namespace
 
-frame::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
+command::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
 {
     CParavelView* v = &view;
     const ViewHosts h = hosts;
-    using frame::Command;
-    using frame::CommandState;
+    using command::Command;
+    using command::CommandState;
     auto edit = [v](int id, CWebBrowser2::Edit e) -> Command { return {id, [v, e] { v->browser()->edit(e); }, {}}; };
     std::vector<Command> table = {
         edit(cmd::Copy, CWebBrowser2::Edit::Copy),
@@ -99,10 +99,10 @@ frame::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
          },
          {}},
     };
-    auto flag = [v](int id, unsigned bit, bool checkedWhenSet) -> frame::Command {
+    auto flag = [v](int id, unsigned bit, bool checkedWhenSet) -> command::Command {
         return {id, [v, bit] { v->controls()->toggle(bit); },
                 [v, bit, checkedWhenSet] {
-                    return frame::CommandState{true, bool(v->controls()->flags() & bit) == checkedWhenSet};
+                    return command::CommandState{true, bool(v->controls()->flags() & bit) == checkedWhenSet};
                 }};
     };
     table.push_back(flag(cmd::LoadImages, DlImages, true));
@@ -112,7 +112,7 @@ frame::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
     table.push_back(flag(cmd::AllowJava, DlNoJava, false));
     table.push_back(flag(cmd::AllowActiveX, DlNoActiveX, false));
     table.push_back({cmd::AutoRefresh, [v, h] { v->controls()->toggleAutoRefresh(); },
-                     [v, h] { return frame::CommandState{true, v->controls()->autoRefresh()}; }});
+                     [v, h] { return command::CommandState{true, v->controls()->autoRefresh()}; }});
     table.push_back({cmd::RefreshFrequency,
                      [v, h] {
                          const QPointer<CParavelView> self(v);  // the question may outlive the window
@@ -126,17 +126,17 @@ frame::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
                          v->controls()->setAutoScroll(!v->controls()->autoScroll());
                          v->storeScrollChoice();
                      },
-                     [v, h] { return frame::CommandState{true, v->controls()->autoScroll()}; }});
+                     [v, h] { return command::CommandState{true, v->controls()->autoScroll()}; }});
     table.push_back({cmd::AutoScrollAfterDownload,
                      [v, h] {
                          v->controls()->setAfterDownload(!v->controls()->afterDownload());
                          v->storeScrollChoice();
                      },
-                     [v, h] { return frame::CommandState{true, v->controls()->afterDownload()}; }});
+                     [v, h] { return command::CommandState{true, v->controls()->afterDownload()}; }});
     table.push_back({cmd::AutoPopupFilter, [v] { v->setAutoFilter(!v->autoFilter()); },
                      [v] {
                          v->markSeen();  // the idle update of this command counts as looking at the page
-                         return frame::CommandState{true, v->autoFilter()};
+                         return command::CommandState{true, v->autoFilter()};
                      }});
     // The text sizes show the zoom in force, however it was reached (Ctrl+wheel included).
     for (int i = 0; i < 5; ++i) {
@@ -151,7 +151,7 @@ frame::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
     table.push_back({cmd::ZoomOut, [v, h] { v->browser()->setZoom(steppedZoom(v->browser()->zoomFactor(), -1)); }, {}});
     // Back to the text size new windows open with.
     table.push_back({cmd::ZoomReset, [v, h] { v->browser()->setZoom(zoomForFontIndex(h.store.values().defFontSize)); }, {}});
-    frame::CommandTable commands;
+    command::CommandTable commands;
     commands.add(std::move(table));
     return commands;
 }

@@ -9,10 +9,13 @@ namespace ui {
 class Prompter;
 }
 
+namespace filter {
+class PopupGate;
+}
+
 namespace page {
 
 class PageServices;
-class PopupGate;
 class StatusSink;
 class TabSink;
 class WindowHost;
@@ -22,7 +25,7 @@ struct ViewHosts {
     settings::SettingsStore& store;
     ui::Prompter& prompter;
     WindowHost& windows;
-    PopupGate& popups;
+    filter::PopupGate& popups;
     StatusSink& status;
     TabSink& tabs;
     PageServices& services;

@@ -34,7 +34,7 @@ ProxyCommands::ProxyCommands(frame::CMainFrame& frame, frame::PageWindowList& pa
         {cmd::UseProxy, [this] { report(switch_.toggle()); },
          [this] {
              refreshLabel(false);
-             return frame::CommandState{true, checked_};
+             return command::CommandState{true, checked_};
          }},
         {cmd::QuickProxySetting, [this] { quickSetting(); }, {}},
         {cmd::ExportProxies, [this] { exportList(); }, {}},

@@ -34,7 +34,7 @@ public:
     ProxyCommands(frame::CMainFrame& frame, frame::PageWindowList& pages, settings::SettingsStore& store,
                   ui::Prompter& prompter, QObject* parent = nullptr);
 
-    const frame::CommandTable& commands() const { return commands_; }
+    const command::CommandTable& commands() const { return commands_; }
     platform::InternetProxy& option() { return option_; }
     ProxySwitch& proxySwitch() { return switch_; }
 
@@ -65,7 +65,7 @@ private:
     ui::Prompter& prompter_;
     platform::InternetProxy option_;
     ProxySwitch switch_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
     bool checked_ = false;
     QSet<page::CParavelView*> asking_;
 };

@@ -25,10 +25,10 @@ WebProxyCommands::WebProxyCommands(frame::CMainFrame& frame, frame::PageWindowLi
 {
     commands_.add({{cmd::UseWebProxy, [this] { toggle(); }, [this] {
                         const page::CParavelView* v = activeView();
-                        return frame::CommandState{v != nullptr, v && v->webProxy().on};
+                        return command::CommandState{v != nullptr, v && v->webProxy().on};
                     }}});
     commands_.addRange(cmd::TranslatorFirst, cmd::WebProxyLast, [this](int id) { choose(id, false); },
-                       [this](int) { return frame::CommandState{activeView() != nullptr, false}; });
+                       [this](int) { return command::CommandState{activeView() != nullptr, false}; });
     for (const auto id : {cmd::MenuId::Translators, cmd::MenuId::WebProxies}) {
         if (QMenu* menu = frame_.menus() ? frame_.menus()->findMenu(id) : nullptr) {
             const Which which = id == cmd::MenuId::Translators ? Which::Translators : Which::WebProxies;

@@ -30,7 +30,7 @@ public:
     WebProxyCommands(frame::CMainFrame& frame, frame::PageWindowList& pages, settings::SettingsStore& store,
                      QObject* parent = nullptr);
 
-    const frame::CommandTable& commands() const { return commands_; }
+    const command::CommandTable& commands() const { return commands_; }
 
     // The two menus, filled anew from the proxy list.
     void rebuildMenus();
@@ -47,7 +47,7 @@ private:
     frame::CMainFrame& frame_;
     frame::PageWindowList& pages_;
     settings::SettingsStore& store_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
 };
 
 }  // namespace proxy

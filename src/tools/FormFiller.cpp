@@ -47,7 +47,7 @@ QString FormFiller::fillScript(const QMap<QString, QString>& values)
 FormFiller::FormFiller(ToolPages& pages, settings::SettingsStore& store, ui::Prompter& prompter, QObject* parent)
     : QObject(parent), pages_(pages), store_(store), prompter_(prompter)
 {
-    auto withPage = [this] { return frame::CommandState{pages_.activePage().has_value(), false}; };
+    auto withPage = [this] { return command::CommandState{pages_.activePage().has_value(), false}; };
     commands_.add({
         {cmd::FillForm, [this] { fill(); }, withPage},
         {cmd::SaveFormData, [this] { save(false); }, withPage},

@@ -22,7 +22,7 @@ class FormFiller : public QObject {
 public:
     FormFiller(ToolPages& pages, settings::SettingsStore& store, ui::Prompter& prompter, QObject* parent = nullptr);
 
-    frame::CommandTable& commands() { return commands_; }
+    command::CommandTable& commands() { return commands_; }
 
     void save(bool general);
     void fill();
@@ -43,7 +43,7 @@ private:
     ToolPages& pages_;
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
 };
 
 }  // namespace tools

@@ -21,7 +21,7 @@ LinksList::LinksList(ToolPages& pages, settings::SettingsStore& store, QObject* 
     : QObject(parent), pages_(pages), store_(store)
 {
     commands_.add({{cmd::LinksList, [this] { show(); },
-                    [this] { return frame::CommandState{pages_.activePage().has_value(), false}; }}});
+                    [this] { return command::CommandState{pages_.activePage().has_value(), false}; }}});
 }
 
 LinksList::~LinksList()

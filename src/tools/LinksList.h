@@ -25,7 +25,7 @@ public:
     LinksList(ToolPages& pages, settings::SettingsStore& store, QObject* parent = nullptr);
     ~LinksList() override;
 
-    frame::CommandTable& commands() { return commands_; }
+    command::CommandTable& commands() { return commands_; }
     // (Re)builds the list for the active page and shows the window.
     void show();
     QWidget* window() const;
@@ -43,7 +43,7 @@ private:
 
     ToolPages& pages_;
     settings::SettingsStore& store_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
     QPointer<ToolWindow> window_;
     QPointer<page::CWebBrowser2> browser_;
 };

@@ -29,7 +29,7 @@ bool startMailProgram(const QStringList& arguments)
 PageMailer::PageMailer(ToolPages& pages, ui::Prompter& prompter, Launcher launcher, QObject* parent)
     : QObject(parent), pages_(pages), prompter_(prompter), launcher_(launcher ? std::move(launcher) : startMailProgram)
 {
-    auto withPage = [this] { return frame::CommandState{pages_.activePage().has_value(), false}; };
+    auto withPage = [this] { return command::CommandState{pages_.activePage().has_value(), false}; };
     commands_.add({
         {cmd::PageByEmail, [this] { mailPage(); }, withPage},
         {cmd::LinkByEmail, [this] { mailLink(); }, withPage},

@@ -29,7 +29,7 @@ public:
     PageMailer(ToolPages& pages, ui::Prompter& prompter, Launcher launcher = {}, QObject* parent = nullptr);
     ~PageMailer() override;
 
-    frame::CommandTable& commands() { return commands_; }
+    command::CommandTable& commands() { return commands_; }
 
     void mailPage();
     void mailLink();
@@ -45,7 +45,7 @@ private:
     ToolPages& pages_;
     ui::Prompter& prompter_;
     Launcher launcher_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
     std::unique_ptr<QTemporaryDir> temporary_;
 };
 

@@ -17,9 +17,9 @@ PageSaver::PageSaver(ToolPages& pages, settings::SettingsStore& store, ui::Promp
     : QObject(parent), pages_(pages), store_(store), prompter_(prompter)
 {
     commands_.add({
-        {cmd::QuickSave, [this] { quickSave(); }, [this] { return frame::CommandState{pages_.activePage().has_value(), false}; }},
+        {cmd::QuickSave, [this] { quickSave(); }, [this] { return command::CommandState{pages_.activePage().has_value(), false}; }},
         {cmd::AutoSave, [this] { autoSave(pages_.activePage()); },
-         [this] { return frame::CommandState{pages_.activePage().has_value(), false}; }},
+         [this] { return command::CommandState{pages_.activePage().has_value(), false}; }},
         {cmd::TabAutoSave, [this] { autoSave(pages_.menuTabPage()); }, {}},
     });
 }

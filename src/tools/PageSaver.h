@@ -27,7 +27,7 @@ class PageSaver : public QObject {
 public:
     PageSaver(ToolPages& pages, settings::SettingsStore& store, ui::Prompter& prompter, QObject* parent = nullptr);
 
-    frame::CommandTable& commands() { return commands_; }
+    command::CommandTable& commands() { return commands_; }
 
     void quickSave();
     void autoSave(const std::optional<ToolPages::Page>& page);
@@ -49,7 +49,7 @@ private:
     ToolPages& pages_;
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
     std::shared_ptr<Reserved> reserved_ = std::make_shared<Reserved>();
 };
 

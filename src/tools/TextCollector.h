@@ -24,7 +24,7 @@ public:
     TextCollector(QWidget* mainWindow, settings::SettingsStore& store, QObject* parent = nullptr);
     ~TextCollector() override;
 
-    frame::CommandTable& commands() { return commands_; }
+    command::CommandTable& commands() { return commands_; }
     // Opens, shows or closes the window.
     void toggle();
     // The program closes: the text and the place are kept now.
@@ -43,7 +43,7 @@ private:
 
     QWidget* mainWindow_;
     settings::SettingsStore& store_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
     QPointer<ToolWindow> window_;
     QPointer<QPlainTextEdit> edit_;
 };

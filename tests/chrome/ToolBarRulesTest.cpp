@@ -24,7 +24,7 @@ std::vector<int> orderFrom(const QByteArray& section)
     platform::Registry registry(dir.filePath("registry.json"));
     settings::SettingsStore store(folderOf(dir), registry);
     store.initialise();
-    return frame::toolBarOrder(store.readToolBarButtons());
+    return command::toolBarOrder(store.readToolBarButtons());
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ TEST(ToolBarRulesTest, TheStoredOrderOfTheBar)
 TEST(ToolBarRulesTest, SelectiveTextShowsOnlyTheLabelsMarkedForTheRight)
 {
     QStringList labelled;
-    for (const frame::ToolButtonDef& def : frame::toolButtonTable()) {
+    for (const command::ToolButtonDef& def : command::toolButtonTable()) {
         if (chrome::showsLabel(def, chrome::TextMode::SelectiveRight))
             labelled << def.label;
         EXPECT_EQ(chrome::showsLabel(def, chrome::TextMode::All), def.command != 0);

@@ -8,9 +8,9 @@
 
 #include <map>
 
-using frame::Command;
-using frame::CommandRouter;
-using frame::CommandTable;
+using command::Command;
+using command::CommandRouter;
+using command::CommandTable;
 
 // Three controllers each bring a handler for id 100: the first keeps it, the others are refused
 // whole and told which ids clashed, and a range over a handled id is refused the same way.
@@ -56,9 +56,9 @@ TEST(CommandTables, AnIdTheActiveWindowSharesIsAClash)
 
 namespace {
 
-void collectKeys(const std::vector<frame::MenuEntry>& entries, std::map<QString, int>& keys, QStringList& faults)
+void collectKeys(const std::vector<command::MenuEntry>& entries, std::map<QString, int>& keys, QStringList& faults)
 {
-    for (const frame::MenuEntry& e : entries) {
+    for (const command::MenuEntry& e : entries) {
         if (e.shortcut) {
             const QKeySequence key(QString::fromUtf8(e.shortcut));
             if (key.isEmpty())
@@ -70,10 +70,10 @@ void collectKeys(const std::vector<frame::MenuEntry>& entries, std::map<QString,
     }
 }
 
-void collectShown(const std::vector<frame::MenuEntry>& entries, QStringList& faults)
+void collectShown(const std::vector<command::MenuEntry>& entries, QStringList& faults)
 {
-    for (const frame::MenuEntry& e : entries) {
-        if (e.showsKeyOf && !frame::shownKey(e))
+    for (const command::MenuEntry& e : entries) {
+        if (e.showsKeyOf && !command::shownKey(e))
             faults << QString::fromUtf8(e.text);
         collectShown(e.children, faults);
     }
@@ -88,8 +88,8 @@ TEST(CommandTables, EveryKeyParsesAndIsBoundOnce)
 {
     std::map<QString, int> keys;
     QStringList faults;
-    collectKeys(frame::mainMenu(), keys, faults);
-    for (const frame::KeyBinding& b : frame::keyBindings()) {
+    collectKeys(command::mainMenu(), keys, faults);
+    for (const command::KeyBinding& b : command::keyBindings()) {
         for (const char* text : b.keys) {
             const QKeySequence key(QString::fromUtf8(text));
             if (key.isEmpty())
@@ -98,8 +98,8 @@ TEST(CommandTables, EveryKeyParsesAndIsBoundOnce)
                 faults << key.toString();
         }
     }
-    collectShown(frame::mainMenu(), faults);
-    collectShown(frame::tabMenu(), faults);
+    collectShown(command::mainMenu(), faults);
+    collectShown(command::tabMenu(), faults);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(", ").toStdString();
     EXPECT_GT(keys.size(), 40u);
 }

@@ -235,7 +235,7 @@ TEST_F(BrowserTest, AnImageOnTheContentListLoadsTheTransparentImageInstead)
                              "<img id='ad' src='/banner.png'><img id='ok' src='/logo.png'></body></html>");
     server.page("/logo.png", QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEklEQVR4nGP4z8DAwMDAxMDAAAANBwEBtQu7fgAAAABJRU5ErkJggg=="),
                 "image/png");
-    page::ContentFilter filter;
+    filter::ContentFilter filter;
     filter.setList({"*/banner.png"});
     filter.compile();
     filter.registerOn(profile);

@@ -6,7 +6,7 @@
 
 #include <random>
 
-using namespace page;
+using namespace filter;
 
 namespace {
 

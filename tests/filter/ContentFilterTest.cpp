@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace page;
+using namespace filter;
 
 TEST(BlockedContent, TheImageAndItsReads)
 {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace page;
+using namespace filter;
 using Load = NavigationVerdict::Load;
 
 // The gate on a store of its own: the pop-up list holds one address and one pattern.

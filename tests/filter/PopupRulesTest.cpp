@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace page;
+using namespace filter;
 
 TEST(AutoFilter, ClicksAndTimes)
 {

@@ -162,17 +162,17 @@ TEST(UiRefreshCycle, WritesLastVisitAtMostOncePerCycleAndOnlyAfterAChange)
 
 TEST(CommandRouter, FrameFirstThenTheActiveWindowAndUnhandledIsDisabled)
 {
-    CommandTable frameTable;
+    command::CommandTable frameTable;
     int frameRuns = 0, viewRuns = 0;
-    ASSERT_TRUE(frameTable.add({{1, [&] { ++frameRuns; }, {}}, {2, [&] {}, [] { return CommandState{false, true}; }}}));
+    ASSERT_TRUE(frameTable.add({{1, [&] { ++frameRuns; }, {}}, {2, [&] {}, [] { return command::CommandState{false, true}; }}}));
     std::vector<int> dups;
     EXPECT_FALSE(frameTable.add({{1, [] {}, {}}}, &dups));
     EXPECT_EQ(dups, std::vector<int>{1});
 
-    CommandTable view;
+    command::CommandTable view;
     view.add({{1, [&] { ++viewRuns; }, {}}, {3, [&] { ++viewRuns; }, {}}});
-    CommandRouter router(frameTable);
-    router.setActiveTables([&] { return std::vector<const CommandTable*>{&view}; });
+    command::CommandRouter router(frameTable);
+    router.setActiveTables([&] { return std::vector<const command::CommandTable*>{&view}; });
 
     EXPECT_TRUE(router.run(1));
     EXPECT_EQ(frameRuns, 1);
@@ -187,11 +187,11 @@ TEST(CommandRouter, FrameFirstThenTheActiveWindowAndUnhandledIsDisabled)
 
 TEST(CommandRouter, RangesServeDynamicMenus)
 {
-    CommandTable table;
+    command::CommandTable table;
     std::vector<int> hits;
     ASSERT_TRUE(table.addRange(cmd::UndoCloseFirst, cmd::UndoCloseFirst + 15, [&](int id) { hits.push_back(id); }));
     EXPECT_FALSE(table.addRange(cmd::UndoCloseFirst + 10, cmd::UndoCloseFirst + 20, [](int) {})) << "overlap";
-    CommandRouter router(table);
+    command::CommandRouter router(table);
     EXPECT_TRUE(router.run(cmd::UndoCloseFirst + 3));
     EXPECT_FALSE(router.run(cmd::UndoCloseFirst + 16));
     EXPECT_EQ(hits, std::vector<int>{cmd::UndoCloseFirst + 3});
@@ -199,21 +199,21 @@ TEST(CommandRouter, RangesServeDynamicMenus)
 
 TEST(MenuLayout, EveryCommandAppearsOnceAndTheFixedMenusStandWhereTheyMust)
 {
-    const std::vector<int> ids = menuCommandIds();
+    const std::vector<int> ids = command::menuCommandIds();
     std::set<int> unique(ids.begin(), ids.end());
     EXPECT_EQ(unique.size(), ids.size());
-    ASSERT_GE(mainMenu().size(), 5u);
-    EXPECT_STREQ(mainMenu()[3].text, "F&avorites");
-    EXPECT_STREQ(mainMenu()[3].children[0].text, "&Add To Favorites...");
-    EXPECT_STREQ(mainMenu()[4].text, "Short&cuts");
-    EXPECT_STREQ(mainMenu()[4].children[0].text, "&Groups");
+    ASSERT_GE(command::mainMenu().size(), 5u);
+    EXPECT_STREQ(command::mainMenu()[3].text, "F&avorites");
+    EXPECT_STREQ(command::mainMenu()[3].children[0].text, "&Add To Favorites...");
+    EXPECT_STREQ(command::mainMenu()[4].text, "Short&cuts");
+    EXPECT_STREQ(command::mainMenu()[4].children[0].text, "&Groups");
 }
 
 TEST(ToolButtonTable, StoredOrderWithDefaultsAndEnd)
 {
-    EXPECT_EQ(toolButtonTable().size(), 44u);
-    EXPECT_EQ(toolBarOrder({-5}).size(), 44u);
-    EXPECT_EQ(toolBarOrder({0, 1, 2, -1, 5}), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(toolBarOrder({3, 44}), std::vector<int>{3});
-    EXPECT_EQ(toolButtonTable()[0].command, cmd::NewWindowButton);
+    EXPECT_EQ(command::toolButtonTable().size(), 44u);
+    EXPECT_EQ(command::toolBarOrder({-5}).size(), 44u);
+    EXPECT_EQ(command::toolBarOrder({0, 1, 2, -1, 5}), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(command::toolBarOrder({3, 44}), std::vector<int>{3});
+    EXPECT_EQ(command::toolButtonTable()[0].command, cmd::NewWindowButton);
 }

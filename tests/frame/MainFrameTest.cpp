@@ -375,7 +375,7 @@ TEST_F(FrameTest, KeysReachTheirCommandsWhateverTheMenusLastShowed)
     ASSERT_NE(file, nullptr);
     int closes = 0;
     bool enabled = false;
-    frame->commands().add({{cmd::Close, [&] { ++closes; }, [&] { return frame::CommandState{enabled, false}; }}});
+    frame->commands().add({{cmd::Close, [&] { ++closes; }, [&] { return command::CommandState{enabled, false}; }}});
     emit file->aboutToShow();
     EXPECT_FALSE(frame->menus()->action(cmd::Close)->isEnabled()) << "the open menu shows the state";
     emit file->aboutToHide();

@@ -57,13 +57,13 @@ namespace {
 // told to, and a clock the test moves by hand.
 class PageWindowsTest : public FrameFixture {
 protected:
-    page::ContentFilter* contentFilter = nullptr;
+    filter::ContentFilter* contentFilter = nullptr;
     double clock = 100.0;
 
     void SetUp() override
     {
         makeFrame(scriptedBrowsers(), [this] { return clock; });
-        contentFilter = new page::ContentFilter(frame.get());
+        contentFilter = new filter::ContentFilter(frame.get());
         auto* filters = new filter::FilterCommands(*pages, pages->popups(), store, prompter, *contentFilter, nullptr, frame.get());
         frame->addCommandTable(&filters->commands());
         QObject::connect(frame.get(), &CMainFrame::startupFinishedSignal, filters, &filter::FilterCommands::startupFinished);

@@ -67,7 +67,7 @@ TEST_F(TextsTest, MenusBarsAndQuestionsGoThroughTheTranslator)
         collect(top->menu(), unmarked);
     }
     QMenu tabMenu;
-    frame::FrameMenus::fillOnce(&tabMenu, frame::tabMenu(), frame->router());
+    frame::FrameMenus::fillOnce(&tabMenu, command::tabMenu(), frame->router());
     collect(&tabMenu, unmarked);
     for (int band : {cmd::ToolBar, cmd::AddressBar, cmd::SystemButtonsBand, cmd::LinksBar, cmd::TabBand}) {
         QToolBar* bar = frame->bars()->band(band);

@@ -220,7 +220,7 @@ TEST_F(GroupCommandsTest, TheTabMenusAddToGroupAddsTheTabsPageNotTheActiveOne)
     ASSERT_TRUE(waitForPages(2));
 
     QMenu menu;
-    frame::FrameMenus::fillOnce(&menu, frame::tabMenu(), frame->router());
+    frame::FrameMenus::fillOnce(&menu, command::tabMenu(), frame->router());
     emit frame->findChild<frame::WindowCommands*>()->tabMenuFilled(&menu, tab);
     QMenu* add = frame::FrameMenus::findSubMenu(&menu, cmd::MenuId::TabAddToGroup);
     ASSERT_NE(add, nullptr);
