@@ -175,7 +175,7 @@ QuickSearchDialog::QuickSearchDialog(const StringTable& table, const QString& se
     auto* layout = new QVBoxLayout(this);
     auto* keyword = new QFormLayout;
     searchUrl_->setObjectName(QStringLiteral("searchUrl"));
-    keyword->addRow(QStringLiteral("Search words with:"), searchUrl_);
+    keyword->addRow(QCoreApplication::translate("address", "Search words with:"), searchUrl_);
     layout->addLayout(keyword);
     layout->addWidget(list_);
     auto* form = new QFormLayout;
@@ -252,8 +252,9 @@ OpenAddressDialog::OpenAddressDialog(const QStringList& history, ui::Prompter& p
     connect(browse, &QPushButton::clicked, this, [this] {
         const auto path = prompter_.askOpenFile(
             QString(), QString(),
-            QStringLiteral("HTML Files (*.htm *.html);;Text Files (*.txt);;GIF Files (*.gif);;JPEG Files (*.jpg *.jpeg);;"
-                           "AU Files (*.au);;AIFF Files (*.aif *.aiff);;XBM Files (*.xbm);;All Files (*)"));
+            QCoreApplication::translate("address", "HTML Files (*.htm *.html);;Text Files (*.txt);;GIF Files (*.gif);;"
+                                                   "JPEG Files (*.jpg *.jpeg);;AU Files (*.au);;AIFF Files (*.aif *.aiff);;"
+                                                   "XBM Files (*.xbm);;All Files (*)"));
         if (path)
             combo_->setEditText(*path);
     });

@@ -10,91 +10,89 @@ using S = settings::Settings;
 using P = Page;
 using C = Control;
 
-#define TR(text) QT_TRANSLATE_NOOP("Options", text)
-
-const std::vector<const char*> kOpenChoices = {TR("Blank"), TR("Home"), TR("Current Window")};
-const std::vector<const char*> kClickChoices = {TR("None"),      TR("Close Window"), TR("Save As"),
-                                                TR("Save HTML"), TR("Auto Save"),    TR("Lock Window")};
+const std::vector<const char*> kOpenChoices = {QT_TRANSLATE_NOOP("Options", "Blank"), QT_TRANSLATE_NOOP("Options", "Home"), QT_TRANSLATE_NOOP("Options", "Current Window")};
+const std::vector<const char*> kClickChoices = {QT_TRANSLATE_NOOP("Options", "None"),      QT_TRANSLATE_NOOP("Options", "Close Window"), QT_TRANSLATE_NOOP("Options", "Save As"),
+                                                QT_TRANSLATE_NOOP("Options", "Save HTML"), QT_TRANSLATE_NOOP("Options", "Auto Save"),    QT_TRANSLATE_NOOP("Options", "Lock Window")};
 
 std::vector<OptionRow> makeRows()
 {
-    const char* openNew = TR("Open New Window");
-    const char* bars = TR("Tool Bar and Status Bar");
-    const char* domains = TR("Domain Completion");
+    const char* openNew = QT_TRANSLATE_NOOP("Options", "Open New Window");
+    const char* bars = QT_TRANSLATE_NOOP("Options", "Tool Bar and Status Bar");
+    const char* domains = QT_TRANSLATE_NOOP("Options", "Domain Completion");
     return {
-        {P::General, C::Check, TR("Only run one instance"), &S::oneInstance},
-        {P::General, C::Check, TR("Minimize to System Tray"), &S::sysTray},
-        {P::General, C::Check, TR("Disable Script Error"), &S::silent},
-        {P::General, C::Check, TR("Lock HomePage"), &S::lockHomepage},
-        {P::General, C::Check, TR("Need Confirm when Exit"), &S::confirmExit},
-        {P::General, C::Check, TR("Need Confirm When Close All"), &S::confirmCloseAll},
-        {P::General, C::Check, TR("Use Mouse Gestures"), &S::mouseGestures},
-        {P::General, C::Check, TR("Display Animation Icon"), &S::animateIcon},
-        {P::General, C::Check, TR("Use Single Column Favorite Menu"), &S::singleMenu},
-        {P::General, C::Check, TR("Display Open All Favoriates Menu"), &S::displayOpenAll},
-        {P::General, C::Check, TR("Display Add Favorite Menu"), &S::displayAddFav},
-        {P::General, C::Check, TR("Use Compacted Favorite Bar"), &S::compactFavBar},
-        {P::General, C::Number, TR("Max Menu Width"), &S::menuSize},
-        {P::General, C::Text, TR("Default Skin Path"), &S::skinPath},
-        {P::General, C::Text, TR("Group Path"), &S::groupPath},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Only run one instance"), &S::oneInstance},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Minimize to System Tray"), &S::sysTray},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Disable Script Error"), &S::silent},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Lock HomePage"), &S::lockHomepage},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Need Confirm when Exit"), &S::confirmExit},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Need Confirm When Close All"), &S::confirmCloseAll},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Use Mouse Gestures"), &S::mouseGestures},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Display Animation Icon"), &S::animateIcon},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Use Single Column Favorite Menu"), &S::singleMenu},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Display Open All Favoriates Menu"), &S::displayOpenAll},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Display Add Favorite Menu"), &S::displayAddFav},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Use Compacted Favorite Bar"), &S::compactFavBar},
+        {P::General, C::Number, QT_TRANSLATE_NOOP("Options", "Max Menu Width"), &S::menuSize},
+        {P::General, C::Text, QT_TRANSLATE_NOOP("Options", "Default Skin Path"), &S::skinPath},
+        {P::General, C::Text, QT_TRANSLATE_NOOP("Options", "Group Path"), &S::groupPath},
         // The bars' own switches, also on their menus, gathered here so that one place sets
         // them all.
-        {P::General, C::List, TR("Text options:"), &S::textLabel,
-         {TR("No text labels"), TR("Show text labels"), TR("Selective text on right")}, bars},
-        {P::General, C::Check, TR("Small Icons"), &S::smallToolbar, {}, bars},
-        {P::General, C::Check, TR("Use Color Icons"), &S::colorIcon, {}, bars},
-        {P::General, C::Check, TR("Display Local IP Address"), &S::displayIP, {}, bars},
-        {P::General, C::Check, TR("Display Available Memory Resource"), &S::displayMem, {}, bars},
-        {P::General, C::Check, TR("Display Modem Speed"), &S::dispSpeed, {}, bars},
+        {P::General, C::List, QT_TRANSLATE_NOOP("Options", "Text options:"), &S::textLabel,
+         {QT_TRANSLATE_NOOP("Options", "No text labels"), QT_TRANSLATE_NOOP("Options", "Show text labels"), QT_TRANSLATE_NOOP("Options", "Selective text on right")}, bars},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Small Icons"), &S::smallToolbar, {}, bars},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Use Color Icons"), &S::colorIcon, {}, bars},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Display Local IP Address"), &S::displayIP, {}, bars},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Display Available Memory Resource"), &S::displayMem, {}, bars},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Display Modem Speed"), &S::dispSpeed, {}, bars},
 
-        {P::Window, C::Check, TR("New Address"), &S::addressInNewWindow, {}, openNew},
-        {P::Window, C::Check, TR("Favorites&&Links"), &S::favInNewWindow, {}, openNew},
-        {P::Window, C::Check, TR("History"), &S::hisInNewWindow, {}, openNew},
-        {P::Window, C::Check, TR("Local Files"), &S::fileInNewWindow, {}, openNew},
-        {P::Window, C::Check, TR("Links in Page"), &S::linkInNewWindow, {}, openNew},
-        {P::Window, C::Check, TR("Activate New Window"), &S::activeNew},
-        {P::Window, C::Radio, TR("Activate Sequence:"), &S::sequence, {TR("Default"), TR("Next"), TR("Previous")}},
-        {P::Window, C::Radio, TR("Ctrl+N:"), &S::newWindow, kOpenChoices},
-        {P::Window, C::Radio, TR("Mouse Down:"), &S::newWindow2, kOpenChoices},
-        {P::Window, C::Number, TR("Max Windows Open once"), &S::maxWins},
-        {P::Window, C::Number, TR("Interval between Windows open (Seconds)"), &S::interval},
+        {P::Window, C::Check, QT_TRANSLATE_NOOP("Options", "New Address"), &S::addressInNewWindow, {}, openNew},
+        {P::Window, C::Check, QT_TRANSLATE_NOOP("Options", "Favorites&&Links"), &S::favInNewWindow, {}, openNew},
+        {P::Window, C::Check, QT_TRANSLATE_NOOP("Options", "History"), &S::hisInNewWindow, {}, openNew},
+        {P::Window, C::Check, QT_TRANSLATE_NOOP("Options", "Local Files"), &S::fileInNewWindow, {}, openNew},
+        {P::Window, C::Check, QT_TRANSLATE_NOOP("Options", "Links in Page"), &S::linkInNewWindow, {}, openNew},
+        {P::Window, C::Check, QT_TRANSLATE_NOOP("Options", "Activate New Window"), &S::activeNew},
+        {P::Window, C::Radio, QT_TRANSLATE_NOOP("Options", "Activate Sequence:"), &S::sequence, {QT_TRANSLATE_NOOP("Options", "Default"), QT_TRANSLATE_NOOP("Options", "Next"), QT_TRANSLATE_NOOP("Options", "Previous")}},
+        {P::Window, C::Radio, QT_TRANSLATE_NOOP("Options", "Ctrl+N:"), &S::newWindow, kOpenChoices},
+        {P::Window, C::Radio, QT_TRANSLATE_NOOP("Options", "Mouse Down:"), &S::newWindow2, kOpenChoices},
+        {P::Window, C::Number, QT_TRANSLATE_NOOP("Options", "Max Windows Open once"), &S::maxWins},
+        {P::Window, C::Number, QT_TRANSLATE_NOOP("Options", "Interval between Windows open (Seconds)"), &S::interval},
 
-        {P::Tab, C::Radio, TR("Tab position:"), &S::tabPos, {TR("Tab at Bottom"), TR("Tab at Top")}},
-        {P::Tab, C::Check, TR("Multiple line"), &S::multiLineTab},
-        {P::Tab, C::Check, TR("Auto Adjusting Tab"), &S::autoTab},
-        {P::Tab, C::Check, TR("Display New Tab Next to Current"), &S::nextTab},
-        {P::Tab, C::Check, TR("Use Flat Button Tab"), &S::fbTab},
-        {P::Tab, C::Number, TR("Max Characters"), &S::tabSize},
-        {P::Tab, C::Number, TR("Max Width"), &S::maxTabWidth},
-        {P::Tab, C::Number, TR("Min Width"), &S::minTabWidth},
-        {P::Tab, C::List, TR("Left Click Tab"), &S::allowDBC, kClickChoices},
-        {P::Tab, C::List, TR("Middle Click Tab"), &S::allowMC, kClickChoices},
-        {P::Tab, C::List, TR("Right Click and hold Ctrl"), &S::allowRC, kClickChoices},
+        {P::Tab, C::Radio, QT_TRANSLATE_NOOP("Options", "Tab position:"), &S::tabPos, {QT_TRANSLATE_NOOP("Options", "Tab at Bottom"), QT_TRANSLATE_NOOP("Options", "Tab at Top")}},
+        {P::Tab, C::Check, QT_TRANSLATE_NOOP("Options", "Multiple line"), &S::multiLineTab},
+        {P::Tab, C::Check, QT_TRANSLATE_NOOP("Options", "Auto Adjusting Tab"), &S::autoTab},
+        {P::Tab, C::Check, QT_TRANSLATE_NOOP("Options", "Display New Tab Next to Current"), &S::nextTab},
+        {P::Tab, C::Check, QT_TRANSLATE_NOOP("Options", "Use Flat Button Tab"), &S::fbTab},
+        {P::Tab, C::Number, QT_TRANSLATE_NOOP("Options", "Max Characters"), &S::tabSize},
+        {P::Tab, C::Number, QT_TRANSLATE_NOOP("Options", "Max Width"), &S::maxTabWidth},
+        {P::Tab, C::Number, QT_TRANSLATE_NOOP("Options", "Min Width"), &S::minTabWidth},
+        {P::Tab, C::List, QT_TRANSLATE_NOOP("Options", "Left Click Tab"), &S::allowDBC, kClickChoices},
+        {P::Tab, C::List, QT_TRANSLATE_NOOP("Options", "Middle Click Tab"), &S::allowMC, kClickChoices},
+        {P::Tab, C::List, QT_TRANSLATE_NOOP("Options", "Right Click and hold Ctrl"), &S::allowRC, kClickChoices},
 
-        {P::Download, C::Check, TR("Load Images"), &S::showImages},
-        {P::Download, C::Check, TR("Load Video"), &S::playVideos},
-        {P::Download, C::Check, TR("Load Sounds"), &S::playSounds},
-        {P::Download, C::Check, TR("Play Animation"), &S::playAnimations},
-        {P::Download, C::InverseCheck, TR("Allow Scripts"), &S::noScript},
-        {P::Download, C::InverseCheck, TR("Allow Java Applet"), &S::noJava},
-        {P::Download, C::InverseCheck, TR("Allow ActiveX"), &S::noActivex},
+        {P::Download, C::Check, QT_TRANSLATE_NOOP("Options", "Load Images"), &S::showImages},
+        {P::Download, C::Check, QT_TRANSLATE_NOOP("Options", "Load Video"), &S::playVideos},
+        {P::Download, C::Check, QT_TRANSLATE_NOOP("Options", "Load Sounds"), &S::playSounds},
+        {P::Download, C::Check, QT_TRANSLATE_NOOP("Options", "Play Animation"), &S::playAnimations},
+        {P::Download, C::InverseCheck, QT_TRANSLATE_NOOP("Options", "Allow Scripts"), &S::noScript},
+        {P::Download, C::InverseCheck, QT_TRANSLATE_NOOP("Options", "Allow Java Applet"), &S::noJava},
+        {P::Download, C::InverseCheck, QT_TRANSLATE_NOOP("Options", "Allow ActiveX"), &S::noActivex},
 
-        {P::Save, C::Text, TR("Default Save Path"), &S::defaultDir},
-        {P::Save, C::Text, TR("Image Store Path"), &S::imagePath},
-        {P::Save, C::List, TR("Auto Save As:"), &S::autoSave,
-         {TR("Whole Web Page(.htm, .html)"), TR("Whole Web Page(.mht)"), TR("Original Page HTML"), TR("Quick Save"),
-          TR("Web Page HTML")}},
-        {P::Save, C::Check, TR("Categorize pages by Site"), &S::cateWithSite},
+        {P::Save, C::Text, QT_TRANSLATE_NOOP("Options", "Default Save Path"), &S::defaultDir},
+        {P::Save, C::Text, QT_TRANSLATE_NOOP("Options", "Image Store Path"), &S::imagePath},
+        {P::Save, C::List, QT_TRANSLATE_NOOP("Options", "Auto Save As:"), &S::autoSave,
+         {QT_TRANSLATE_NOOP("Options", "Whole Web Page(.htm, .html)"), QT_TRANSLATE_NOOP("Options", "Whole Web Page(.mht)"), QT_TRANSLATE_NOOP("Options", "Original Page HTML"), QT_TRANSLATE_NOOP("Options", "Quick Save"),
+          QT_TRANSLATE_NOOP("Options", "Web Page HTML")}},
+        {P::Save, C::Check, QT_TRANSLATE_NOOP("Options", "Categorize pages by Site"), &S::cateWithSite},
 
-        {P::Others, C::Radio, TR("Startup"), &S::goHome,
-         {TR("Open Blank Window"), TR("Open Homepage"), TR("Resume Last visited pages"), TR("Open Startup Folder in Favorites"),
-          TR("Open Most Favorites in Startup Folder"), TR("Open Startup Group"), TR("Don't Open any Window")}},
-        {P::Others, C::Text, TR("Ctrl"), &S::ctrlPrefix, {}, domains},
-        {P::Others, C::Text, TR("Ctrl (end)"), &S::ctrlSuffix, {}, domains},
-        {P::Others, C::Text, TR("Shift"), &S::shiftPrefix, {}, domains},
-        {P::Others, C::Text, TR("Shift (end)"), &S::shiftSuffix, {}, domains},
-        {P::Others, C::Text, TR("Ctrl+Shift"), &S::ctrlShiftPrefix, {}, domains},
-        {P::Others, C::Text, TR("Ctrl+Shift (end)"), &S::ctrlShiftSuffix, {}, domains},
+        {P::Others, C::Radio, QT_TRANSLATE_NOOP("Options", "Startup"), &S::goHome,
+         {QT_TRANSLATE_NOOP("Options", "Open Blank Window"), QT_TRANSLATE_NOOP("Options", "Open Homepage"), QT_TRANSLATE_NOOP("Options", "Resume Last visited pages"), QT_TRANSLATE_NOOP("Options", "Open Startup Folder in Favorites"),
+          QT_TRANSLATE_NOOP("Options", "Open Most Favorites in Startup Folder"), QT_TRANSLATE_NOOP("Options", "Open Startup Group"), QT_TRANSLATE_NOOP("Options", "Don't Open any Window")}},
+        {P::Others, C::Text, QT_TRANSLATE_NOOP("Options", "Ctrl"), &S::ctrlPrefix, {}, domains},
+        {P::Others, C::Text, QT_TRANSLATE_NOOP("Options", "Ctrl (end)"), &S::ctrlSuffix, {}, domains},
+        {P::Others, C::Text, QT_TRANSLATE_NOOP("Options", "Shift"), &S::shiftPrefix, {}, domains},
+        {P::Others, C::Text, QT_TRANSLATE_NOOP("Options", "Shift (end)"), &S::shiftSuffix, {}, domains},
+        {P::Others, C::Text, QT_TRANSLATE_NOOP("Options", "Ctrl+Shift"), &S::ctrlShiftPrefix, {}, domains},
+        {P::Others, C::Text, QT_TRANSLATE_NOOP("Options", "Ctrl+Shift (end)"), &S::ctrlShiftSuffix, {}, domains},
     };
 }
 
@@ -108,8 +106,8 @@ const std::vector<OptionRow>& optionRows()
 
 const char* pageTitle(Page page)
 {
-    static const char* const titles[kPageCount] = {TR("General"), TR("Window"), TR("Tab"),
-                                                   TR("Download"), TR("Save"), TR("Others")};
+    static const char* const titles[kPageCount] = {QT_TRANSLATE_NOOP("Options", "General"), QT_TRANSLATE_NOOP("Options", "Window"), QT_TRANSLATE_NOOP("Options", "Tab"),
+                                                   QT_TRANSLATE_NOOP("Options", "Download"), QT_TRANSLATE_NOOP("Options", "Save"), QT_TRANSLATE_NOOP("Options", "Others")};
     return titles[static_cast<int>(page)];
 }
 

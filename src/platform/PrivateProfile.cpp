@@ -1,6 +1,7 @@
 #include "platform/PrivateProfile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/PlatformTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -48,7 +49,7 @@ PrivateProfile::PrivateProfile(QString path) : path_(std::move(path))
     QFile file(path_);
     if (!info.isFile()) {
         readFailed_ = true;
-        error_ = QStringLiteral("it is not a file");
+        error_ = platformText(kNotAFile);
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {

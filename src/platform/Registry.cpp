@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/PlatformTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,8 +214,8 @@ std::unique_ptr<Registry::Tree> Registry::load() const
     if (parsed.error != QJsonParseError::NoError || !doc.isObject()) {
         tree->damaged = true;
         tree->reason = parsed.error != QJsonParseError::NoError
-                           ? QStringLiteral("%1 at byte %2").arg(parsed.errorString()).arg(parsed.offset)
-                           : QStringLiteral("it holds no registry");
+                           ? platformText(kJsonError).arg(parsed.errorString()).arg(parsed.offset)
+                           : platformText(kNoRegistry);
         return tree;
     }
     tree->top = Node::fromJson(QString(), doc.object());
@@ -240,13 +241,9 @@ std::optional<QString> Registry::setAsideDamagedFile()
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = filePath_ + QStringLiteral(".damaged%1").arg(n);
     if (!QFile::rename(filePath_, aside)) {
-        return QStringLiteral("The registry file %1 could not be read (%2) and could not be moved aside; "
-                              "Paravel runs without it and leaves it as it is.")
-            .arg(filePath_, tree->reason);
+        return platformText(kRegistryKept).arg(filePath_, tree->reason);
     }
-    return QStringLiteral("The registry file %1 could not be read (%2). It was moved to %3, and Paravel "
-                          "starts with an empty registry.")
-        .arg(filePath_, tree->reason, aside);
+    return platformText(kRegistryMoved).arg(filePath_, tree->reason, aside);
 }
 
 bool Registry::keyExists(Root root, const QString& key) const

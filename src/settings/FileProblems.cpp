@@ -1,5 +1,7 @@
 #include "settings/FileProblems.h"
 
+#include "settings/SettingsTexts.h"
+
 #include <QDir>
 
 namespace settings {
@@ -22,8 +24,7 @@ void FileProblems::setSink(Sink sink)
 void FileProblems::readFailed(const QString& file, const QString& reason)
 {
     report(QStringLiteral("read ") + file,
-           QStringLiteral("Paravel could not read the settings file %1 (%2). It goes on with the default "
-                          "settings and will not write over that file.")
+           settingsText(kCannotRead)
                .arg(QDir::toNativeSeparators(file), reason));
 }
 
@@ -36,8 +37,7 @@ void FileProblems::writeFailed(const QString& file, const QString& reason)
             return;
     }
     report(QStringLiteral("write ") + file,
-           QStringLiteral("Paravel could not save the settings file %1 (%2). The file is as it was before; "
-                          "the changes since are not saved.")
+           settingsText(kCannotSave)
                .arg(QDir::toNativeSeparators(file), reason));
 }
 
