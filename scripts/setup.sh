@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool qt6-websockets-dev
   tango-icon-theme
-  qt6-tools-dev qt6-l10n-tools xdg-utils desktop-file-utils
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n xdg-utils desktop-file-utils
 )
 
 missing=()

@@ -25,6 +25,7 @@
 #include "groups/GroupCommands.h"
 #include "history/HistoryRoom.h"
 #include "history/HistoryStore.h"
+#include "language/LanguageCatalogs.h"
 #include "filter/ContentFilter.h"
 #include "page/EngineDownloads.h"
 #include "page/EngineProxyRefresh.h"
@@ -119,6 +120,7 @@ bool Application::start(const CommandLine& line)
     loadLanguage();
 
     store_ = std::make_unique<settings::SettingsStore>(places_.programDir, registry_);
+    store_->setLanguageDir(language_->folder());
     if (const auto note = registry_.setAsideDamagedFile())
         store_->problems().tell(*note);
     // Counted among the copies on this Paravel.ini before anything is read: a copy that is
@@ -282,9 +284,10 @@ void Application::tellFileProblem(const QString& text)
 
 void Application::loadLanguage()
 {
-    // Menus, dialogs and strings are English until a language is chosen; a chosen language's
-    // catalog is installed here, before any window exists, once the language settings are
-    // part of the program.
+    // Before any window exists, so that every menu, dialog and message is made in the chosen
+    // language; it stays for the whole run (a change of LTLanguage.ini counts at the next start).
+    language_ = std::make_unique<language::LanguageCatalogs>();
+    language_->load(places_.programDir);
 }
 
 bool Application::handOver(const CommandLine& line)

@@ -38,6 +38,9 @@ class EngineDownloads;
 class CWebBrowser2;
 }
 class QWebEngineProfile;
+namespace language {
+class LanguageCatalogs;
+}
 
 namespace app {
 
@@ -103,6 +106,7 @@ private:
     platform::Registry registry_;
     platform::HandoverBlock handover_;
     platform::FileLock instanceLock_;
+    std::unique_ptr<language::LanguageCatalogs> language_;
     std::unique_ptr<settings::SettingsStore> store_;
     BrowserFactory browsers_;
     QWebEngineProfile* profile_ = nullptr;

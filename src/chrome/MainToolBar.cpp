@@ -7,6 +7,7 @@
 #include "frame/CMainFrame.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
+#include "language/SideFiles.h"
 #include "settings/SettingsStore.h"
 #include "ui/PlainText.h"
 #include "ui/Prompter.h"
@@ -81,11 +82,17 @@ QToolButton* MainToolBar::button(int command) const
     return nullptr;
 }
 
+QString MainToolBar::bitmapsDir() const
+{
+    // The language in force may bring strips of its own (pictures with words on them).
+    return language::sideFilePath(store_.paths(), QStringLiteral("bitmaps/"));
+}
+
 void MainToolBar::build(bool reloadImages)
 {
     const S& v = store_.values();
     if (reloadImages || images_.empty())
-        images_.load(store_.paths().bitmapsDir, v.smallToolbar, v.colorIcon);
+        images_.load(bitmapsDir(), v.smallToolbar, v.colorIcon);
 
     QToolBar* toolBar = bar();
     const QList<QAction*> old = toolBar->actions();
@@ -176,7 +183,7 @@ void MainToolBar::setDropDown(int command, std::function<void(QMenu&)> fill)
 void MainToolBar::customize()
 {
     CustomizeToolbarDlg dialog(command::toolBarOrder(store_.readToolBarButtons()), store_.values(),
-                               store_.paths().bitmapsDir, &frame_);
+                               bitmapsDir(), &frame_);
     if (!prompter_.runDialog(dialog))
         return;
     const std::vector<int> stored = dialog.storedOrder();

@@ -46,6 +46,7 @@ public:
 
 private:
     QMenu* dropDownMenu(int command);
+    QString bitmapsDir() const;
     QMenu* ownDropDown(int command);
 
     frame::CMainFrame& frame_;

@@ -1,6 +1,7 @@
 #include "tools/LinksList.h"
 
 #include "command/CommandIds.h"
+#include "language/SideFiles.h"
 #include "page/CWebBrowser2.h"
 #include "platform/AtomicFile.h"
 #include "settings/SettingsStore.h"
@@ -36,13 +37,14 @@ QWidget* LinksList::window() const
 
 QString LinksList::templatePath() const
 {
-    return store_.paths().programDir + QStringLiteral("urllist.htm");
+    // The language in force may bring a template with its own texts.
+    return language::sideFilePath(store_.paths(), QStringLiteral("urllist.htm"));
 }
 
 QString LinksList::generatedPath() const
 {
     // The template's name with "tmp" before its extension, so the engine shows it as a page.
-    return store_.paths().programDir + QStringLiteral("urllisttmp.htm");
+    return QFileInfo(templatePath()).path() + QStringLiteral("/urllisttmp.htm");
 }
 
 void LinksList::show()
