@@ -1520,7 +1520,96 @@
     </message>
 </context>
 <context>
-    <name>downloads::DownloadList</name>
+    <name>desktop</name>
+    <message>
+        <source>Fail to run email client.</source>
+        <translation>Das E-Mail-Programm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot load address book.</source>
+        <translation>Das Adressbuch kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>This desktop has no synchronisation manager: there are no offline pages to bring up to date.</source>
+        <translation>Dieser Desktop hat keine Synchronisationsverwaltung: Es gibt keine Offlineseiten, die zu aktualisieren wären.</translation>
+    </message>
+    <message>
+        <source>(none registered)</source>
+        <translation>(keines eingetragen)</translation>
+    </message>
+    <message>
+        <source>Fail to run this external utility.</source>
+        <translation>Dieses externe Programm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>External Utilities Manager</source>
+        <translation>Verwaltung externer Programme</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Modify</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Start with Paravel</source>
+        <translation>Mit Paravel starten</translation>
+    </message>
+    <message>
+        <source>Close with Paravel</source>
+        <translation>Mit Paravel schließen</translation>
+    </message>
+    <message>
+        <source>Choose a Program</source>
+        <translation>Programm wählen</translation>
+    </message>
+    <message>
+        <source>Programs (*);;All Files (*)</source>
+        <translation>Programme (*);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Do you want to set Paravel as the default Web Browser?
+
+Yes, to set Paravel as default Browser. 
+No, to back to original setting.</source>
+        <translation>Möchten Sie Paravel als Standard-Webbrowser festlegen?
+
+Ja: Paravel wird der Standardbrowser. 
+Nein: Die ursprüngliche Einstellung wird wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clean all temporary internet files?</source>
+        <translation>Möchten Sie wirklich alle temporären Internetdateien löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>downloads</name>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
@@ -1589,9 +1678,6 @@
         <source>Time left</source>
         <translation>Restzeit</translation>
     </message>
-</context>
-<context>
-    <name>downloads::DownloadStatus</name>
     <message>
         <source>Downloads (click to show)</source>
         <translation>Downloads (zum Anzeigen klicken)</translation>
@@ -1604,9 +1690,6 @@
         <source>%1 downloads</source>
         <translation>%1 Downloads</translation>
     </message>
-</context>
-<context>
-    <name>downloads::DownloadsWindow</name>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
@@ -1626,6 +1709,37 @@
     <message>
         <source>Downloads</source>
         <translation>Downloads</translation>
+    </message>
+</context>
+<context>
+    <name>explorer</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>Ressourcen</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>Ordner nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -1753,6 +1867,10 @@
     <message>
         <source>Move to folder:</source>
         <translation>In Ordner verschieben:</translation>
+    </message>
+    <message>
+        <source>Open in New Window</source>
+        <translation>In neuem Fenster öffnen</translation>
     </message>
 </context>
 <context>
@@ -1945,6 +2063,91 @@ Möchten Sie diese Adresse wirklich zum Popup-Filter hinzufügen?</translation>
     </message>
 </context>
 <context>
+    <name>history</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Last Week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source> Weeks ago</source>
+        <translation> Wochen her</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Favorites...</source>
+        <translation>Zu &amp;Favoriten hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Eigenschaften</translation>
+    </message>
+    <message>
+        <source>URL: %1
+Title: %2
+Last visit: %3
+Visit count: %4</source>
+        <translation>Adresse: %1
+Titel: %2
+Letzter Besuch: %3
+Anzahl der Besuche: %4</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2). It was moved to %3, and Paravel starts a new history.</source>
+        <translation>Die Verlaufsdatei %1 konnte nicht gelesen werden (%2). Sie wurde nach %3 verschoben, und Paravel beginnt einen neuen Verlauf.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was written by a newer Paravel (version %2). It was moved to %3, and Paravel starts a new history.</source>
+        <translation>Die Verlaufsdatei %1 wurde von einem neueren Paravel geschrieben (Version %2). Sie wurde nach %3 verschoben, und Paravel beginnt einen neuen Verlauf.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read (%2) and could not be moved aside; Paravel keeps no history in this run and leaves the file as it is.</source>
+        <translation>Die Verlaufsdatei %1 konnte nicht gelesen werden (%2) und nicht beiseitegelegt werden; Paravel führt in diesem Lauf keinen Verlauf und lässt die Datei unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>page</name>
     <message>
         <source>Write addresses as the browser requests them, with %-escapes: a space is %20, é is %C3%A9.</source>
@@ -2080,9 +2283,34 @@ Hinweis: Wählen Sie das Intervall nicht zu kurz.</translation>
         <source>Refused %n window(s) that %1 opened without a click</source>
         <translation>Abgewiesen: %n Fenster, von %1 ohne Klick geöffnet</translation>
     </message>
-</context>
-<context>
-    <name>page::EngineDownloads</name>
+    <message>
+        <source>Find in page</source>
+        <translation>In der Seite suchen</translation>
+    </message>
+    <message>
+        <source>Previous match (Shift+Enter)</source>
+        <translation>Vorheriger Treffer (Umschalt+Eingabe)</translation>
+    </message>
+    <message>
+        <source>Next match (Enter)</source>
+        <translation>Nächster Treffer (Eingabe)</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
     <message>
         <source>Save Download As</source>
         <translation>Download speichern unter</translation>
@@ -2122,37 +2350,6 @@ Hinweis: Wählen Sie das Intervall nicht zu kurz.</translation>
     <message>
         <source>Downloaded %1</source>
         <translation>%1 geladen</translation>
-    </message>
-</context>
-<context>
-    <name>page::FindBar</name>
-    <message>
-        <source>Find in page</source>
-        <translation>In der Seite suchen</translation>
-    </message>
-    <message>
-        <source>Previous match (Shift+Enter)</source>
-        <translation>Vorheriger Treffer (Umschalt+Eingabe)</translation>
-    </message>
-    <message>
-        <source>Next match (Enter)</source>
-        <translation>Nächster Treffer (Eingabe)</translation>
-    </message>
-    <message>
-        <source>Close (Esc)</source>
-        <translation>Schließen (Esc)</translation>
-    </message>
-    <message>
-        <source>Find:</source>
-        <translation>Suchen:</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>Keine Treffer</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -2278,9 +2475,6 @@ Hinzufügen?</translation>
         <source>Faster</source>
         <translation>Schneller</translation>
     </message>
-</context>
-<context>
-    <name>proxy::CategoryDialog</name>
     <message>
         <source>Clean the proxies in the category first</source>
         <translation>Leeren Sie zuerst die Proxys der Kategorie</translation>
@@ -2289,9 +2483,6 @@ Hinzufügen?</translation>
         <source>Select Proxy Category</source>
         <translation>Proxykategorie wählen</translation>
     </message>
-</context>
-<context>
-    <name>proxy::ProxyDialog</name>
     <message>
         <source>Use Proxy Server</source>
         <translation>Proxyserver verwenden</translation>
@@ -2332,9 +2523,6 @@ Hinzufügen?</translation>
         <source>Do not use proxy server for addresses beginning with: (separate with space)</source>
         <translation>Keinen Proxyserver für Adressen verwenden, die beginnen mit: (durch Leerzeichen getrennt)</translation>
     </message>
-</context>
-<context>
-    <name>proxy::ProxyEntryDialog</name>
     <message>
         <source>Proxy Server</source>
         <translation>Proxyserver</translation>

@@ -120,7 +120,6 @@ bool Application::start(const CommandLine& line)
     loadLanguage();
 
     store_ = std::make_unique<settings::SettingsStore>(places_.programDir, registry_);
-    store_->setLanguageDir(language_->folder());
     if (const auto note = registry_.setAsideDamagedFile())
         store_->problems().tell(*note);
     // Counted among the copies on this Paravel.ini before anything is read: a copy that is

@@ -85,7 +85,7 @@ QToolButton* MainToolBar::button(int command) const
 QString MainToolBar::bitmapsDir() const
 {
     // The language in force may bring strips of its own (pictures with words on them).
-    return language::sideFilePath(store_.paths(), QStringLiteral("bitmaps/"));
+    return language::sideFilePath(store_.paths().programDir, QStringLiteral("bitmaps/"));
 }
 
 void MainToolBar::build(bool reloadImages)

@@ -1,5 +1,6 @@
 #include "downloads/DownloadList.h"
 
+#include "downloads/DownloadTexts.h"
 #include "platform/SteadyClock.h"
 
 #include <QDir>
@@ -169,10 +170,10 @@ QString DownloadList::timeLeftText(double seconds)
 {
     const qint64 s = qint64(seconds + 0.5);
     if (s < 60)
-        return tr("%1 s").arg(s);
+        return downloadsText(kSeconds).arg(s);
     if (s < 3600)
-        return tr("%1 min %2 s").arg(s / 60).arg(s % 60);
-    return tr("%1 h %2 min").arg(s / 3600).arg(s % 3600 / 60);
+        return downloadsText(kMinutes).arg(s / 60).arg(s % 60);
+    return downloadsText(kHours).arg(s / 3600).arg(s % 3600 / 60);
 }
 
 QString DownloadList::sizeText(qint64 bytes)
@@ -206,18 +207,18 @@ QVariant DownloadList::data(const QModelIndex& index, int role) const
     case File: return t.name;
     case Size:
         if (running && t.total > 0)
-            return tr("%1 of %2").arg(sizeText(t.received), sizeText(t.total));
+            return downloadsText(kOfTotal).arg(sizeText(t.received), sizeText(t.total));
         return t.total > 0 ? sizeText(t.total) : sizeText(t.received);
     case Progress:
         switch (t.state) {
-        case Transfer::State::Waiting: return tr("Waiting");
-        case Transfer::State::Finished: return tr("Done");
-        case Transfer::State::Cancelled: return tr("Cancelled");
-        case Transfer::State::Failed: return t.problem.isEmpty() ? tr("Failed") : tr("Failed: %1").arg(t.problem);
-        case Transfer::State::Running: return percentOf(t) >= 0 ? tr("%1 %").arg(percentOf(t)) : tr("Downloading");
+        case Transfer::State::Waiting: return downloadsText(kWaiting);
+        case Transfer::State::Finished: return downloadsText(kDone);
+        case Transfer::State::Cancelled: return downloadsText(kCancelled);
+        case Transfer::State::Failed: return t.problem.isEmpty() ? downloadsText(kFailed) : downloadsText(kFailedBecause).arg(t.problem);
+        case Transfer::State::Running: return percentOf(t) >= 0 ? downloadsText(kPercent).arg(percentOf(t)) : downloadsText(kDownloading);
         }
         return {};
-    case Speed: return running && t.bytesPerSecond > 0 ? tr("%1/s").arg(sizeText(qint64(t.bytesPerSecond))) : QString();
+    case Speed: return running && t.bytesPerSecond > 0 ? downloadsText(kPerSecond).arg(sizeText(qint64(t.bytesPerSecond))) : QString();
     case TimeLeft:
         if (running && t.bytesPerSecond > 0 && t.total > 0)
             return timeLeftText(double(t.total - t.received) / t.bytesPerSecond);
@@ -231,11 +232,11 @@ QVariant DownloadList::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case File: return tr("File");
-    case Size: return tr("Size");
-    case Progress: return tr("Progress");
-    case Speed: return tr("Speed");
-    case TimeLeft: return tr("Time left");
+    case File: return downloadsText(kFileColumn);
+    case Size: return downloadsText(kSizeColumn);
+    case Progress: return downloadsText(kProgressColumn);
+    case Speed: return downloadsText(kSpeedColumn);
+    case TimeLeft: return downloadsText(kTimeLeftColumn);
     }
     return {};
 }

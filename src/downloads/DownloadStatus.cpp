@@ -1,5 +1,6 @@
 #include "downloads/DownloadStatus.h"
 
+#include "downloads/DownloadTexts.h"
 #include "downloads/DownloadList.h"
 
 namespace downloads {
@@ -9,7 +10,7 @@ DownloadStatus::DownloadStatus(const DownloadList& list, QWidget* parent) : QPro
     setObjectName(QStringLiteral("downloadProgress"));
     setMaximumWidth(220);
     setTextVisible(true);
-    setToolTip(tr("Downloads (click to show)"));
+    setToolTip(downloadsText(kStatusTip));
     connect(&list_, &DownloadList::summaryChanged, this, &DownloadStatus::update);
     update();
 }
@@ -23,7 +24,7 @@ void DownloadStatus::update()
     // A busy bar while the size of a file is not known.
     setRange(0, s.percent < 0 ? 0 : 100);
     setValue(s.percent < 0 ? 0 : s.percent);
-    const QString files = s.running == 1 ? tr("1 download") : tr("%1 downloads").arg(s.running);
+    const QString files = s.running == 1 ? downloadsText(kOneDownload) : downloadsText(kSomeDownloads).arg(s.running);
     setFormat(s.percent < 0 ? files : files + QStringLiteral(": %p%"));
 }
 

@@ -1,5 +1,6 @@
 #include "downloads/DownloadsWindow.h"
 
+#include "downloads/DownloadTexts.h"
 #include "downloads/DownloadList.h"
 #include "platform/Shell.h"
 
@@ -43,11 +44,11 @@ public:
 
 DownloadsWindow::DownloadsWindow(DownloadList& list, platform::Shell& shell, QWidget* parent)
     : QWidget(parent, Qt::Window), list_(list), shell_(shell), view_(new QTreeView(this)),
-      cancel_(new QPushButton(tr("&Cancel"), this)), retry_(new QPushButton(tr("&Retry"), this)),
-      open_(new QPushButton(tr("&Open"), this)), folder_(new QPushButton(tr("Show in &Folder"), this))
+      cancel_(new QPushButton(downloadsText(kCancel), this)), retry_(new QPushButton(downloadsText(kRetry), this)),
+      open_(new QPushButton(downloadsText(kOpen), this)), folder_(new QPushButton(downloadsText(kShowInFolder), this))
 {
     setObjectName(QStringLiteral("downloads"));
-    setWindowTitle(tr("Downloads"));
+    setWindowTitle(downloadsText(kDownloadsTitle));
     setAttribute(Qt::WA_ShowWithoutActivating);
     view_->setModel(&list_);
     view_->setRootIsDecorated(false);

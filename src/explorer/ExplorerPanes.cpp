@@ -20,7 +20,7 @@ ExplorerPane* webPane(const PaneServices& s, const QString& fileName, QWidget* p
     if (!browser)
         return new ExplorerPane(parent);
     settings::SettingsStore* store = &s.store;
-    auto* pane = new WebPane(browser, [store, fileName] { return resourcePage(resourceFolder(*store), fileName); }, parent);
+    auto* pane = new WebPane(browser, [store, fileName] { return resourcePage(resourceFolder(*store, fileName), fileName); }, parent);
     pane->openAddress = [open = s.open](const QString& address) { open(address, false); };
     return pane;
 }

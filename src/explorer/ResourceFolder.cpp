@@ -1,5 +1,6 @@
 #include "explorer/ResourceFolder.h"
 
+#include "language/SideFiles.h"
 #include "settings/SettingsStore.h"
 
 #include <QDir>
@@ -8,9 +9,9 @@
 
 namespace explorer {
 
-QString resourceFolder(const settings::SettingsStore& store)
+QString resourceFolder(const settings::SettingsStore& store, const QString& name)
 {
-    return store.paths().programDir;
+    return QFileInfo(language::sideFilePath(store.paths().programDir, name)).absolutePath();
 }
 
 QString resourcePage(const QString& folder, const QString& name)

@@ -1,6 +1,7 @@
 #include "language/LanguageCatalogs.h"
 
 #include "language/LanguageSelection.h"
+#include "language/SideFiles.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -10,10 +11,28 @@ namespace language {
 
 LanguageCatalogs::LanguageCatalogs() = default;
 
+namespace {
+
+// The folder of the installed catalog's language: process-wide, as the catalog is.
+QString& folderInForce()
+{
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+QString languageFolderInForce()
+{
+    return folderInForce();
+}
+
 LanguageCatalogs::~LanguageCatalogs()
 {
     for (const auto& t : installed_)
         QCoreApplication::removeTranslator(t.get());
+    if (!folder_.isEmpty() && folderInForce() == folder_)
+        folderInForce().clear();
 }
 
 bool LanguageCatalogs::load(const QString& programDir)
@@ -23,6 +42,7 @@ bool LanguageCatalogs::load(const QString& programDir)
         return false;
     folder_ = selection.folderPath();
     name_ = selection.name;
+    folderInForce() = folder_;
     // The catalog says which language it holds; Qt's own texts follow in that language.
     const QString language = installed_.front()->language();
     if (!language.isEmpty()) {

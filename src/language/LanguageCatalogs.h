@@ -26,6 +26,7 @@ public:
     bool load(const QString& programDir);
 
     // The folder of the language in force, ending in "/"; empty while the texts are English.
+    // While this object lives, it is also languageFolderInForce() (SideFiles.h).
     const QString& folder() const { return folder_; }
     // Its display name (Name of its section); empty while the texts are English.
     const QString& name() const { return name_; }

@@ -2,6 +2,7 @@
 
 #include "downloads/DownloadList.h"
 #include "downloads/DownloadNames.h"
+#include "page/PageTexts.h"
 #include "page/WebEngineBrowserSaves.h"
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
@@ -63,10 +64,10 @@ void EngineDownloads::take(QWebEngineDownloadRequest* request)
     QString dir = folder();
     QString wanted = DownloadNames::clean(request->suggestedFileName());
     if (store_.values().askDownloadFolder) {
-        const auto chosen = prompter_.askSaveFile(tr("Save Download As"), QDir(dir).filePath(wanted));
+        const auto chosen = prompter_.askSaveFile(pageText(kSaveDownloadAs), QDir(dir).filePath(wanted));
         if (!chosen || chosen->isEmpty()) {
             request->cancel();
-            emit status(tr("Download of %1 cancelled").arg(wanted));
+            emit status(pageText(kDownloadCancelled).arg(wanted));
             return;
         }
         const QFileInfo place(*chosen);
@@ -83,16 +84,16 @@ void EngineDownloads::take(QWebEngineDownloadRequest* request)
     request->setDownloadDirectory(dir);
     request->setDownloadFileName(DownloadNames::partial(name));
     request->accept();
-    emit status(tr("Downloading %1").arg(name));
+    emit status(pageText(kDownloadingFile).arg(name));
     // The row is known once the list has the download; the list may cancel it at once.
     auto row = std::make_shared<int>(-1);
     connect(request, &QWebEngineDownloadRequest::receivedBytesChanged, this, [this, request, name, row] {
         list_.progressed(*row, request->receivedBytes(), request->totalBytes());
         const QLocale locale;
         const qint64 total = request->totalBytes();
-        emit status(total > 0 ? tr("Downloading %1: %2 of %3").arg(name, locale.formattedDataSize(request->receivedBytes()),
+        emit status(total > 0 ? pageText(kDownloadingOfTotal).arg(name, locale.formattedDataSize(request->receivedBytes()),
                                                                 locale.formattedDataSize(total))
-                              : tr("Downloading %1: %2").arg(name, locale.formattedDataSize(request->receivedBytes())));
+                              : pageText(kDownloadingSoFar).arg(name, locale.formattedDataSize(request->receivedBytes())));
     });
     connect(request, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, request, name, row] {
         if (request->isFinished())
@@ -123,7 +124,7 @@ bool EngineDownloads::handOver(QWebEngineDownloadRequest* request)
         if (!QProcess::startDetached(program, command))
             return false;
         request->cancel();
-        emit status(tr("Handed to %1: %2").arg(tool.name, address));
+        emit status(pageText(kHandedTo).arg(tool.name, address));
         return true;
     }
     return false;
@@ -139,8 +140,8 @@ void EngineDownloads::finish(QWebEngineDownloadRequest* request, const QString& 
         QFile::remove(part);
         const bool cancelled = request->state() == QWebEngineDownloadRequest::DownloadCancelled;
         list_.stopped(row, cancelled, cancelled ? QString() : request->interruptReasonString());
-        emit status(cancelled ? tr("Download of %1 cancelled").arg(name)
-                              : tr("Download of %1 failed: %2").arg(name, request->interruptReasonString()));
+        emit status(cancelled ? pageText(kDownloadCancelled).arg(name)
+                              : pageText(kDownloadFailed).arg(name, request->interruptReasonString()));
         return;
     }
     // Another file may have taken the name while this one was written.
@@ -149,12 +150,12 @@ void EngineDownloads::finish(QWebEngineDownloadRequest* request, const QString& 
                (n != request->downloadFileName() && QFileInfo::exists(dir.filePath(n)));
     });
     if (!QFile::rename(part, dir.filePath(final))) {
-        list_.stopped(row, false, tr("could not be renamed from %1").arg(part));
-        emit status(tr("Download of %1 is complete but could not be renamed from %2").arg(name, part));
+        list_.stopped(row, false, pageText(kNotRenamed).arg(part));
+        emit status(pageText(kCompleteNotRenamed).arg(name, part));
         return;
     }
     list_.finished(row, final);
-    emit status(tr("Downloaded %1").arg(final));
+    emit status(pageText(kDownloaded).arg(final));
 }
 
 }  // namespace page

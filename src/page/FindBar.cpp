@@ -1,5 +1,7 @@
 #include "page/FindBar.h"
 
+#include "page/PageTexts.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +15,7 @@ FindBar::FindBar(CWebBrowser2* browser, QWidget* parent)
 {
     setObjectName(QStringLiteral("findBar"));
     field_->setObjectName(QStringLiteral("findText"));
-    field_->setPlaceholderText(tr("Find in page"));
+    field_->setPlaceholderText(pageText(kFindInPage));
     field_->setClearButtonEnabled(true);
     field_->installEventFilter(this);
     count_->setObjectName(QStringLiteral("findCount"));
@@ -27,12 +29,12 @@ FindBar::FindBar(CWebBrowser2* browser, QWidget* parent)
         b->setAutoRaise(true);
         return b;
     };
-    QToolButton* previous = button(QStringLiteral("\u25B2"), tr("Previous match (Shift+Enter)"));
-    QToolButton* next = button(QStringLiteral("\u25BC"), tr("Next match (Enter)"));
-    QToolButton* shut = button(QStringLiteral("\u2715"), tr("Close (Esc)"));
+    QToolButton* previous = button(QStringLiteral("\u25B2"), pageText(kPreviousMatch));
+    QToolButton* next = button(QStringLiteral("\u25BC"), pageText(kNextMatch));
+    QToolButton* shut = button(QStringLiteral("\u2715"), pageText(kCloseFind));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    layout->addWidget(new QLabel(tr("Find:"), this));
+    layout->addWidget(new QLabel(pageText(kFindLabel), this));
     layout->addWidget(field_, 1);
     layout->addWidget(previous);
     layout->addWidget(next);
@@ -61,8 +63,8 @@ QString FindBar::countText() const
 QString FindBar::countFor(const FindResult& result)
 {
     if (result.matches <= 0)
-        return tr("No matches");
-    return tr("%1 of %2").arg(result.active).arg(result.matches);
+        return pageText(kNoMatches);
+    return pageText(kMatchOf).arg(result.active).arg(result.matches);
 }
 
 void FindBar::open()

@@ -33,4 +33,25 @@ inline constexpr const char* kAPage = QT_TRANSLATE_NOOP("page", "a page");
 inline constexpr const char* kRefusedWindows =
     QT_TRANSLATE_NOOP("page", "Refused %n window(s) that %1 opened without a click");
 
+// The find bar.
+inline constexpr const char* kFindInPage = QT_TRANSLATE_NOOP("page", "Find in page");
+inline constexpr const char* kPreviousMatch = QT_TRANSLATE_NOOP("page", "Previous match (Shift+Enter)");
+inline constexpr const char* kNextMatch = QT_TRANSLATE_NOOP("page", "Next match (Enter)");
+inline constexpr const char* kCloseFind = QT_TRANSLATE_NOOP("page", "Close (Esc)");
+inline constexpr const char* kFindLabel = QT_TRANSLATE_NOOP("page", "Find:");
+inline constexpr const char* kNoMatches = QT_TRANSLATE_NOOP("page", "No matches");
+inline constexpr const char* kMatchOf = QT_TRANSLATE_NOOP("page", "%1 of %2");
+// Downloads the engine hands over (%1 the file).
+inline constexpr const char* kSaveDownloadAs = QT_TRANSLATE_NOOP("page", "Save Download As");
+inline constexpr const char* kDownloadCancelled = QT_TRANSLATE_NOOP("page", "Download of %1 cancelled");
+inline constexpr const char* kDownloadingFile = QT_TRANSLATE_NOOP("page", "Downloading %1");
+inline constexpr const char* kDownloadingOfTotal = QT_TRANSLATE_NOOP("page", "Downloading %1: %2 of %3");
+inline constexpr const char* kDownloadingSoFar = QT_TRANSLATE_NOOP("page", "Downloading %1: %2");
+inline constexpr const char* kHandedTo = QT_TRANSLATE_NOOP("page", "Handed to %1: %2");
+inline constexpr const char* kDownloadFailed = QT_TRANSLATE_NOOP("page", "Download of %1 failed: %2");
+inline constexpr const char* kNotRenamed = QT_TRANSLATE_NOOP("page", "could not be renamed from %1");
+inline constexpr const char* kCompleteNotRenamed =
+    QT_TRANSLATE_NOOP("page", "Download of %1 is complete but could not be renamed from %2");
+inline constexpr const char* kDownloaded = QT_TRANSLATE_NOOP("page", "Downloaded %1");
+
 }  // namespace page

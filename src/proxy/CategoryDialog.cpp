@@ -1,5 +1,7 @@
 #include "proxy/CategoryDialog.h"
 
+#include "proxy/ProxyTexts.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -8,9 +10,9 @@
 namespace proxy {
 
 CategoryDialog::CategoryDialog(const Categories& list, bool offerClean, QWidget* parent)
-    : QDialog(parent), box_(new QComboBox), clean_(new QCheckBox(tr("Clean the proxies in the category first")))
+    : QDialog(parent), box_(new QComboBox), clean_(new QCheckBox(proxyText(kCleanFirst)))
 {
-    setWindowTitle(tr("Select Proxy Category"));
+    setWindowTitle(proxyText(kSelectCategory));
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].type == 0)
             box_->addItem(list[i].name, static_cast<int>(i));

@@ -49,12 +49,12 @@ QToolButton* arrow(Qt::ArrowType type, QWidget* parent)
 ProxyDialog::ProxyDialog(ProxyListEditor& editor, ui::Prompter& prompter, QWidget* parent)
     : QDialog(parent), editor_(editor), prompter_(prompter), categories_(new QListWidget(this)),
       proxies_(new QTreeWidget(this)), bypass_(new QLineEdit(this)),
-      useProxy_(new QCheckBox(tr("Use Proxy Server"), this)),
-      useWebProxy_(new QCheckBox(tr("Use Web Proxy/Translate"), this))
+      useProxy_(new QCheckBox(proxyText(kUseProxyServer), this)),
+      useWebProxy_(new QCheckBox(proxyText(kUseWebProxy), this))
 {
-    setWindowTitle(tr("Set Proxy Server"));
+    setWindowTitle(proxyText(kSetProxyServer));
     resize(620, 380);
-    proxies_->setHeaderLabels({tr("Name"), tr("Proxy"), tr("Speed")});
+    proxies_->setHeaderLabels({proxyText(kNameColumn), proxyText(kProxyColumn), proxyText(kSpeedColumn)});
     proxies_->setRootIsDecorated(false);
     proxies_->setColumnWidth(0, 110);
     proxies_->setColumnWidth(1, std::max(80, proxies_->width() - 175));
@@ -71,11 +71,11 @@ ProxyDialog::ProxyDialog(ProxyListEditor& editor, ui::Prompter& prompter, QWidge
     useProxy_->setChecked(editor_.useProxy);
     useWebProxy_->setChecked(editor_.useWebProxy);
 
-    auto* newCat = new QPushButton(tr("New"), this);
-    auto* delCat = new QPushButton(tr("Delete"), this);
-    auto* newProxyButton = new QPushButton(tr("New"), this);
-    auto* modify = new QPushButton(tr("Modify"), this);
-    auto* delProxy = new QPushButton(tr("Delete"), this);
+    auto* newCat = new QPushButton(proxyText(kNew), this);
+    auto* delCat = new QPushButton(proxyText(kDelete), this);
+    auto* newProxyButton = new QPushButton(proxyText(kNew), this);
+    auto* modify = new QPushButton(proxyText(kModify), this);
+    auto* delProxy = new QPushButton(proxyText(kDelete), this);
     QToolButton* catUp = arrow(Qt::UpArrow, this);
     QToolButton* catDown = arrow(Qt::DownArrow, this);
     QToolButton* proxyUp = arrow(Qt::UpArrow, this);
@@ -94,7 +94,7 @@ ProxyDialog::ProxyDialog(ProxyListEditor& editor, ui::Prompter& prompter, QWidge
     grid->addWidget(delProxy, 1, 6);
     grid->addWidget(proxyUp, 1, 7);
     grid->addWidget(proxyDown, 1, 8);
-    auto* bypassLabel = new QLabel(tr("Do not use proxy server for addresses beginning with: (separate with space)"), this);
+    auto* bypassLabel = new QLabel(proxyText(kBypassLabel), this);
     bypassLabel->setToolTip(proxyText(kBypassTip));
     grid->addWidget(bypassLabel, 2, 0, 1, 9);
     grid->addWidget(bypass_, 3, 0, 1, 9);

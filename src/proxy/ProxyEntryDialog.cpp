@@ -2,6 +2,7 @@
 
 #include "proxy/ProxyListEditor.h"
 #include "proxy/ProxyRules.h"
+#include "proxy/ProxyTexts.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace proxy {
 ProxyEntryDialog::ProxyEntryDialog(const settings::ProxyRecord& start, QWidget* parent)
     : QDialog(parent), name_(new QLineEdit(start.name)), server_(new QLineEdit(start.address)), speed_(new QComboBox)
 {
-    setWindowTitle(tr("Proxy Server"));
+    setWindowTitle(proxyText(kProxyServer));
     name_->setObjectName(QStringLiteral("name"));
     server_->setObjectName(QStringLiteral("server"));
     speed_->setObjectName(QStringLiteral("speed"));
@@ -22,9 +23,9 @@ ProxyEntryDialog::ProxyEntryDialog(const settings::ProxyRecord& start, QWidget* 
         speed_->addItem(speedText(s), s);
     speed_->setCurrentIndex(speed_->findData(std::clamp(start.speed, 0, 5)));
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Proxy Name"), name_);
-    form->addRow(tr("Proxy Server"), server_);
-    form->addRow(tr("Proxy Speed"), speed_);
+    form->addRow(proxyText(kProxyName), name_);
+    form->addRow(proxyText(kProxyServer), server_);
+    form->addRow(proxyText(kProxySpeed), speed_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

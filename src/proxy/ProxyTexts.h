@@ -28,6 +28,24 @@ inline constexpr const char* kBypassTip = QT_TRANSLATE_NOOP(
     "this computer (localhost, 127.0.0.1) and to plain host names without a dot, and sends every other "
     "address through the proxy.");
 
+// The dialogs' labels.
+inline constexpr const char* kCleanFirst = QT_TRANSLATE_NOOP("proxy", "Clean the proxies in the category first");
+inline constexpr const char* kSelectCategory = QT_TRANSLATE_NOOP("proxy", "Select Proxy Category");
+inline constexpr const char* kUseProxyServer = QT_TRANSLATE_NOOP("proxy", "Use Proxy Server");
+inline constexpr const char* kUseWebProxy = QT_TRANSLATE_NOOP("proxy", "Use Web Proxy/Translate");
+inline constexpr const char* kSetProxyServer = QT_TRANSLATE_NOOP("proxy", "Set Proxy Server");
+inline constexpr const char* kNameColumn = QT_TRANSLATE_NOOP("proxy", "Name");
+inline constexpr const char* kProxyColumn = QT_TRANSLATE_NOOP("proxy", "Proxy");
+inline constexpr const char* kSpeedColumn = QT_TRANSLATE_NOOP("proxy", "Speed");
+inline constexpr const char* kNew = QT_TRANSLATE_NOOP("proxy", "New");
+inline constexpr const char* kDelete = QT_TRANSLATE_NOOP("proxy", "Delete");
+inline constexpr const char* kModify = QT_TRANSLATE_NOOP("proxy", "Modify");
+inline constexpr const char* kBypassLabel =
+    QT_TRANSLATE_NOOP("proxy", "Do not use proxy server for addresses beginning with: (separate with space)");
+inline constexpr const char* kProxyServer = QT_TRANSLATE_NOOP("proxy", "Proxy Server");
+inline constexpr const char* kProxyName = QT_TRANSLATE_NOOP("proxy", "Proxy Name");
+inline constexpr const char* kProxySpeed = QT_TRANSLATE_NOOP("proxy", "Proxy Speed");
+
 // Speed labels 0 .. 5.
 inline constexpr const char* kSpeeds[] = {
     QT_TRANSLATE_NOOP("proxy", "Invalid"), QT_TRANSLATE_NOOP("proxy", "Slower"), QT_TRANSLATE_NOOP("proxy", "Slow"),

@@ -15,9 +15,6 @@ struct SettingsPaths {
     QString urlFilter;
     QString formData;
     QString bitmapsDir;  // ends in "/"
-    // The folder of the language in force (ends in "/"), whose own copies of the files beside
-    // the program are read in their place; empty while the program's texts are English.
-    QString languageDir;
 
     static SettingsPaths forProgramDir(const QString& dir);
 };

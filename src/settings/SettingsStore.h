@@ -123,8 +123,6 @@ public:
     Settings& values() { return values_; }
     const Settings& values() const { return values_; }
     const SettingsPaths& paths() const { return paths_; }
-    // The folder of the language chosen at start, whose side files are read first.
-    void setLanguageDir(const QString& dir) { paths_.languageDir = dir; }
     platform::Registry& registry() const { return registry_; }
     // Where unreadable files and failed saves are told; the application sets its sink.
     FileProblems& problems() { return problems_; }

@@ -38,7 +38,7 @@ QWidget* LinksList::window() const
 QString LinksList::templatePath() const
 {
     // The language in force may bring a template with its own texts.
-    return language::sideFilePath(store_.paths(), QStringLiteral("urllist.htm"));
+    return language::sideFilePath(store_.paths().programDir, QStringLiteral("urllist.htm"));
 }
 
 QString LinksList::generatedPath() const

@@ -5,13 +5,16 @@ namespace e2e {
 
 class LanguageProgramTest : public ProgramHarness {
 protected:
-    // The German catalog the build put beside the program, and LTLanguage.ini choosing it.
+    // The German folder the build put beside the program (its catalog and pages), and
+    // LTLanguage.ini choosing it.
     void chooseGerman(bool withCatalog = true)
     {
         const QString folder = programDir() + "languages/German/";
         ASSERT_TRUE(QDir().mkpath(folder));
-        if (withCatalog) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(PARAVEL_GERMAN_CATALOG), folder + "paravel_de.qm"));
+        const QDir built(QStringLiteral(PARAVEL_GERMAN_FOLDER));
+        for (const QString& name : built.entryList(QDir::Files)) {
+            if (withCatalog || !name.endsWith(QLatin1String(".qm")))
+                ASSERT_TRUE(QFile::copy(built.filePath(name), folder + name));
         }
         writeFile(programDir() + "LTLanguage.ini",
                   "[Current]\nCurrentLang=GERMAN\n[GERMAN]\nName=Deutsch\nFolder=German\nDll=paravel_de\n");
@@ -37,6 +40,16 @@ TEST_F(LanguageProgramTest, WithGermanChosenTheMenusAndDialogsAreGerman)
     EXPECT_TRUE(waitUntil([&] { return !windowsTitled(QStringLiteral("Paravel-Optionen")).isEmpty(); }, 20000))
         << "the options sheet did not come up under its German title";
     EXPECT_TRUE(windowsTitled(QStringLiteral("Paravel Options")).isEmpty());
+}
+
+TEST_F(LanguageProgramTest, WithGermanChosenTheLinksListIsTheGermanPage)
+{
+    chooseGerman();
+    start();
+    // The links list of the blank page at start: its template comes from the German folder.
+    key("alt+l");
+    EXPECT_TRUE(waitUntil([&] { return pageLoaded(QStringLiteral("Linkliste")); }, 20000))
+        << "the links list did not show the German urllist.htm";
 }
 
 TEST_F(LanguageProgramTest, WithoutItsCatalogTheProgramStartsInEnglish)

@@ -39,8 +39,12 @@ TEST(LanguageCatalogs, TheChosenCatalogTranslatesUntilItGoes)
         EXPECT_EQ(fileMenu(), QStringLiteral("Da&tei"));
         EXPECT_EQ(catalogs.name(), QStringLiteral("Deutsch"));
         EXPECT_EQ(catalogs.folder(), folderOf(german.dir) + "languages/German/");
+        EXPECT_EQ(language::languageFolderInForce(), catalogs.folder());
+        EXPECT_EQ(language::sideFilePath(folderOf(german.dir), QStringLiteral("paravel_de.qm")),
+                  catalogs.folder() + "paravel_de.qm");
     }
     EXPECT_EQ(fileMenu(), QStringLiteral("&File"));
+    EXPECT_TRUE(language::languageFolderInForce().isEmpty());
 }
 
 TEST(LanguageCatalogs, AMissingCatalogLeavesTheProgramEnglish)
@@ -50,6 +54,7 @@ TEST(LanguageCatalogs, AMissingCatalogLeavesTheProgramEnglish)
     EXPECT_FALSE(catalogs.load(german.dir.path()));
     EXPECT_EQ(fileMenu(), QStringLiteral("&File"));
     EXPECT_TRUE(catalogs.folder().isEmpty());
+    EXPECT_TRUE(language::languageFolderInForce().isEmpty());
 }
 
 TEST(LanguageCatalogs, ACatalogThatIsNoCatalogLeavesTheProgramEnglish)
@@ -136,6 +141,11 @@ struct SideFileCase {
     const char* name;
     bool fromLanguage;
 };
+
+void PrintTo(const SideFileCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class SideFilesTest : public testing::TestWithParam<SideFileCase> {};
 
