@@ -755,6 +755,58 @@
         <source>Close All other Unlocked Window</source>
         <translation>Alle anderen nicht gesperrten Fenster schließen</translation>
     </message>
+    <message>
+        <source>Copy Address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Set as Most Favorite</source>
+        <translation>Als meistbesuchten Favoriten festlegen</translation>
+    </message>
+    <message>
+        <source>Add To Startup Folder</source>
+        <translation>Zum Startordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Alias to the URL</source>
+        <translation>Alias für die Adresse anlegen</translation>
+    </message>
+    <message>
+        <source>Add Shortcut to the URL</source>
+        <translation>Kurzwahl für die Adresse anlegen</translation>
+    </message>
+    <message>
+        <source>Open All Links</source>
+        <translation>Alle Links öffnen</translation>
+    </message>
+    <message>
+        <source>Open Most Favorites</source>
+        <translation>Meistbesuchte Favoriten öffnen</translation>
+    </message>
+    <message>
+        <source>Set As Startup Folder</source>
+        <translation>Als Startordner festlegen</translation>
+    </message>
+    <message>
+        <source>Set As Most Favorite Folder</source>
+        <translation>Als Ordner der meistbesuchten Favoriten festlegen</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Reset Order</source>
+        <translation>Reihenfolge zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
@@ -1871,6 +1923,34 @@ Nein: Die ursprüngliche Einstellung wird wiederhergestellt.</translation>
     <message>
         <source>Open in New Window</source>
         <translation>In neuem Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Ziel:</translation>
+    </message>
+    <message>
+        <source>Can&apos;t set as most favorite, it isn&apos;t a URL.</source>
+        <translation>Kann nicht als meistbesuchter Favorit festgelegt werden, weil es keine Adresse ist.</translation>
+    </message>
+    <message>
+        <source>Unset Most Favorite</source>
+        <translation>Nicht mehr meistbesuchter Favorit</translation>
+    </message>
+    <message>
+        <source>Unset Startup Folder</source>
+        <translation>Nicht mehr Startordner</translation>
+    </message>
+    <message>
+        <source>Unset Most Favorite Folder</source>
+        <translation>Nicht mehr Ordner der meistbesuchten Favoriten</translation>
+    </message>
+    <message>
+        <source>Find in %1</source>
+        <translation>In %1 suchen</translation>
     </message>
 </context>
 <context>

@@ -89,27 +89,27 @@ QChar keyLetter(const QString& text)
 }
 
 // Letters that Alt already takes in the key tables: a menu title with one of them never opens.
-QSet<QChar> altLetters(const std::vector<frame::MenuEntry>& entries, QSet<QChar> letters = {})
+QSet<QChar> altLetters(const std::vector<command::MenuEntry>& entries, QSet<QChar> letters = {})
 {
     auto add = [&letters](const char* key) {
         const QString k = QString::fromLatin1(key);
         if (k.size() == 5 && k.startsWith(QLatin1String("Alt+")))
             letters << k[4].toLower();
     };
-    for (const frame::MenuEntry& e : entries) {
+    for (const command::MenuEntry& e : entries) {
         if (e.shortcut)
             add(e.shortcut);
         letters = altLetters(e.children, letters);
     }
-    for (const frame::KeyBinding& b : frame::keyBindings())
+    for (const command::KeyBinding& b : command::keyBindings())
         for (const char* key : b.keys)
             add(key);
     return letters;
 }
 
-void expectDistinctLetters(const std::vector<frame::MenuEntry>& entries, const QString& menu, QSet<QChar> taken)
+void expectDistinctLetters(const std::vector<command::MenuEntry>& entries, const QString& menu, QSet<QChar> taken)
 {
-    for (const frame::MenuEntry& e : entries) {
+    for (const command::MenuEntry& e : entries) {
         if (!e.text)
             continue;
         const QString text = QCoreApplication::translate("Menu", e.text);
@@ -129,8 +129,8 @@ TEST(LanguageCatalogs, EveryGermanMenuKeyLetterOpensOneThing)
     GermanFolder german;
     language::LanguageCatalogs catalogs;
     ASSERT_TRUE(catalogs.load(german.dir.path()));
-    expectDistinctLetters(frame::mainMenu(), QStringLiteral("the menu bar"), altLetters(frame::mainMenu()));
-    expectDistinctLetters(frame::tabMenu(), QStringLiteral("the tab menu"), {});
+    expectDistinctLetters(command::mainMenu(), QStringLiteral("the menu bar"), altLetters(command::mainMenu()));
+    expectDistinctLetters(command::tabMenu(), QStringLiteral("the tab menu"), {});
 }
 
 // Which folder a side file comes from.
