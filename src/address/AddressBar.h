@@ -1,23 +1,22 @@
 #pragma once
 
-#include "address/TypedUrlHistory.h"
-#include "command/CommandRouter.h"
+#include "address/CompletionPopup.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
+#include <memory>
 
-class QAbstractItemView;
-#include <QComboBox>
 class QCompleter;
-class QStandardItemModel;
 
 namespace frame {
-class CChildFrame;
-class CMainFrame;
-class PageWindowList;
+class AddressHost;
+class AddressTargets;
+}
+namespace platform {
+class Registry;
 }
 namespace settings {
 class SettingsStore;
@@ -28,24 +27,28 @@ class Prompter;
 
 namespace address {
 
+class AddressCommands;
+class TypedAddressList;
+
 // The address box and every other road by which typed or dropped text becomes an address:
-// Enter, a pick from the list, drops on the box and on tabs, the clipboard, the Open dialog
-// and the function keys; the list of typed addresses; the alias, shortcut and quick-search
-// editors. The rules themselves are AddressResolver's.
+// Enter, a pick from the list, drops on the box and on tabs and the function keys. The rules
+// themselves are AddressResolver's; the completions, the list of typed addresses and the
+// room's commands are parts of their own.
 class AddressBar : public QObject {
     Q_OBJECT
 public:
-    AddressBar(frame::CMainFrame& frame, frame::PageWindowList& pages, settings::SettingsStore& store,
+    AddressBar(frame::AddressHost& frame, frame::AddressTargets& pages, settings::SettingsStore& store,
                ui::Prompter& prompter, platform::Registry& registry);
+    ~AddressBar() override;
 
     QComboBox* box() const { return box_; }
     QStringList items() const;
 
     // Addresses of the history store that the typed text completes to; they are offered after
     // the typed addresses.
-    using HistorySource = std::function<QStringList(const QString& text)>;
-    void setHistorySource(HistorySource source) { historySource_ = std::move(source); }
-    QCompleter* completer() const { return completer_; }
+    using HistorySource = CompletionPopup::HistorySource;
+    void setHistorySource(HistorySource source) { completions_->setHistorySource(std::move(source)); }
+    QCompleter* completer() const { return completions_->completer(); }
 
     // The roads, callable directly (tests and the key and drop handlers use them).
     void enter();
@@ -62,27 +65,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    frame::CChildFrame* windowFor(bool newWindow);
-    void navigate(frame::CChildFrame* window, const QString& address);
-    void registerCommands();
-    void insertItem(int index, const QString& text);
-    void offerCompletions(const QString& text);
-    void openCompletion(const QString& text);
-    void assignAlias();
-    void assignShortcut();
+    void watchListChoice(QObject* watched, QEvent* e);
+    bool boxEvent(QObject* watched, QEvent* e);
+    bool tabBarEvent(QEvent* e);
 
-    frame::CMainFrame& frame_;
-    frame::PageWindowList& pages_;
+    frame::AddressHost& frame_;
+    frame::AddressTargets& pages_;
     settings::SettingsStore& store_;
-    ui::Prompter& prompter_;
-    TypedUrlHistory history_;
     QPointer<QComboBox> box_;  // goes with its tool bar, which may go first as the frame closes
-    QCompleter* completer_;
+    std::unique_ptr<TypedAddressList> typed_;
+    CompletionPopup* completions_;
+    std::unique_ptr<AddressCommands> commands_;
     QPointer<QAbstractItemView> listView_;
-    QPointer<QAbstractItemView> offered_;  // the completer's list
-    QStandardItemModel* completions_;
-    HistorySource historySource_;
-    command::CommandTable commands_;
     bool selectOnRelease_ = false;
     bool listChoice_ = false;  // an item of the open list was just chosen
 };

@@ -72,6 +72,21 @@ bool CMainFrame::addCommandTable(const command::CommandTable* table)
     return false;
 }
 
+QComboBox* CMainFrame::addressBox() const
+{
+    return bars_->addressBox();
+}
+
+void CMainFrame::focusAddressBox()
+{
+    bars_->focusAddressBox();
+}
+
+void CMainFrame::whenClosing(QObject* context, std::function<void()> save)
+{
+    connect(this, &CMainFrame::closingDown, context, std::move(save));
+}
+
 void CMainFrame::showAtStart() { placement_->showAtStart(); }
 bool CMainFrame::frameMaximised() const { return placement_->maximised(); }
 void CMainFrame::enterFullScreen() { placement_->enterFullScreen(); }

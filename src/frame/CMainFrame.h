@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command/CommandRouter.h"
+#include "frame/AddressHost.h"
 #include "frame/FrameTexts.h"
 #include "frame/FrameEvents.h"
 #include "frame/PageWindows.h"
@@ -38,7 +39,7 @@ class WindowArrangement;
 // windows, runs the frame-wide timers and its private messages, and closes with the save of
 // the settings. Its place on screen, hiding and the pages handed to it from outside are
 // each a helper's job.
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public AddressHost {
     Q_OBJECT
 public:
     struct Services {
@@ -63,10 +64,16 @@ public:
     // The tables after the frame's own: the page windows' and the active view's.
     void setActiveTables(command::CommandRouter::ActiveTables tables) { router_.setActiveTables(std::move(tables)); }
     // Registers a controller's table; a second handler for an id is refused and reported.
-    bool addCommandTable(const command::CommandTable* table);
-    bool runCommand(int id) { return router_.run(id); }
+    bool addCommandTable(const command::CommandTable* table) override;
+    bool runCommand(int id) override { return router_.run(id); }
     FrameMenus* menus() const { return menus_; }
     FrameBars* bars() const { return bars_; }
+
+    // AddressHost
+    QComboBox* addressBox() const override;
+    void focusAddressBox() override;
+    QWidget* dialogParent() override { return this; }
+    void whenClosing(QObject* context, std::function<void()> save) override;
 
     // Shows the frame at the start of a run: where it was, or maximised when it closed so.
     void showAtStart();

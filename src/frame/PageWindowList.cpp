@@ -213,6 +213,49 @@ bool PageWindowList::handleFrameMessage(int message, const QVariant& param)
     return tabs_->handleFrameMessage(message, param);
 }
 
+// ---- what the address bar asks ------------------------------------------------------------
+
+void PageWindowList::load(const QString& address, bool newWindow)
+{
+    CChildFrame* w = newWindow ? nullptr : activeWindow();
+    if (!w)
+        w = openWindow({OpenRequest::CreateOrReuse, OpenRequest::Blank, QString(), nullptr, true});
+    if (w && w->view())
+        w->view()->navigate(address);
+}
+
+std::optional<AddressTargets::TabPage> PageWindowList::tabPage(int index) const
+{
+    const CChildFrame* w = tabs_->bar()->windowAt(index);
+    if (!w)
+        return std::nullopt;
+    return TabPage{w->address(), w->view()->browser()->locationUrl(), w->pageTitle()};
+}
+
+void PageWindowList::loadInTab(int index, const QString& address)
+{
+    CChildFrame* w = tabs_->bar()->windowAt(index);
+    if (w && w->view())
+        w->view()->navigate(address);
+    else if (!w)
+        load(address, true);
+}
+
+int PageWindowList::menuTab() const
+{
+    return tabs_->rightClickedTab();
+}
+
+QWidget* PageWindowList::tabBar() const
+{
+    return tabs_->bar();
+}
+
+int PageWindowList::tabAt(const QPoint& at) const
+{
+    return tabs_->bar()->tabAt(at);
+}
+
 // ---- what the page views ask ----------------------------------------------------------------
 
 int PageWindowList::tabShowing(const QString& url, const page::CParavelView* except) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/AddressTargets.h"
 #include "frame/ClosedRing.h"
 #include "frame/FrameTexts.h"
 #include "frame/PageStatusSink.h"
@@ -43,7 +44,11 @@ class WindowActivation;
 // see them. It puts the parts together and answers from them: the opener (with the reuse of
 // blank windows), the closer with the recently-closed ring, the tab strip, the status sink,
 // the pop-up gate, the activation and the password protection.
-class PageWindowList : public QObject, public PageWindows, public page::WindowHost, public filter::PageTargets {
+class PageWindowList : public QObject,
+                       public PageWindows,
+                       public AddressTargets,
+                       public page::WindowHost,
+                       public filter::PageTargets {
     Q_OBJECT
 public:
     using BrowserFactory = std::function<page::CWebBrowser2*()>;
@@ -92,6 +97,14 @@ public:
     void resetTabIcons() override;
     void closeAll() override;
     bool handleFrameMessage(int message, const QVariant& param) override;
+
+    // AddressTargets (open and hasActive above)
+    void load(const QString& address, bool newWindow) override;
+    std::optional<TabPage> tabPage(int index) const override;
+    void loadInTab(int index, const QString& address) override;
+    int menuTab() const override;
+    QWidget* tabBar() const override;
+    int tabAt(const QPoint& at) const override;
 
     // page::WindowHost
     int tabShowing(const QString& url, const page::CParavelView* except) const override;

@@ -1,4 +1,5 @@
 #include "address/AddressBar.h"
+#include "address/TypedUrlHistory.h"
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
 #include "command/CommandIds.h"
