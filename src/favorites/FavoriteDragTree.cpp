@@ -42,9 +42,9 @@ FavoriteDragTree::Place FavoriteDragTree::placeAt(QPoint pos) const
         return {rootFolder_, {}};
     const QRect rect = visualItemRect(item);
     // A folder takes what is dropped on its middle; its edges, like a file's halves, mean
-    // before or after it.
+    // before or after it (the margins the view's drop indicator uses).
     const bool folder = isFolder(item);
-    const int edge = folder ? qBound(2, rect.height() / 4, 12) : rect.height() / 2;
+    const int edge = folder ? qBound(2, qRound(qreal(rect.height()) / 5.5), 12) : rect.height() / 2;
     if (pos.y() - rect.top() < edge)
         return {folderOf(item), path};
     if (!folder || rect.bottom() - pos.y() < edge) {

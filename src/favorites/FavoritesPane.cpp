@@ -193,9 +193,9 @@ void FavoritesPane::addItem(QTreeWidgetItem* parent, const FavoriteEntry& entry)
     styleItem(item);
 }
 
-void FavoritesPane::styleItem(QTreeWidgetItem* item) const
+void FavoritesPane::styleItem(QTreeWidgetItem* item)
 {
-    QScopedValueRollback<bool> guard(const_cast<bool&>(filling_), true);
+    QScopedValueRollback<bool> guard(filling_, true);
     const FavoriteIcons& icons = FavoriteIcons::get();
     const QString path = FavoriteDragTree::pathOf(item);
     if (FavoriteDragTree::isFolder(item)) {

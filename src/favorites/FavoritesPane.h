@@ -59,7 +59,7 @@ private:
     void registerCommands();
     void fill(QTreeWidgetItem* folderItem);
     void addItem(QTreeWidgetItem* parent, const FavoriteEntry& entry);
-    void styleItem(QTreeWidgetItem* item) const;
+    void styleItem(QTreeWidgetItem* item);
     void clicked(QTreeWidgetItem* item);
     void edited(QTreeWidgetItem* item);
     void dropped(const QStringList& paths, const QString& folder, const QString& before);
