@@ -45,6 +45,17 @@ struct ScriptedPrompter : ui::Prompter {
         answers.pop_front();
         return a;
     }
+    // Yes/No/Cancel: the next of these (nothing is Cancel); Yes when the script is empty.
+    std::deque<std::optional<bool>> threeWayAnswers;
+    std::optional<bool> askYesNoCancel(const QString& text) override
+    {
+        asked << text;
+        if (threeWayAnswers.empty())
+            return true;
+        const auto a = threeWayAnswers.front();
+        threeWayAnswers.pop_front();
+        return a;
+    }
     void inform(const QString& text) override { told << text; }
     std::optional<QString> askPassword(const QString& title) override { return next(title); }
     std::optional<QString> askText(const QString& title, const QString&) override { return next(title); }

@@ -28,6 +28,7 @@
 #include "language/LanguageCatalogs.h"
 #include "filter/ContentFilter.h"
 #include "page/EngineDownloads.h"
+#include "page/EngineProfileStores.h"
 #include "page/EngineProxyRefresh.h"
 #include "page/WebEngineBrowser.h"
 #include "platform/InternetShortcut.h"
@@ -179,7 +180,13 @@ bool Application::start(const CommandLine& line)
                                                                       : places_.historyFile);
     proxy::install(*frame_, *pages_, *store_, *prompter_, page::engineProxyRefresher(profile_));
     auto* toolCommands = new frame::ToolCommands(*frame_, *pages_, *store_, *prompter_, browsers_);
-    desktop_ = new desktop::DesktopRoom({*frame_, *store_, *prompter_, *shell_, toolCommands->pageAccess()});
+    if (profile_) {
+        profileStores_ = std::make_unique<page::EngineProfileStores>(profile_);
+        // Every request of the pages names the program and its version.
+        page::addUserAgentToken(profile_, QStringLiteral("Paravel/") + QCoreApplication::applicationVersion());
+    }
+    desktop_ = new desktop::DesktopRoom(
+        {*frame_, *store_, *prompter_, *shell_, toolCommands->pageAccess(), profileStores_.get()});
     desktop_->fillToolBar(*toolBar);
     explorer::install(*frame_, *store_, browsers_, {favorites_, history_});
 

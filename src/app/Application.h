@@ -36,6 +36,7 @@ class ContentFilter;
 namespace page {
 class EngineDownloads;
 class CWebBrowser2;
+class ProfileStores;
 }
 class QWebEngineProfile;
 namespace language {
@@ -116,6 +117,7 @@ private:
     favorites::FavoritesCommands* favorites_ = nullptr;  // owned by the frame
     desktop::DesktopRoom* desktop_ = nullptr;  // owned by the frame
     history::HistoryRoom* history_ = nullptr;  // owned by the frame
+    std::unique_ptr<page::ProfileStores> profileStores_;
     std::unique_ptr<frame::CMainFrame> frame_;
     frame::PageWindowList* pages_ = nullptr;  // owned by the frame
     std::unique_ptr<platform::InstanceChannel> channel_;

@@ -2,6 +2,8 @@
 
 #include "chrome/MainToolBar.h"
 #include "command/CommandIds.h"
+#include "desktop/Cleaning.h"
+#include "desktop/DefaultBrowserCommand.h"
 #include "desktop/OutsidePrograms.h"
 #include "desktop/UtilityCommands.h"
 #include "frame/CMainFrame.h"
@@ -16,8 +18,10 @@ DesktopRoom::DesktopRoom(Services s, XdgTools* tools)
       tools_(tools ? *tools : ownTools_),
       applications_(tools_),
       programs_(new OutsidePrograms(s.frame, s.pages, s.store.registry(), s.prompter, s.shell, applications_)),
-      utilities_(new UtilityCommands(s.frame, s.store, s.prompter, s.shell, applications_))
+      utilities_(new UtilityCommands(s.frame, s.store, s.prompter, s.shell, applications_)),
+      cleaning_(new Cleaning(s.frame, s.prompter, s.profile))
 {
+    new DefaultBrowserCommand(s.frame, s.store, s.prompter, tools_);
 }
 
 DesktopRoom::~DesktopRoom() = default;

@@ -11,6 +11,9 @@ class MainToolBar;
 namespace frame {
 class CMainFrame;
 }
+namespace page {
+class ProfileStores;
+}
 namespace platform {
 class Shell;
 }
@@ -26,11 +29,13 @@ class Prompter;
 
 namespace desktop {
 
+class Cleaning;
 class OutsidePrograms;
 class UtilityCommands;
 
 // What Paravel does with the desktop around it: the outside programs (mail, contacts,
-// editor, source), the external utilities. Owned by the frame.
+// editor, source), the external utilities, the default browser and the cleaning of browsing
+// traces. Owned by the frame.
 class DesktopRoom : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +45,7 @@ public:
         ui::Prompter& prompter;
         platform::Shell& shell;
         tools::ToolPages& pages;
+        page::ProfileStores* profile;  // null: pages shown without the engine
     };
     explicit DesktopRoom(Services services, XdgTools* tools = nullptr);
     ~DesktopRoom() override;
@@ -49,6 +55,7 @@ public:
 
     UtilityCommands& utilities() const { return *utilities_; }
     OutsidePrograms& programs() const { return *programs_; }
+    Cleaning& cleaning() const { return *cleaning_; }
 
 private:
     XdgTools ownTools_;
@@ -56,6 +63,7 @@ private:
     Applications applications_;
     OutsidePrograms* programs_;
     UtilityCommands* utilities_;
+    Cleaning* cleaning_;
 };
 
 }  // namespace desktop

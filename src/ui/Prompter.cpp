@@ -51,6 +51,15 @@ bool DialogPrompter::askYesNo(const QString& text)
     return plainMessageBox(parent_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+std::optional<bool> DialogPrompter::askYesNoCancel(const QString& text)
+{
+    const int answer = plainMessageBox(parent_, QMessageBox::Question, text,
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel)
+        return std::nullopt;
+    return answer == QMessageBox::Yes;
+}
+
 void DialogPrompter::inform(const QString& text)
 {
     plainMessageBox(parent_, QMessageBox::Information, text, QMessageBox::Ok);

@@ -35,6 +35,9 @@ class Prompter {
 public:
     virtual ~Prompter() = default;
     virtual bool askYesNo(const QString& text) = 0;
+    // Yes, No and Cancel: true for Yes, false for No, nothing for Cancel. Without a Cancel of
+    // its own, the Yes/No question.
+    virtual std::optional<bool> askYesNoCancel(const QString& text) { return askYesNo(text); }
     virtual void inform(const QString& text) = 0;
     // The text entered, or nothing when the dialog was cancelled.
     virtual std::optional<QString> askPassword(const QString& title) = 0;
@@ -86,6 +89,7 @@ public:
     explicit DialogPrompter(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
     bool askYesNo(const QString& text) override;
+    std::optional<bool> askYesNoCancel(const QString& text) override;
     void inform(const QString& text) override;
     std::optional<QString> askPassword(const QString& title) override;
     std::optional<QString> askText(const QString& title, const QString& initial) override;

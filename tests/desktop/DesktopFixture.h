@@ -6,6 +6,7 @@
 #include "frame/CChildFrame.h"
 #include "frame/ToolCommands.h"
 #include "page/CParavelView.h"
+#include "page/ProfileStores.h"
 
 #include "FrameFixture.h"
 
@@ -40,8 +41,11 @@ struct RecordingShell : platform::Shell {
 struct FakeXdgTools : desktop::XdgTools {
     QMap<QString, QString> defaults;
     QStringList calls;
+    bool real = false;  // the desktop's own tools answer
     Result run(const QString& program, const QStringList& arguments) override
     {
+        if (real)
+            return XdgTools::run(program, arguments);
         calls << (program + ' ' + arguments.join(' '));
         if (program == "xdg-mime" && arguments.value(0) == "query")
             return {defaults.contains(arguments.value(2)), defaults.value(arguments.value(2))};
@@ -49,11 +53,25 @@ struct FakeXdgTools : desktop::XdgTools {
     }
 };
 
+// The engine profile's stores, as far as what was cleared.
+struct RecordingProfile : page::ProfileStores {
+    QStringList cleared;
+    void clearCookies() override { cleared << "cookies"; }
+    void clearCache(std::function<void()> done) override
+    {
+        cleared << "cache";
+        if (done)
+            done();
+    }
+    void clearVisitedLinks() override { cleared << "visited"; }
+};
+
 class DesktopFixture : public FrameFixture {
 protected:
     QTemporaryDir apps;
     RecordingShell recording;
     FakeXdgTools xdg;
+    RecordingProfile profile;
     frame::ToolCommands* tools = nullptr;
     desktop::DesktopRoom* room = nullptr;
 
@@ -63,7 +81,7 @@ protected:
         tools = new frame::ToolCommands(*frame, *pages, store, prompter, scriptedBrowsers());
         qputenv("XDG_DATA_HOME", apps.path().toUtf8());
         qputenv("XDG_DATA_DIRS", apps.filePath("none").toUtf8());
-        room = new desktop::DesktopRoom({*frame, store, prompter, recording, tools->pageAccess()}, &xdg);
+        room = new desktop::DesktopRoom({*frame, store, prompter, recording, tools->pageAccess(), &profile}, &xdg);
     }
 
     // An application entry in the desktop's applications folder.

@@ -29,6 +29,7 @@ public:
     void headers(const QString& path, const QByteArray& lines) { headers_.insert(path, lines); }
     QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
     QStringList requested;
+    QList<QByteArray> heads;  // each request's head (request line and header lines), in order
     // Called with each path as its request arrives.
     std::function<void(const QString&)> onRequest;
 
@@ -45,6 +46,7 @@ private:
             buffer.remove(0, end + 4);
             const QString path = QString::fromLatin1(head.split(' ').value(1));
             requested << path;
+            heads << head;
             if (onRequest)
                 onRequest(path);
             const auto it = pages_.constFind(path);
@@ -53,7 +55,9 @@ private:
                 reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
             } else {
                 reply = "HTTP/1.1 200 OK\r\nContent-Type: " + it->first + "\r\nContent-Length: " +
-                        QByteArray::number(it->second.size()) + "\r\nCache-Control: no-store\r\n" +
+                        QByteArray::number(it->second.size()) + "\r\n" +
+                        // Not kept by the engine, unless the page's own headers say how long.
+                        (headers_.value(path).contains("Cache-Control") ? QByteArray() : QByteArray("Cache-Control: no-store\r\n")) +
                         headers_.value(path) + "\r\n" + it->second;
             }
             s->write(reply);
