@@ -72,6 +72,7 @@ TEST_F(DesktopE2E, TheServerSeesTheTokenAndCleanCookiesStopsTheCookieForGood)
         return false;
     }));
     ASSERT_TRUE(quit());
+    ASSERT_TRUE(QFileInfo::exists(profileFolder() + "/Cookies")) << "the profile's cookie store is where it is looked for";
     EXPECT_TRUE(filesHolding(profileFolder(), "cookie4711").isEmpty()) << filesHolding(profileFolder(), "cookie4711").join(", ").toStdString();
 }
 
