@@ -9,6 +9,7 @@
 #include "chrome/BarBackground.h"
 #include "chrome/MainToolBar.h"
 #include "chrome/MonitorPanes.h"
+#include "desktop/Cleaning.h"
 #include "desktop/DesktopRoom.h"
 #include "desktop/UtilityCommands.h"
 #include "options/OptionsCommand.h"
@@ -42,6 +43,7 @@
 #include <QStatusBar>
 #include <QThread>
 #include <QDir>
+#include <QPointer>
 #include <QTimer>
 #include <QWebEngineProfile>
 
@@ -189,6 +191,10 @@ bool Application::start(const CommandLine& line)
         {*frame_, *store_, *prompter_, *shell_, toolCommands->pageAccess(), profileStores_.get()});
     desktop_->fillToolBar(*toolBar);
     explorer::install(*frame_, *store_, browsers_, {favorites_, history_});
+    desktop_->cleaning().setHistoryClearing([history = QPointer<history::HistoryRoom>(history_)] {
+        if (history)
+            history->store().clearAll();
+    });
 
     // The mark of the running copy. A second full copy (OneInstance off) leaves the mark to
     // the first, which keeps receiving what later copies hand over.

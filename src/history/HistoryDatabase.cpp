@@ -91,6 +91,8 @@ bool HistoryDatabase::open()
     // A kill loses no committed transaction in WAL mode with NORMAL syncing; only a power cut
     // may lose the last ones, never the file.
     exec(db_, QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // A deleted visit is overwritten, not left in a free page of the file.
+    exec(db_, QStringLiteral("PRAGMA secure_delete=ON"));
     return true;
 }
 

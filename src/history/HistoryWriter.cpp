@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <chrono>
 
 namespace history {
@@ -173,6 +174,10 @@ void HistoryWriter::run()
                 ++sequence_;
                 for (HistoryChange& c : changes)
                     c.sequence = sequence_;
+                // After clearing everything, the log still holds the pages as they were:
+                // they go into the file (overwritten there) and the log is emptied.
+                if (std::any_of(ops.begin(), ops.end(), [](const HistoryOp& op) { return op.kind == HistoryOp::Clear; }))
+                    QSqlQuery(db.db()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
             } else {
                 db.db().rollback();
                 changes.clear();

@@ -92,3 +92,29 @@ TEST_F(CleaningTest, TheCacheWaitsUntilNoPageIsLoading)
     ASSERT_TRUE(waitFor([&] { return !profile.cleared.isEmpty(); }));
     EXPECT_EQ(profile.cleared, QStringList{"cache"});
 }
+
+#include "history/HistoryStore.h"
+
+// Clean History empties the history store, and the addresses are gone from its files on
+// disk too (the database and its write-ahead log), not only from what it answers.
+TEST(HistoryCleaningTest, NoAddressStaysInTheHistoryFiles)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("History.db");
+    history::HistoryStore store(path);
+    for (int i = 0; i < 50; ++i)
+        store.record(QStringLiteral("http://visited.example/page%1").arg(i), QStringLiteral("Visited %1").arg(i));
+    store.flush();
+    const auto holding = [&] {
+        QStringList out;
+        for (const QString& f : QDir(dir.path()).entryList(QDir::Files)) {
+            if (readFile(dir.filePath(f)).contains("visited.example"))
+                out << f;
+        }
+        return out;
+    };
+    ASSERT_FALSE(holding().isEmpty()) << "the visits are on disk";
+    store.clearAll();
+    store.flush();
+    EXPECT_TRUE(holding().isEmpty()) << holding().join(", ").toStdString();
+}
