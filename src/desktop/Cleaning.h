@@ -45,7 +45,7 @@ private:
     ui::Prompter& prompter_;
     page::ProfileStores* stores_;
     std::function<void()> clearHistoryStore_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
 };
 
 }  // namespace desktop

@@ -31,7 +31,7 @@ private:
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
     XdgTools& tools_;
-    frame::CommandTable commands_;
+    command::CommandTable commands_;
 };
 
 }  // namespace desktop
