@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chrome/MainToolBar.h"
 #include "frame/CMainFrame.h"
 #include "frame/PageWindowList.h"
 #include "frame/WindowCommands.h"
@@ -31,6 +32,7 @@ protected:
     platform::HandoverBlock handover{platform::HandoverBlock::fileIn(dir.path())};
     std::unique_ptr<frame::CMainFrame> frame;
     frame::PageWindowList* pages = nullptr;
+    chrome::MainToolBar* toolBar = nullptr;
 
     // Makes (or makes again) the frame with page windows from `browsers`.
     void makeFrame(frame::PageWindowList::BrowserFactory browsers, frame::PageWindowList::Clock clock = {})
@@ -42,6 +44,7 @@ protected:
         frame = std::make_unique<frame::CMainFrame>(frame::CMainFrame::Services{store, prompter, shell, handover});
         pages = new frame::PageWindowList(*frame, store, prompter, std::move(browsers), std::move(clock));
         new frame::WindowCommands(*frame, *pages, store);
+        toolBar = new chrome::MainToolBar(*frame, store, prompter);  // the frame's tool bar, as the program builds it
     }
 
     void dropFrame()
@@ -51,6 +54,7 @@ protected:
         pages->closeAll();
         frame.reset();
         pages = nullptr;
+        toolBar = nullptr;
     }
 
     void TearDown() override { dropFrame(); }

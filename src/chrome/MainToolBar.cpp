@@ -5,6 +5,7 @@
 #include "command/CommandIds.h"
 #include "command/MenuLayout.h"
 #include "frame/CMainFrame.h"
+#include "frame/DropDownMenus.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
 #include "language/SideFiles.h"
@@ -12,6 +13,7 @@
 #include "ui/PlainText.h"
 #include "ui/Prompter.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -38,6 +40,7 @@ const DropDown kDropDowns[] = {
     {cmd::UndoClose, "Undo Close"},
     {cmd::CurrentDefaultColor, "Set Page &Background Color"},
     {cmd::CleanHistoriesButton, "&Clean System"},
+    {cmd::Encoding, "Encoding"},
 };
 
 QMenu* findSubmenu(const QList<QAction*>& actions, const QString& title)
@@ -58,8 +61,16 @@ QMenu* findSubmenu(const QList<QAction*>& actions, const QString& title)
 MainToolBar::MainToolBar(frame::CMainFrame& frame, settings::SettingsStore& store, ui::Prompter& prompter)
     : QObject(&frame), frame_(frame), store_(store), prompter_(prompter)
 {
-    commands_.add({{cmd::CustomizeToolBar, [this] { customize(); }, {}}});
+    commands_.add({{cmd::CustomizeToolBar, [this] { customize(); }, {}},
+                   // The Encode button's own click opens its list as well.
+                   {cmd::Encoding, [this] { popUpMenuOf(cmd::Encoding); },
+                    [this] { return command::CommandState{frame_.pageWindows() && frame_.pageWindows()->hasActive(), false}; }}});
     frame_.addCommandTable(&commands_);
+    // A room that makes its menu after the bar was built (the proxy list) hands it in later.
+    connect(&frame_.bars()->dropDowns(), &frame::DropDownMenus::added, this, [this](int command) {
+        if (QToolButton* b = button(command))
+            attachMenu(b, frame_.bars()->dropDowns().menu(command));
+    });
     // Switched from the options sheet or the customise dialog alike: the pictures are read
     // again when their size or colour changed.
     store_.watch(&S::textLabel, this, [this] { build(false); });
@@ -122,20 +133,13 @@ void MainToolBar::build(bool reloadImages)
         const int command = def.command;
         connect(a, &QAction::triggered, this, [this, a, command] {
             frame_.runCommand(command);
-            const command::CommandState s = frame_.router().state(command);
-            a->setEnabled(s.enabled);
-            if (a->isCheckable())
-                a->setChecked(s.checked);
+            frame_.bars()->showState(a);
         });
         auto* b = qobject_cast<QToolButton*>(toolBar->widgetForAction(a));
         if (!b)
             continue;
-        if (def.dropDown) {
-            if (QMenu* menu = dropDownMenu(def.command)) {
-                b->setMenu(menu);
-                b->setPopupMode(QToolButton::MenuButtonPopup);
-            }
-        }
+        if (def.dropDown)
+            attachMenu(b, dropDownMenu(def.command));
         // A picture with no label beside it in the selective mode; the fixed size without
         // labels (a drop-down is wider by its arrow).
         if (mode == TextMode::SelectiveRight && !showsLabel(def, mode))
@@ -151,8 +155,27 @@ void MainToolBar::build(bool reloadImages)
     frame_.bars()->refreshToolBar();
 }
 
+void MainToolBar::attachMenu(QToolButton* button, QMenu* menu)
+{
+    if (!menu)
+        return;
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void MainToolBar::popUpMenuOf(int command)
+{
+    QToolButton* b = button(command);
+    if (b && b->menu() && b->isVisible())
+        b->showMenu();
+    else if (QMenu* menu = dropDownMenu(command))
+        menu->popup(QCursor::pos());
+}
+
 QMenu* MainToolBar::dropDownMenu(int command)
 {
+    if (QMenu* own = frame_.bars()->dropDowns().menu(command))
+        return own;
     for (const DropDown& d : kDropDowns) {
         if (d.command == command)
             return findSubmenu(frame_.menus()->menuBar()->actions(), QCoreApplication::translate("Menu", d.menuTitle));

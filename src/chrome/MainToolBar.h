@@ -45,9 +45,14 @@ public:
     void setDropDown(int command, std::function<void(QMenu&)> fill);
 
 private:
+    // The menu a drop-down button shows: one a room below handed to the frame, the menu bar's
+    // menu of that title, or one set here.
     QMenu* dropDownMenu(int command);
     QString bitmapsDir() const;
     QMenu* ownDropDown(int command);
+    void attachMenu(QToolButton* button, QMenu* menu);
+    // Drops the command's menu down from its button, or at the mouse when the bar lacks it.
+    void popUpMenuOf(int command);
 
     frame::CMainFrame& frame_;
     settings::SettingsStore& store_;

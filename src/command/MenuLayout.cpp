@@ -1,6 +1,7 @@
 #include "command/MenuLayout.h"
 
 #include "command/CommandIds.h"
+#include "command/EncodingTable.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +30,19 @@ MenuEntry withKeyOf(MenuEntry entry, int command)
 MenuEntry separator()
 {
     return MenuEntry{};
+}
+
+// The text encodings, the engine's own choice first.
+std::vector<MenuEntry> encodingEntries()
+{
+    std::vector<MenuEntry> entries;
+    const auto& table = encodingTable();
+    for (size_t i = 0; i < table.size(); ++i) {
+        entries.push_back(check(table[i].label, cmd::EncodingFirst + static_cast<int>(i)));
+        if (i == 0)
+            entries.push_back(separator());
+    }
+    return entries;
 }
 
 std::vector<MenuEntry> build()
@@ -111,7 +125,7 @@ std::vector<MenuEntry> build()
                                       check(QT_TRANSLATE_NOOP("Menu", "Smallest"), FontLargest + 4), separator(),
                                       item(QT_TRANSLATE_NOOP("Menu", "Zoom &In"), ZoomIn, "Ctrl++"), item(QT_TRANSLATE_NOOP("Menu", "Zoom &Out"), ZoomOut, "Ctrl+-"),
                                       item(QT_TRANSLATE_NOOP("Menu", "&Reset Zoom"), ZoomReset, "Ctrl+0")}),
-                  item(QT_TRANSLATE_NOOP("Menu", "Encoding"), Encoding),
+                  popup(QT_TRANSLATE_NOOP("Menu", "Encoding"), encodingEntries()),
                   separator(),
                   check(QT_TRANSLATE_NOOP("Menu", "Display Local IP Address"), DisplayIp),
                   check(QT_TRANSLATE_NOOP("Menu", "Display Available Memory Resource"), DisplayMemory),

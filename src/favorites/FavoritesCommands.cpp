@@ -58,6 +58,7 @@ FavoritesCommands::FavoritesCommands(frame::CMainFrame& frame, frame::PageWindow
     connect(&frame_, &frame::CMainFrame::favoritesRebuildDue, this, &FavoritesCommands::rebuild);
     for (auto member : {&S::displayOpenAll, &S::displayAddFav, &S::compactFavBar})
         store_.watch(member, this, [this] { markRebuildPending(); });
+    store_.watch(&S::compactFavBar, this, [this] { menus_->setCompactFavoritesBar(store_.values().compactFavBar); });
     rebuild();
 }
 

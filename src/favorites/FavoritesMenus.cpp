@@ -282,16 +282,30 @@ FavoritesMenus::Counts FavoritesMenus::fill(const QString& folder, QMenu* menu, 
             button->setText(sub->title());
             button->setPopupMode(QToolButton::InstantPopup);
             button->setMenu(sub);
-            const bool compact = bar == Bar::Favorites && options_.compactFavBar;
-            if (!compact)
-                button->setIcon(sub->icon());
-            button->setToolButtonStyle(compact ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+            showPicture(button, !(bar == Bar::Favorites && options_.compactFavBar));
             button->setProperty("command", bar == Bar::Favorites ? 32847 : 32868);
             target->addWidget(button);
         }
     }
     menu->setProperty(kFilledProperty, true);
     return counts;
+}
+
+void FavoritesMenus::showPicture(QToolButton* button, bool shown)
+{
+    button->setIcon(shown ? button->menu()->icon() : QIcon());
+    button->setToolButtonStyle(shown ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextOnly);
+}
+
+void FavoritesMenus::setCompactFavoritesBar(bool compact)
+{
+    options_.compactFavBar = compact;
+    if (!favoritesBar_)
+        return;
+    for (QAction* a : favoritesBar_->actions()) {
+        if (auto* button = qobject_cast<QToolButton*>(favoritesBar_->widgetForAction(a)); button && button->menu())
+            showPicture(button, !compact);
+    }
 }
 
 }  // namespace favorites

@@ -12,6 +12,7 @@
 class QAction;
 class QMenu;
 class QToolBar;
+class QToolButton;
 
 namespace favorites {
 
@@ -49,6 +50,9 @@ public:
 
     // Empties the folder list and the favorite numbers and builds the menu and both bars anew.
     void rebuild(const Options& options);
+    // The Favorites bar's buttons with their folder pictures, or compact without them, at
+    // once (the rebuild that follows keeps it so).
+    void setCompactFavoritesBar(bool compact);
 
     // The file of favorite n (empty when there is none).
     QString favoritePath(int n) const;
@@ -73,6 +77,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static void showPicture(QToolButton* button, bool shown);
     void watchHover(QMenu* menu);
 
     struct Counts {

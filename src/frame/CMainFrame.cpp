@@ -1,9 +1,9 @@
 #include "frame/CMainFrame.h"
 
 #include "command/CommandIds.h"
-#include "command/ToolButtonTable.h"
 #include "frame/CStatusBarWithProgress.h"
 #include "frame/FrameBars.h"
+#include "frame/SystemButtons.h"
 #include "frame/FrameCaption.h"
 #include "frame/FrameCommands.h"
 #include "frame/FrameHiding.h"
@@ -46,10 +46,10 @@ CMainFrame::CMainFrame(Services services, QWidget* parent)
 
     commands_.add(frameCommands(*this, store_, prompter_));
     store_.watch(&settings::Settings::winButtons, this,
-                 [this] { bars_->showSystemButtons(store_.values().winButtons); });
+                 [this] { bars_->systemButtons()->show(store_.values().winButtons); });
     menus_ = new FrameMenus(router_, this, this);
     bars_ = new FrameBars(this, router_, this);
-    bars_->create(menus_->menuBar(), store_.values(), command::toolBarOrder(store_.readToolBarButtons()));
+    bars_->create(menus_->menuBar(), store_.values());
     placement_ = std::make_unique<FramePlacement>(*this, store_, *bars_, pages_);
 
     connect(&animationTimer_, &QTimer::timeout, this, &CMainFrame::animationTick);
@@ -147,7 +147,7 @@ void CMainFrame::uiTick()
         return;
     if (t.refreshAll) {
         menus_->refreshAll();
-        bars_->refreshSystemButtons();
+        bars_->systemButtons()->refresh();
         bars_->refreshToolBar();
         emit statusPanesDue();
     }

@@ -2,8 +2,9 @@
 
 #include "command/CommandIds.h"
 #include "command/CommandRouter.h"
-#include "command/ToolButtonTable.h"
+#include "frame/DropDownMenus.h"
 #include "frame/FrameTexts.h"
+#include "frame/SystemButtons.h"
 #include "command/MenuLayout.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -42,16 +42,10 @@ const BandDef kTopBands[] = {
 // button does (links, favorites, the external utilities).
 const int kCollapsingBands[] = {cmd::LinksBar, cmd::FavoritesBar, cmd::ExternalToolBar};
 
-const int kSystemCommands[6] = {cmd::PreviousWindow, cmd::NextWindow, cmd::CloseAll,
-                                cmd::MinimizeWindow, cmd::RestoreWindow, cmd::Close};
-const char* const kSystemTexts[6] = {QT_TRANSLATE_NOOP("frame", "Pre Window"), QT_TRANSLATE_NOOP("frame", "Next Window"),
-                                     QT_TRANSLATE_NOOP("frame", "Close All"), QT_TRANSLATE_NOOP("frame", "Minimize"),
-                                     QT_TRANSLATE_NOOP("frame", "Restore"), QT_TRANSLATE_NOOP("frame", "Close")};
-
 }  // namespace
 
 FrameBars::FrameBars(QMainWindow* frame, const command::CommandRouter& router, QObject* parent)
-    : QObject(parent), frame_(frame), router_(router)
+    : QObject(parent), frame_(frame), router_(router), dropDowns_(new DropDownMenus(this))
 {
 }
 
@@ -65,26 +59,16 @@ QToolBar* FrameBars::makeBand(int id, const QString& title)
     return bar;
 }
 
-void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, const std::vector<int>& toolBarOrder)
+void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values)
 {
     for (const BandDef& def : kTopBands)
         makeBand(def.id, frameText(def.title));
 
     band(cmd::MenuBand)->addWidget(menuBar);
 
-    for (int i = 0; i < 6; ++i) {
-        auto* b = new QToolButton;
-        b->setText(frameText(kSystemTexts[i]));
-        b->setAutoRaise(true);
-        const int command = kSystemCommands[i];
-        connect(b, &QToolButton::clicked, this, [this, command] { router_.run(command); });
-        systemButtons_ << b;
-        band(cmd::SystemButtonsBand)->addWidget(b);
-    }
-    showSystemButtons(values.winButtons);
-    refreshSystemButtons();
-
-    fillToolBar(toolBarOrder);
+    systemButtons_ = new SystemButtons(band(cmd::SystemButtonsBand), router_, this);
+    systemButtons_->show(values.winButtons);
+    systemButtons_->refresh();
 
     addressBox_ = new QComboBox;
     addressBox_->setEditable(true);
@@ -140,27 +124,6 @@ void FrameBars::create(QMenuBar* menuBar, const settings::Settings& values, cons
     explorer_->hide();
 }
 
-void FrameBars::fillToolBar(const std::vector<int>& order)
-{
-    QToolBar* bar = band(cmd::ToolBar);
-    const auto& table = command::toolButtonTable();
-    for (int index : order) {
-        const command::ToolButtonDef& def = table[static_cast<size_t>(index)];
-        if (def.command == 0) {
-            bar->addSeparator();
-            continue;
-        }
-        QAction* a = bar->addAction(QCoreApplication::translate("ToolBar", def.label));
-        a->setData(def.command);
-        a->setCheckable(command::isCheckCommand(def.command));  // a toggle shows whether it is on
-        const int command = def.command;
-        connect(a, &QAction::triggered, this, [this, a, command] {
-            router_.run(command);
-            showState(a);
-        });
-    }
-}
-
 void FrameBars::showState(QAction* button) const
 {
     // A command nobody handles (a feature that is not there) is greyed like one that can do
@@ -171,29 +134,12 @@ void FrameBars::showState(QAction* button) const
         button->setChecked(s.checked);
 }
 
-void FrameBars::showSystemButtons(const std::array<bool, 6>& flags)
-{
-    for (int i = 0; i < 6 && i < systemButtons_.size(); ++i)
-        systemButtons_[i]->setVisible(flags[static_cast<size_t>(i)]);
-}
-
 void FrameBars::refreshToolBar()
 {
     for (QAction* a : band(cmd::ToolBar)->actions()) {
         if (a->data().toInt() > 0)
             showState(a);
     }
-}
-
-void FrameBars::refreshSystemButtonsSoon()
-{
-    QTimer::singleShot(0, this, &FrameBars::refreshSystemButtons);
-}
-
-void FrameBars::refreshSystemButtons()
-{
-    for (int i = 0; i < 6 && i < systemButtons_.size(); ++i)
-        systemButtons_[i]->setEnabled(router_.state(kSystemCommands[i]).enabled);
 }
 
 void FrameBars::placeTabBand(bool bottom)

@@ -12,13 +12,15 @@ class QDockWidget;
 class QMainWindow;
 class QMenuBar;
 class QToolBar;
-class QToolButton;
 
 namespace command {
 class CommandRouter;
 }
 
 namespace frame {
+
+class DropDownMenus;
+class SystemButtons;
 
 // The bars of the main frame. Each band of the top area is a tool bar whose object name is
 // its band id; they are laid out in the order and rows of the stored band list. The tab bar
@@ -29,7 +31,8 @@ public:
     FrameBars(QMainWindow* frame, const command::CommandRouter& router, QObject* parent = nullptr);
 
     // Makes every bar, puts the bands in the stored order and shows them as stored.
-    void create(QMenuBar* menuBar, const settings::Settings& values, const std::vector<int>& toolBarOrder);
+    // The tool bar band stays empty: the tool bar fills it.
+    void create(QMenuBar* menuBar, const settings::Settings& values);
 
     QToolBar* band(int id) const { return bands_.value(id); }
     QList<int> bandIds() const { return bands_.keys(); }
@@ -45,17 +48,12 @@ public:
     void showAddress(const QString& address);
     QDockWidget* explorerHost() const { return explorer_; }
 
-    // The six system buttons (previous, next, close all, minimise, restore, close) as the
-    // `WinButtons` flags say.
-    void showSystemButtons(const std::array<bool, 6>& flags);
-    // Enables each system button as its command allows (they follow the window count).
-    void refreshSystemButtons();
-    // The same once the window set has settled (a closing window is still the active one
-    // until then).
-    void refreshSystemButtonsSoon();
+    SystemButtons* systemButtons() const { return systemButtons_; }
+    DropDownMenus& dropDowns() const { return *dropDowns_; }
     // Each tool bar button as its command stands: greyed when it can do nothing (or has no
     // handler at all), checked when its toggle is on.
     void refreshToolBar();
+    void showState(QAction* button) const;
     // Moves the tab bar band to the top or the bottom of the page area.
     void placeTabBand(bool bottom);
 
@@ -70,16 +68,15 @@ protected:
 
 private:
     QToolBar* makeBand(int id, const QString& title);
-    void fillToolBar(const std::vector<int>& order);
-    void showState(QAction* button) const;
 
     QMainWindow* frame_;
     const command::CommandRouter& router_;
     QMap<int, QToolBar*> bands_;
-    QList<QToolButton*> systemButtons_;
+    SystemButtons* systemButtons_ = nullptr;
+    DropDownMenus* dropDowns_;
     std::vector<settings::BandRecord> laidOut_;  // the stored bands in the order they were placed
-    QList<bool> rowStarts_;
-    QSet<int> collapsed_;  // shown bands hidden while they are empty                      // whether each of them was put on a new row
+    QList<bool> rowStarts_;  // whether each of them was put on a new row
+    QSet<int> collapsed_;    // shown bands hidden while they are empty
     QComboBox* addressBox_ = nullptr;
     QDockWidget* explorer_ = nullptr;
 };

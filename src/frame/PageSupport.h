@@ -23,6 +23,9 @@ public:
 
     // The home page new windows open: the one this run started with under LockHomepage.
     QString homePage() const;
+    // LockHomepage was switched on: the home page it keeps is the browser's start page as it
+    // is now, not the one this run started with.
+    void relockHomePage() { homePage_ = browserStartPage(); }
     void setAllWindowsAutoScroll(bool on) { allWindowsScroll_ = on; }
 
     double now() const override { return clock_(); }

@@ -5,6 +5,7 @@
 #include "frame/CTabBarCtrl.h"
 #include "frame/ClosedWindows.h"
 #include "frame/FrameBars.h"
+#include "frame/SystemButtons.h"
 #include "frame/PageStatusSink.h"
 #include "frame/TabRules.h"
 #include "frame/TabStrip.h"
@@ -62,7 +63,7 @@ void PageWindowCloser::windowClosing(CChildFrame* window)
     parts_.protection.closed(window);
     if (tabs.count() == 0)
         parts_.status.clear();
-    parts_.frame.bars()->refreshSystemButtonsSoon();
+    parts_.frame.bars()->systemButtons()->refreshSoon();
 
     if ((wasActive || view->returnTab() >= 0) && index >= 0) {
         const int next = tabAfterClose(index, tabs.count(), view->returnTab(), s.activeNew, s.sequence);

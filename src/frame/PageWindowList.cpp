@@ -5,6 +5,7 @@
 #include "frame/CTabBarCtrl.h"
 #include "frame/ClosedWindows.h"
 #include "frame/FrameBars.h"
+#include "frame/SystemButtons.h"
 #include "frame/PageWindowCloser.h"
 #include "frame/PageWindowOpener.h"
 #include "frame/PageStatusSink.h"
@@ -15,6 +16,7 @@
 #include "frame/WindowProtection.h"
 #include "page/CParavelView.h"
 #include "page/CWebBrowser2.h"
+#include "page/PageControls.h"
 #include "filter/PopupGate.h"
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
@@ -70,6 +72,10 @@ PageWindowList::PageWindowList(CMainFrame& frame, settings::SettingsStore& store
         return tables;
     });
     frame_.setPageWindows(this);
+    store_.watch(&settings::Settings::lockHomepage, this, [this] {
+        if (store_.values().lockHomepage)
+            support_->relockHomePage();
+    });
 }
 
 PageWindowList::~PageWindowList()
@@ -112,7 +118,7 @@ void PageWindowList::addTabFor(page::CParavelView* view)
         activate(window);
     frame_.post(WM_TABS_RELAYOUT, 1);
     tabs_->pagesChanged();
-    frame_.bars()->refreshSystemButtonsSoon();
+    frame_.bars()->systemButtons()->refreshSoon();
 }
 
 // ---- what the frame asks ------------------------------------------------------------------
@@ -330,6 +336,12 @@ std::optional<filter::PageTargets::Target> PageWindowList::menuTabPage() const
 }
 
 // ---- closing -------------------------------------------------------------------------------
+
+void PageWindowList::reapplyDownloadControl()
+{
+    if (CChildFrame* w = activeWindow())
+        w->view()->controls()->apply();
+}
 
 void PageWindowList::closeAll()
 {

@@ -96,6 +96,7 @@ public:
     void advanceIconAnimation() override;
     void resetTabIcons() override;
     void closeAll() override;
+    void reapplyDownloadControl() override;
     bool handleFrameMessage(int message, const QVariant& param) override;
 
     // AddressTargets (open and hasActive above)

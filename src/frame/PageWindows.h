@@ -53,6 +53,9 @@ public:
     virtual void resetTabIcons() = 0;
 
     virtual void closeAll() = 0;
+    // The defaults of the download control changed: the active page tells the engine its own
+    // switches again.
+    virtual void reapplyDownloadControl() = 0;
 
     // The frame's private messages about tabs and windows; false when not handled.
     virtual bool handleFrameMessage(int message, const QVariant& param) = 0;

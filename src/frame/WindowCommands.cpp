@@ -3,6 +3,7 @@
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
+#include "frame/DropDownMenus.h"
 #include "command/CommandIds.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
@@ -13,8 +14,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace frame {
 
@@ -155,16 +154,10 @@ void WindowCommands::showTabMenu(int index, QPoint at)
 
 void WindowCommands::attachHistoryMenus()
 {
-    // The drop-downs of the Back and Forward buttons list the active page's travel history.
-    QToolBar* bar = frame_.bars()->band(cmd::ToolBar);
-    for (QAction* a : bar->actions()) {
-        const int id = a->data().toInt();
-        if (id != cmd::Back && id != cmd::Forward)
-            continue;
-        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
-        if (!button)
-            continue;
-        auto* menu = new QMenu(button);
+    // The drop-downs of the Back and Forward buttons list the active page's travel history;
+    // the n-th entry goes n steps back (or forward).
+    for (const int id : {cmd::Back, cmd::Forward}) {
+        auto* menu = new QMenu(&frame_);
         connect(menu, &QMenu::aboutToShow, this, [this, menu, id] {
             menu->clear();
             CChildFrame* w = pages_.activeWindow();
@@ -180,8 +173,7 @@ void WindowCommands::attachHistoryMenus()
                 });
             }
         });
-        button->setMenu(menu);
-        button->setPopupMode(QToolButton::MenuButtonPopup);
+        frame_.bars()->dropDowns().set(id, menu);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "frame/CMainFrame.h"
 #include "frame/FrameBars.h"
 #include "options/OptionRows.h"
+#include "page/PageControlRules.h"
 #include "options/OptionsSheet.h"
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
@@ -92,6 +93,8 @@ void OptionsCommand::apply(const S& edited, int downloadTool, const QStringList&
     box->setEditText(typing);
 
     store_.applyOptions();
+    if (page::initialDownloadFlags(before) != page::initialDownloadFlags(now) && frame_.pageWindows())
+        frame_.pageWindows()->reapplyDownloadControl();
     store_.requestSave();
 }
 

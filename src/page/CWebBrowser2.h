@@ -65,6 +65,10 @@ public:
         bool images = true, scripts = true, plugins = true, sounds = true;
     };
     virtual void setContentSwitches(const ContentSwitches& switches) = 0;
+    // The text encoding the page is read in when it names none itself (empty: the engine's
+    // own choice). Setting it reads the page again.
+    virtual void setTextEncoding(const QString& name) = 0;
+    virtual QString textEncoding() const = 0;
     virtual void saveAs(const QString& path) = 0;
     // The forms a page is saved in: the page with its resources in "<name>_files" beside it
     // (references rewritten to point there), the page's HTML alone, or a one-file web archive.

@@ -1,6 +1,7 @@
 #include "page/ViewCommands.h"
 
 #include "command/CommandIds.h"
+#include "command/EncodingTable.h"
 #include "page/PageTexts.h"
 #include "page/CParavelView.h"
 #include "page/FindBar.h"
@@ -151,6 +152,13 @@ command::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
     table.push_back({cmd::ZoomOut, [v, h] { v->browser()->setZoom(steppedZoom(v->browser()->zoomFactor(), -1)); }, {}});
     // Back to the text size new windows open with.
     table.push_back({cmd::ZoomReset, [v, h] { v->browser()->setZoom(zoomForFontIndex(h.store.values().defFontSize)); }, {}});
+    // The text encodings: the one the page is read in is checked.
+    const auto& encodings = command::encodingTable();
+    for (size_t i = 0; i < encodings.size(); ++i) {
+        const QString name = QString::fromLatin1(encodings[i].name);
+        table.push_back({cmd::EncodingFirst + static_cast<int>(i), [v, name] { v->browser()->setTextEncoding(name); },
+                         [v, name] { return CommandState{true, v->browser()->textEncoding() == name}; }});
+    }
     command::CommandTable commands;
     commands.add(std::move(table));
     return commands;

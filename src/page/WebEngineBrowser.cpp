@@ -383,6 +383,22 @@ void WebEngineBrowser::setContentSwitches(const ContentSwitches& s)
     page_->setAudioMuted(!s.sounds);
 }
 
+// The engine has no override of a page's own encoding: this is the encoding it falls back on
+// for a page that names none (no charset in its header or its meta tags).
+void WebEngineBrowser::setTextEncoding(const QString& name)
+{
+    const QString profileDefault = page_->profile()->settings()->defaultTextEncoding();
+    page_->settings()->setDefaultTextEncoding(name.isEmpty() ? profileDefault : name);
+    // The settings reach the page in a batch of their own, queued before this reload.
+    QTimer::singleShot(0, page_, [page = page_] { page->triggerAction(QWebEnginePage::Reload); });
+}
+
+QString WebEngineBrowser::textEncoding() const
+{
+    const QString name = page_->settings()->defaultTextEncoding();
+    return name == page_->profile()->settings()->defaultTextEncoding() ? QString() : name;
+}
+
 void WebEngineBrowser::saveAs(const QString& path)
 {
     page_->save(path, QWebEngineDownloadRequest::SingleHtmlSaveFormat);

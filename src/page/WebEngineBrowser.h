@@ -35,6 +35,8 @@ public:
     void setZoom(double factor) override;
     double zoomFactor() const override;
     void setContentSwitches(const ContentSwitches& switches) override;
+    void setTextEncoding(const QString& name) override;
+    QString textEncoding() const override;
     void saveAs(const QString& path) override;
     void savePage(const QString& path, SaveForm form, std::function<void(bool)> done) override;
     void fetchTo(const QString& address, const QString& path, std::function<void(bool)> done) override;

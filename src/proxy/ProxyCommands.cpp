@@ -3,6 +3,7 @@
 #include "command/CommandIds.h"
 #include "frame/CChildFrame.h"
 #include "frame/CMainFrame.h"
+#include "frame/DropDownMenus.h"
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
 #include "frame/PageWindowList.h"
@@ -19,8 +20,6 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace proxy {
 
@@ -68,18 +67,11 @@ void ProxyCommands::refreshLabel(bool fromMenu)
 
 void ProxyCommands::attachDropDown()
 {
-    QToolBar* bar = frame_.bars() ? frame_.bars()->band(cmd::ToolBar) : nullptr;
-    if (!bar)
+    if (!frame_.bars())
         return;
-    for (QAction* a : bar->actions()) {
-        auto* button = a->data().toInt() == cmd::UseProxy ? qobject_cast<QToolButton*>(bar->widgetForAction(a)) : nullptr;
-        if (!button)
-            continue;
-        auto* menu = new QMenu(button);
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillProxyMenu(menu); });
-        button->setMenu(menu);
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-    }
+    auto* menu = new QMenu(&frame_);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillProxyMenu(menu); });
+    frame_.bars()->dropDowns().set(cmd::UseProxy, menu);
 }
 
 void ProxyCommands::fillProxyMenu(QMenu* menu)

@@ -3,7 +3,10 @@
 #include "chrome/MainToolBar.h"
 
 #include "command/CommandIds.h"
+#include "frame/CChildFrame.h"
+#include "frame/DropDownMenus.h"
 #include "frame/FrameBars.h"
+#include "page/CParavelView.h"
 #include "frame/FrameMenus.h"
 
 #include "FrameFixture.h"
@@ -41,7 +44,6 @@ void writeStrip(const QString& path, int count, int size, const char* format)
 
 class MainToolBarTest : public FrameFixture {
 protected:
-    MainToolBar* toolBar = nullptr;
 
     void SetUp() override
     {
@@ -52,7 +54,6 @@ protected:
         writeStrip(dir.filePath("bitmaps/hottoolbsm.png"), 40, 16, "PNG");
         writeStrip(dir.filePath("bitmaps/coldtoolsm.bmp"), 40, 16, "PNG");
         makeFrame(scriptedBrowsers());
-        toolBar = new MainToolBar(*frame, store, prompter);
     }
     QToolButton* button(int command) const { return toolBar->button(command); }
     // Every row of the table on the bar, in table order.
@@ -121,13 +122,80 @@ TEST_F(MainToolBarTest, DropDownButtonsShowTheirMenusAndButtonsRunTheirCommands)
         items << a->text();
     EXPECT_TRUE(items.contains("&Blank")) << items.join(", ").toStdString();
     for (int command : {cmd::UndoClose, cmd::AutoScroll, cmd::BrowseModeButton, cmd::FontButton, cmd::LoadImages,
-                        cmd::CurrentDefaultColor, cmd::CleanHistoriesButton})
+                        cmd::CurrentDefaultColor, cmd::CleanHistoriesButton, cmd::Encoding})
         EXPECT_NE(button(command)->menu(), nullptr) << command;
     EXPECT_EQ(button(cmd::Stop)->menu(), nullptr);
 
     const int before = pages->count();
     newButton->defaultAction()->trigger();
     EXPECT_TRUE(waitFor([&] { return pages->count() == before + 1; })) << "the button runs New Window";
+}
+
+// Back and Forward drop the active page's travel history down, nearest first; the n-th entry
+// goes n steps. A menu a room hands in after the bar was built (the proxy list) attaches at
+// once; both keep their place when the bar is built again.
+TEST_F(MainToolBarTest, BackAndForwardListTheTravelHistoryAndRoomMenusOutliveARebuild)
+{
+    frame::CChildFrame* w = pages->openWindow({frame::OpenRequest::FreshAndNavigate, frame::OpenRequest::Address,
+                                               "http://three.example/", nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return pages->activeWindow() == w; }));
+    auto* browser = static_cast<page::ScriptedBrowser*>(w->view()->browser());
+    browser->back = {"Two & more", "One"};
+    browser->forward = {"Four"};
+    auto* proxies = new QMenu(frame.get());
+    proxies->addAction("proxy one");
+    frame->bars()->dropDowns().set(cmd::UseProxy, proxies);
+
+    store.set(&S::textLabel, 1);  // the bar is built again
+    auto items = [&](int command) {
+        QMenu* menu = button(command) ? button(command)->menu() : nullptr;
+        if (!menu)
+            return QStringList{"(no menu)"};
+        emit menu->aboutToShow();
+        QStringList out;
+        for (QAction* a : menu->actions())
+            out << a->text();
+        return out;
+    };
+    EXPECT_EQ(items(cmd::Back), (QStringList{"Two && more", "One"}));
+    EXPECT_EQ(items(cmd::Forward), QStringList{"Four"});
+    EXPECT_EQ(items(cmd::UseProxy), QStringList{"proxy one"});
+
+    browser->commands.clear();
+    button(cmd::Back)->menu()->actions()[1]->trigger();
+    button(cmd::Forward)->menu()->actions()[0]->trigger();
+    EXPECT_EQ(browser->commands, (QStringList{"travel 2", "travel -1"}));
+}
+
+// The Encode button drops down the text encodings; the chosen one is the page's and checked,
+// and Auto-Select leaves the choice to the engine again.
+TEST_F(MainToolBarTest, TheEncodeButtonSetsTheActivePagesTextEncoding)
+{
+    showAllButtons();
+    frame::CChildFrame* w = pages->openWindow({frame::OpenRequest::FreshAndNavigate, frame::OpenRequest::Address,
+                                               "http://one.example/", nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return pages->activeWindow() == w; }));
+    auto* browser = static_cast<page::ScriptedBrowser*>(w->view()->browser());
+    QMenu* menu = button(cmd::Encoding)->menu();
+    ASSERT_NE(menu, nullptr);
+    QAction* cyrillic = nullptr;
+    QAction* automatic = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->text() == "Cyrillic (Windows)")
+            cyrillic = a;
+        if (a->text() == "Auto-Select")
+            automatic = a;
+    }
+    ASSERT_TRUE(cyrillic && automatic);
+    EXPECT_TRUE(frame->router().state(automatic->data().toInt()).checked) << "the engine's choice to begin with";
+
+    cyrillic->trigger();
+    EXPECT_EQ(browser->encoding, "windows-1251");
+    EXPECT_TRUE(frame->router().state(cyrillic->data().toInt()).checked);
+    EXPECT_FALSE(frame->router().state(automatic->data().toInt()).checked);
+    automatic->trigger();
+    EXPECT_EQ(browser->commands.filter("encoding"), (QStringList{"encoding windows-1251", "encoding "}));
+    EXPECT_TRUE(frame->router().state(cmd::Encoding).enabled) << "the button's own click opens the list";
 }
 
 TEST_F(MainToolBarTest, MissingStripsLeaveButtonsWithTextThatStillWork)

@@ -377,6 +377,45 @@ TEST_F(BrowserTest, TheBackDropDownNamesAnUntitledPageByItsAddress)
     EXPECT_EQ(items, (QStringList{server.url("/untitled.html"), "Page A"}));
 }
 
+// A page that names no encoding is read again in the one chosen from the Encoding menu, where
+// the engine's own guess does not settle it (it never takes UTF-8 from a web page's bytes); a
+// page that names its own keeps it (the engine has no override of a page's own choice).
+TEST_F(BrowserTest, AChosenEncodingRereadsAPageThatNamesNone)
+{
+    const QByteArray greetingBytes = QString::fromUtf8("\u041f\u0440\u0438\u0432\u0435\u0442").toUtf8();
+    server.page("/plain.html", "<html><body>" + greetingBytes + "</body></html>");
+    server.page("/named.html", "<html><head><meta charset='windows-1252'></head><body>" + greetingBytes + "</body></html>");
+    auto textOf = [&](CChildFrame* w) {
+        QString text;
+        bool done = false;
+        w->view()->browser()->runScript("document.characterSet + ' ' + document.body.textContent", [&](const QVariant& v) {
+            text = v.toString();
+            done = true;
+        });
+        EXPECT_TRUE(waitFor([&] { return done; }));
+        return text;
+    };
+    const QString greeting = QString::fromUtf8("\u041f\u0440\u0438\u0432\u0435\u0442");
+    for (const char* path : {"/plain.html", "/named.html"}) {
+        SCOPED_TRACE(path);
+        CChildFrame* w = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url(path), nullptr, true});
+        ASSERT_TRUE(waitFor([&] { return w->view()->browser()->locationUrl().endsWith(path) && loaded(w); }));
+        const QString before = textOf(w);
+        EXPECT_FALSE(before.contains(greeting)) << before.toStdString();
+
+        int loads = 0;
+        QObject::connect(w->view()->browser(), &page::CWebBrowser2::documentComplete, w, [&] { ++loads; });
+        frame->runCommand(cmd::EncodingFirst + 1);  // Unicode (UTF-8)
+        ASSERT_TRUE(waitFor([&] { return loads > 0 && loaded(w); })) << "the page is read again";
+        EXPECT_EQ(w->view()->browser()->textEncoding(), "UTF-8");
+        if (QByteArray(path) == "/plain.html")
+            EXPECT_EQ(textOf(w), "UTF-8 " + greeting);
+        else
+            EXPECT_EQ(textOf(w), before) << "a page's own encoding stands";
+        w->close();
+    }
+}
+
 TEST_F(BrowserTest, TheFindBarCountsTheEnginesMatchesAndStepsThroughThem)
 {
     QByteArray body;

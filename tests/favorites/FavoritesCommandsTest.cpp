@@ -12,6 +12,8 @@
 #include "frame/FrameBars.h"
 #include "frame/FrameMenus.h"
 #include "frame/PageWindowList.h"
+#include "options/OptionRows.h"
+#include "options/OptionsSheet.h"
 #include "page/ScriptedBrowser.h"
 #include "platform/PrivateProfile.h"
 #include "platform/Registry.h"
@@ -22,6 +24,7 @@
 #include "TestFiles.h"
 #include "favorites/FavoritesFixture.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QApplication>
@@ -31,6 +34,7 @@
 #include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -333,6 +337,41 @@ TEST_F(FavoritesCommandsTest, SingleMenuScrollsAndOptionChangesRebuild)
     EXPECT_EQ(texts(favoritesMenu(), 4), (QStringList{"Add URL here...", "-", "Links/", "Sub/", "One"}));
     EXPECT_EQ(favoritesMenu()->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, favoritesMenu()),
               QApplication::style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, favoritesMenu()));
+}
+
+// "Use Compacted Favorite Bar" in the options: the Favorites bar's buttons lose their folder
+// pictures at OK, not only at the rebuild that follows; switched off, they get them back.
+TEST_F(FavoritesCommandsTest, TheCompactFavoritesBarSwitchesAtOk)
+{
+    writeUrl(fav("Work/Plan.url"), "http://127.0.0.1/plan");
+    start();
+    QToolBar* bar = frame()->bars()->band(cmd::FavoritesBar);
+    auto pictures = [&] {
+        QList<bool> out;
+        for (QAction* a : bar->actions()) {
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+            out << (button && !button->icon().isNull() && button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon);
+        }
+        return out;
+    };
+    ASSERT_EQ(pictures(), (QList<bool>{true, true})) << "Work and Links";
+    auto okWithCompactClicked = [&] {
+        prompter.dialogAnswers.push_back([](QDialog& d) {
+            auto& sheet = static_cast<options::OptionsSheet&>(d);
+            const auto& rows = options::optionRows();
+            for (size_t i = 0; i < rows.size(); ++i) {
+                if (rows[i].member == settings::Member(&settings::Settings::compactFavBar))
+                    static_cast<QCheckBox*>(sheet.control(i))->click();
+            }
+            return true;
+        });
+        frame()->runCommand(cmd::Options);
+    };
+    okWithCompactClicked();
+    ASSERT_TRUE(application->store().values().compactFavBar);
+    EXPECT_EQ(pictures(), (QList<bool>{false, false}));
+    okWithCompactClicked();
+    EXPECT_EQ(pictures(), (QList<bool>{true, true}));
 }
 
 TEST_F(FavoritesCommandsTest, TheTabMenuAddsTheTabsPage)

@@ -73,6 +73,7 @@ struct FakePages : PageWindows {
     void advanceIconAnimation() override {}
     void resetTabIcons() override {}
     void closeAll() override { closedAll = true; }
+    void reapplyDownloadControl() override {}
     bool handleFrameMessage(int, const QVariant&) override { return false; }
 };
 

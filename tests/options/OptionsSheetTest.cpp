@@ -2,7 +2,12 @@
 
 #include "chrome/MonitorPanes.h"
 #include "command/CommandIds.h"
+#include "frame/CChildFrame.h"
+#include "frame/CTabBarCtrl.h"
+#include "frame/PageWindowList.h"
 #include "frame/FrameBars.h"
+#include "frame/PageSupport.h"
+#include "page/CParavelView.h"
 #include "options/OptionRows.h"
 #include "options/OptionsSheet.h"
 
@@ -17,6 +22,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 using options::Control;
 using options::OptionRow;
@@ -121,6 +127,19 @@ protected:
             out << frame->bars()->addressBox()->itemText(i);
         return out;
     }
+    // Clicks the check box of `member`'s row and leaves the sheet with OK.
+    void clickCheck(bool S::*member)
+    {
+        runSheet(
+            [member](OptionsSheet& sheet) {
+                const auto& rows = options::optionRows();
+                for (size_t i = 0; i < rows.size(); ++i) {
+                    if (rows[i].member == settings::Member(member))
+                        static_cast<QCheckBox*>(sheet.control(i))->click();
+                }
+            },
+            true);
+    }
     // Opens the sheet, lets `edit` work on it and leaves it with OK or Cancel.
     void runSheet(std::function<void(OptionsSheet&)> edit, bool ok)
     {
@@ -217,9 +236,10 @@ TEST_F(OptionsSheetTest, AMinimumTabWidthNotBelowTheMaximumKeepsThePreviousOneAn
     EXPECT_EQ(store.values().minTabWidth, 30) << "below the maximum it is taken";
 }
 
-TEST_F(OptionsSheetTest, TabPositionAndStatusMonitorsChangeAtOnce)
+TEST_F(OptionsSheetTest, TabPositionTabWidthsToolBarAndStatusMonitorsChangeAtOnce)
 {
     auto* monitors = new chrome::MonitorPanes(*frame, store);
+    frame->resize(800, 600);
     frame->show();
     QToolBar* tabs = frame->bars()->band(cmd::TabBand);
     ASSERT_FALSE(store.values().tabPos);
@@ -242,6 +262,60 @@ TEST_F(OptionsSheetTest, TabPositionAndStatusMonitorsChangeAtOnce)
     EXPECT_TRUE(monitors->pane(chrome::MonitorPanes::Ip)->isVisibleTo(frame.get()));
     setRow(&S::tabPos, [](OptionsSheet& sheet, size_t i) { sheet.radioGroup(i)->button(0)->click(); });
     EXPECT_EQ(frame->toolBarArea(tabs), Qt::BottomToolBarArea) << "Tab at Bottom, without a restart";
+
+    // The tool bar's text labels.
+    ASSERT_EQ(toolBar->button(cmd::Stop)->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    setRow(&S::textLabel, [](OptionsSheet& sheet, size_t i) { static_cast<QComboBox*>(sheet.control(i))->setCurrentIndex(1); });
+    EXPECT_EQ(toolBar->button(cmd::Stop)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+
+    // The widths of the open tabs.
+    for (const char* address : {"http://one.example/", "http://two.example/"})
+        pages->openWindow({frame::OpenRequest::FreshAndNavigate, frame::OpenRequest::Address, address, nullptr, true});
+    frame::CTabBarCtrl* bar = pages->tabs().bar();
+    ASSERT_TRUE(waitFor([&] { return bar->count() == 2 && bar->tabRect(0).width() > 70; }));
+    setRow(&S::minTabWidth, [](OptionsSheet& sheet, size_t i) { static_cast<QSpinBox*>(sheet.control(i))->setValue(20); });
+    setRow(&S::maxTabWidth, [](OptionsSheet& sheet, size_t i) { static_cast<QSpinBox*>(sheet.control(i))->setValue(50); });
+    EXPECT_TRUE(waitFor([&] { return bar->tabRect(0).width() <= 50; })) << bar->tabRect(0).width();
+}
+
+// Switching Lock HomePage on keeps the browser's start page as it is at that moment, not the
+// one the run started with.
+TEST_F(OptionsSheetTest, LockHomepageKeepsTheStartPageOfTheMomentItIsSwitchedOn)
+{
+    using Root = platform::Registry::Root;
+    auto setStartPage = [&](const QString& page) {
+        registry.createKey(Root::CurrentUser, settings::kBrowserMainKey);
+        registry.writeString(Root::CurrentUser, settings::kBrowserMainKey, "Start Page", page);
+    };
+    setStartPage("http://first.example/");
+    makeFrame(scriptedBrowsers());
+    new options::OptionsCommand(*frame, store, prompter);
+    ASSERT_FALSE(store.values().lockHomepage);
+    setStartPage("http://second.example/");  // changed elsewhere while the lock was off
+
+    clickCheck(&S::lockHomepage);
+    ASSERT_TRUE(store.values().lockHomepage);
+    EXPECT_EQ(pages->support().homePage(), "http://second.example/");
+    setStartPage("http://third.example/");
+    EXPECT_EQ(pages->support().homePage(), "http://second.example/") << "locked";
+}
+
+// A change of the download defaults has the active page tell the engine its own switches
+// again (the new defaults are for new windows); other options leave the engine alone.
+TEST_F(OptionsSheetTest, ChangedDownloadDefaultsReapplyTheActivePagesSwitches)
+{
+    frame::CChildFrame* w = pages->openWindow({frame::OpenRequest::FreshAndNavigate, frame::OpenRequest::Address,
+                                               "http://one.example/", nullptr, true});
+    ASSERT_TRUE(waitFor([&] { return pages->activeWindow() == w; }));
+    auto* browser = static_cast<page::ScriptedBrowser*>(w->view()->browser());
+    ASSERT_TRUE(browser->switches.images && browser->switches.scripts);
+    browser->switches = {false, false, false, false};  // what the engine holds, out of step
+
+    clickCheck(&S::confirmExit);
+    EXPECT_FALSE(browser->switches.images) << "no download default changed";
+    clickCheck(&S::noScript);
+    EXPECT_TRUE(browser->switches.images) << "the page's switches went to the engine again";
+    EXPECT_TRUE(browser->switches.scripts) << "the window keeps its own switches";
 }
 
 TEST(OptionRowsTest, EveryRowIsBoundToAKeyOfTheSettingsOrTheBrowsersDisplaySwitches)

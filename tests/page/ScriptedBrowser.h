@@ -48,6 +48,13 @@ public:
     double zoomFactor() const override { return zoom; }
     void setContentSwitches(const ContentSwitches& s) override { switches = s; }
     ContentSwitches switches;
+    void setTextEncoding(const QString& name) override
+    {
+        encoding = name;
+        commands << "encoding " + name;
+    }
+    QString textEncoding() const override { return encoding; }
+    QString encoding;
     QStringList scripts;  // sources given to runScript
     std::function<QVariant(const QString&)> scriptAnswer;  // what a script gives back (none when empty)
     void saveAs(const QString& path) override { commands << "save " + path; }
