@@ -77,6 +77,12 @@ MainToolBar::MainToolBar(frame::CMainFrame& frame, settings::SettingsStore& stor
     for (auto member : {&S::smallToolbar, &S::colorIcon})
         store_.watch(member, this, [this] { build(true); });
     build(true);
+    // The New drop-down shows the kind of window Ctrl+N opens as its default item.
+    if (QMenu* newMenu = dropDownMenu(cmd::NewWindowButton)) {
+        connect(newMenu, &QMenu::aboutToShow, this, [this, newMenu] {
+            newMenu->setDefaultAction(newMenu->actions().value(store_.values().newWindow));
+        });
+    }
 }
 
 QToolBar* MainToolBar::bar() const

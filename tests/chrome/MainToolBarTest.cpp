@@ -121,6 +121,10 @@ TEST_F(MainToolBarTest, DropDownButtonsShowTheirMenusAndButtonsRunTheirCommands)
     for (QAction* a : newButton->menu()->actions())
         items << a->text();
     EXPECT_TRUE(items.contains("&Blank")) << items.join(", ").toStdString();
+    store.values().newWindow = 1;  // Ctrl+N opens the home page
+    emit newButton->menu()->aboutToShow();
+    ASSERT_NE(newButton->menu()->defaultAction(), nullptr);
+    EXPECT_EQ(newButton->menu()->defaultAction()->text(), "&Home Page") << "shown as the default item";
     for (int command : {cmd::UndoClose, cmd::AutoScroll, cmd::BrowseModeButton, cmd::FontButton, cmd::LoadImages,
                         cmd::CurrentDefaultColor, cmd::CleanHistoriesButton, cmd::Encoding})
         EXPECT_NE(button(command)->menu(), nullptr) << command;
