@@ -114,8 +114,15 @@ void AddressBar::enter()
     if (!r.writeBack.isEmpty())
         box_->setEditText(r.writeBack);
     box_->lineEdit()->setModified(false);  // typed and sent: the page's address may show again
-    pages_.load(r.target, r.newWindow);
+    pages_.load(oneTimeRewrite_ ? oneTimeRewrite_(r.target) : r.target, r.newWindow);
     typed_->add(r.listEntry);
+}
+
+void AddressBar::enterThrough(const std::function<QString(const QString&)>& rewrite)
+{
+    oneTimeRewrite_ = rewrite;
+    enter();
+    oneTimeRewrite_ = nullptr;
 }
 
 void AddressBar::pick(int index)

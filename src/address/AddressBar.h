@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QCompleter;
@@ -52,6 +53,9 @@ public:
 
     // The roads, callable directly (tests and the key and drop handlers use them).
     void enter();
+    // Enter, with the resolved address passed through `rewrite` once (a web proxy or translator
+    // chosen from the Go button's drop-down), in whichever window the address opens.
+    void enterThrough(const std::function<QString(const QString&)>& rewrite);
     void pick(int index);
     bool dropOnBox(const QString& text);
     bool dropOnTab(int tabIndex, const QString& text);
@@ -79,6 +83,7 @@ private:
     QPointer<QAbstractItemView> listView_;
     bool selectOnRelease_ = false;
     bool listChoice_ = false;  // an item of the open list was just chosen
+    std::function<QString(const QString&)> oneTimeRewrite_;  // set for one enterThrough
 };
 
 }  // namespace address

@@ -180,7 +180,7 @@ bool Application::start(const CommandLine& line)
     history_ = new history::HistoryRoom(*frame_, *pages_, *store_, *prompter_, *favorites_,
                                         places_.historyFile.isEmpty() ? history::HistoryStore::defaultPath()
                                                                       : places_.historyFile);
-    proxy::install(*frame_, *pages_, *store_, *prompter_, page::engineProxyRefresher(profile_));
+    proxy::install(*frame_, *pages_, *store_, *prompter_, page::engineProxyRefresher(profile_), *addressBar);
     auto* toolCommands = new frame::ToolCommands(*frame_, *pages_, *store_, *prompter_, browsers_);
     if (profile_) {
         profileStores_ = std::make_unique<page::EngineProfileStores>(profile_);

@@ -1,5 +1,6 @@
 #include "proxy/ProxyRoom.h"
 
+#include "address/AddressBar.h"
 #include "frame/CMainFrame.h"
 #include "frame/PageWindowList.h"
 #include "proxy/ProxyCommands.h"
@@ -12,13 +13,16 @@
 namespace proxy {
 
 void install(frame::CMainFrame& frame, frame::PageWindowList& pages, settings::SettingsStore& store,
-             ui::Prompter& prompter, std::function<void()> engineRefresh)
+             ui::Prompter& prompter, std::function<void()> engineRefresh, address::AddressBar& addressBar)
 {
     auto* proxies = new ProxyCommands(frame, pages, store, prompter, &frame);
     proxies->option().setChangeHook(std::move(engineRefresh));
     frame.addCommandTable(&proxies->commands());
     auto* webProxies = new WebProxyCommands(frame, pages, store, &frame);
     frame.addCommandTable(&webProxies->commands());
+    webProxies->setEnterThrough([bar = &addressBar](const std::function<QString(const QString&)>& rewrite) {
+        bar->enterThrough(rewrite);
+    });
     QObject::connect(proxies, &ProxyCommands::listChanged, webProxies, &WebProxyCommands::rebuildMenus);
     pages.support().setExternalHandler(QStringLiteral("addProxy"), [proxies](page::CParavelView& view,
                                                                             const QStringList& arguments,

@@ -7,11 +7,11 @@
 #include "frame/FrameMenus.h"
 #include "frame/PageWindowList.h"
 #include "page/CParavelView.h"
+#include "page/WebProxyRoute.h"
 #include "settings/SettingsStore.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -124,11 +124,23 @@ void WebProxyCommands::choose(int id, bool throughGo)
     const bool translator = id < cmd::WebProxyFirst;
     const int category = translator ? translatorCategory(list) : webProxyCategory(list);
     const int position = id - (translator ? cmd::TranslatorFirst : cmd::WebProxyFirst);
-    page::CParavelView* view = activeView();
-    if (!view || category < 0 || position >= int(list[size_t(category)].proxies.size()))
+    if (category < 0 || position >= int(list[size_t(category)].proxies.size()))
         return;
     const settings::ProxyRecord entry = list[size_t(category)].proxies[size_t(position)];
     if (isSeparatorName(entry.name))
+        return;
+    if (throughGo) {
+        // The typed address goes through the service once, in whichever window it opens
+        // (a new one with AddressInNewWindow, or when no window is open).
+        store_.set(&S::defaultWebProxy, entry.address);
+        if (enterThrough_)
+            enterThrough_([prefix = entry.address](const QString& address) {
+                return page::routedAddress(address, prefix).value_or(address);
+            });
+        return;
+    }
+    page::CParavelView* view = activeView();
+    if (!view)
         return;
     if (view->webProxy().on && view->webProxy().prefix == entry.address) {
         view->webProxy().on = false;
@@ -136,13 +148,6 @@ void WebProxyCommands::choose(int id, bool throughGo)
     }
     view->webProxy() = {entry.address, true};
     store_.set(&S::defaultWebProxy, entry.address);
-    if (throughGo) {
-        const QPointer<page::CParavelView> guard(view);
-        frame_.runCommand(cmd::Go);
-        if (guard)
-            guard->webProxy().on = false;
-        return;
-    }
     const QString address = view->currentAddress();
     if (!address.isEmpty() && address != QLatin1String("about:blank"))
         view->navigateThroughWebProxy();

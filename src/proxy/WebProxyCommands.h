@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QMenu;
 
 namespace frame {
@@ -32,6 +34,10 @@ public:
 
     const command::CommandTable& commands() const { return commands_; }
 
+    // Opens the typed address with its target passed through the given rewrite, once.
+    using EnterThrough = std::function<void(const std::function<QString(const QString&)>&)>;
+    void setEnterThrough(EnterThrough enter) { enterThrough_ = std::move(enter); }
+
     // The two menus, filled anew from the proxy list.
     void rebuildMenus();
     void toggle();
@@ -48,6 +54,7 @@ private:
     frame::PageWindowList& pages_;
     settings::SettingsStore& store_;
     command::CommandTable commands_;
+    EnterThrough enterThrough_;
 };
 
 }  // namespace proxy

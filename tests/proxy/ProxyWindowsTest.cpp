@@ -46,7 +46,7 @@ protected:
         list.insert(list.begin(), ProxyCategory{"Home", "<local>", 0, 0, {{"One", "one.test:8080", 3}, {"Two", "two.test:3128", 4}}});
         list[size_t(webCategory())].proxies = {{"WP", kPrefix, 3}, {"--", "--", 3}, {"Plain", "http://plain.test/", 2}};
         bar = new address::AddressBar(*frame, *pages, store, prompter, registry);
-        proxy::install(*frame, *pages, store, prompter, [this] { ++engineRefreshes; });
+        proxy::install(*frame, *pages, store, prompter, [this] { ++engineRefreshes; }, *bar);
         frame->resize(800, 600);
         frame->show();
     }
@@ -206,6 +206,31 @@ TEST_F(ProxyWindowsTest, TheGoButtonsDropDownOpensTheTypedAddressOnceThroughTheS
     EXPECT_FALSE(w->view()->webProxy().on) << "once only";
     typeAndGo("http://next.test/");
     EXPECT_EQ(b->navigations.last(), "http://next.test/");
+
+    // Opened in a new window, the typed address goes through the service all the same.
+    store.values().addressInNewWindow = true;
+    bar->box()->setEditText("http://typed.test/new");
+    go->actions().at(0)->trigger();
+    settle();
+    ASSERT_EQ(pages->count(), 2);
+    CChildFrame* fresh = pages->activeWindow();
+    ASSERT_NE(fresh, w);
+    EXPECT_EQ(browserOf(fresh)->navigations.last(), "http://wp.test/browse?u=http%3A%2F%2Ftyped.test%2Fnew");
+    EXPECT_FALSE(fresh->view()->webProxy().on) << "once only";
+    EXPECT_EQ(bar->items().first(), "http://typed.test/new") << "the list keeps what was typed";
+
+    // With no window open, the address opens in a new one, through the service.
+    store.values().addressInNewWindow = false;
+    store.values().confirmCloseAll = false;
+    frame->runCommand(cmd::CloseAll);
+    settle();
+    ASSERT_EQ(pages->count(), 0);
+    bar->box()->setEditText("http://typed.test/alone");
+    go->actions().at(0)->trigger();
+    settle();
+    ASSERT_EQ(pages->count(), 1);
+    EXPECT_EQ(browserOf(pages->activeWindow())->navigations.last(),
+              "http://wp.test/browse?u=http%3A%2F%2Ftyped.test%2Falone");
 }
 
 TEST_F(ProxyWindowsTest, APageAddsAProxyOnlyWithTheUsersYes)
