@@ -64,7 +64,9 @@ MainToolBar::MainToolBar(frame::CMainFrame& frame, settings::SettingsStore& stor
     commands_.add({{cmd::CustomizeToolBar, [this] { customize(); }, {}},
                    // The Encode button's own click opens its list as well.
                    {cmd::Encoding, [this] { popUpMenuOf(cmd::Encoding); },
-                    [this] { return command::CommandState{frame_.pageWindows() && frame_.pageWindows()->hasActive(), false}; }}});
+                    [this] { return command::CommandState{frame_.pageWindows() && frame_.pageWindows()->hasActive(), false}; }},
+                   // Clean Histories has no command of its own: its click opens the Clean System list.
+                   {cmd::CleanHistoriesButton, [this] { popUpMenuOf(cmd::CleanHistoriesButton); }, {}}});
     frame_.addCommandTable(&commands_);
     // A room that makes its menu after the bar was built (the proxy list) hands it in later.
     connect(&frame_.bars()->dropDowns(), &frame::DropDownMenus::added, this, [this](int command) {

@@ -129,6 +129,7 @@ TEST_F(MainToolBarTest, DropDownButtonsShowTheirMenusAndButtonsRunTheirCommands)
                         cmd::CurrentDefaultColor, cmd::CleanHistoriesButton, cmd::Encoding})
         EXPECT_NE(button(command)->menu(), nullptr) << command;
     EXPECT_EQ(button(cmd::Stop)->menu(), nullptr);
+    EXPECT_TRUE(frame->router().state(cmd::CleanHistoriesButton).enabled) << "its own click opens the Clean System list";
 
     const int before = pages->count();
     newButton->defaultAction()->trigger();

@@ -137,7 +137,9 @@ TEST_F(PageToolsE2E, LinksListShowsAHostileLinkTextAndRunsNothing)
     PageTarget list;
     ASSERT_TRUE(waitUntil([&] {
         list = pageShowing("urllisttmp.htm");
-        return !list.id.isEmpty() && evaluate(list, "document.readyState").toString() == "complete";
+        // Loaded, and its tables laid out: innerText reads what is rendered.
+        return !list.id.isEmpty() && evaluate(list, "document.readyState").toString() == "complete" &&
+               evaluate(list, "document.getElementById('links').innerText.length > 0").toBool();
     }));
     const QString text = evaluate(list, "document.body.innerText").toString();
     EXPECT_TRUE(text.contains("\"</script><script>window.ran=1</script>")) << text.toStdString();
