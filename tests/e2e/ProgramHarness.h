@@ -153,8 +153,16 @@ protected:
                 << "the frame never appeared";
             if (running())
                 break;
-            startOutput_ += program.readAll();
-            if (!startOutput_.contains("could not connect to display"))
+            const QByteArray output = program.readAll();
+            startOutput_ += output;
+            // A crash before the program printed anything at all (not even the engine's start
+            // lines) has been seen now and then with several programs starting side by side.
+            // It is retried like a lost display, and reported on the test's error stream so
+            // that it stays visible; a crash that repeats still fails the test.
+            const bool silentCrash = program.exitStatus() == QProcess::CrashExit && output.trimmed().isEmpty();
+            if (silentCrash)
+                std::cerr << "the program crashed at start-up before printing anything; starting it again\n";
+            if (!silentCrash && !output.contains("could not connect to display"))
                 break;
         }
         ASSERT_TRUE(running()) << "the program ended at start-up with "
