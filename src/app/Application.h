@@ -1,14 +1,14 @@
 #pragma once
 
+#include "app/AppTexts.h"
 #include "app/CommandLine.h"
+#include "app/Rooms.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/instance/FileLock.h"
 #include "platform/instance/HandoverBlock.h"
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
-
-#include <QDeadlineTimer>
 
 #include <functional>
 #include <memory>
@@ -20,25 +20,12 @@ namespace frame {
 class CMainFrame;
 class PageWindowList;
 }
-namespace desktop {
-class DesktopRoom;
-}
 namespace favorites {
-class FavoritePlaces;
 class FavoritesCommands;
 }
 namespace history {
 class HistoryRoom;
 }
-namespace filter {
-class ContentFilter;
-}
-namespace page {
-class EngineDownloads;
-class CWebBrowser2;
-class ProfileStores;
-}
-class QWebEngineProfile;
 namespace language {
 class LanguageCatalogs;
 }
@@ -46,10 +33,11 @@ class LanguageCatalogs;
 namespace app {
 
 class IdleHook;
-class TerminationWatcher;
+class PageResume;
+class Termination;
 
-// The application object: start-up in its fixed order, the single-instance decision and the
-// hand-over to a running copy, the idle work, and the end of the run.
+// The application object: start-up in its fixed order (the single-instance decision, the
+// settings, the rooms, the first windows, the idle work) and the end of the run.
 class Application {
 public:
     // Where everything lives; tests point these at folders of their own.
@@ -63,7 +51,7 @@ public:
         static Places forThisProcess();
     };
 
-    using BrowserFactory = std::function<page::CWebBrowser2*()>;
+    using BrowserFactory = Rooms::BrowserFactory;
 
     // Without a browser factory, pages are shown by Qt WebEngine.
     Application(Places places, ui::Prompter* prompter = nullptr, platform::Shell* shell = nullptr,
@@ -77,27 +65,19 @@ public:
 
     bool firstInstance() const { return firstInstance_; }
     settings::SettingsStore& store() { return *store_; }
-    frame::CMainFrame* mainFrame() const { return frame_.get(); }
-    favorites::FavoritesCommands* favorites() const { return favorites_; }
-    history::HistoryRoom* history() const { return history_; }
-    frame::PageWindowList* pageWindows() const { return pages_; }
+    frame::CMainFrame* mainFrame() const { return rooms_ ? &rooms_->frame() : nullptr; }
+    favorites::FavoritesCommands* favorites() const { return rooms_ ? &rooms_->favorites() : nullptr; }
+    history::HistoryRoom* history() const { return rooms_ ? &rooms_->history() : nullptr; }
+    frame::PageWindowList* pageWindows() const { return rooms_ ? &rooms_->pages() : nullptr; }
     QString socketPath() const;
 
-    static const char* const kResumeQuestion;  // string 169
+    static constexpr const char* kResumeQuestion = kResumeQuestionText;  // string 169
 
 private:
     void loadLanguage();
-    bool handOver(const CommandLine& line);
-    bool registerServer(bool add);
     void openFirstWindows(const CommandLine& line);
-    void resume();
-    // Opens pages[next] and leaves the rest to the next pass of the event loop.
-    void resumeFrom(const QStringList& pages, int next);
-    void resumeAfterFirst(const QStringList& pages, QDeadlineTimer headStart);
-    void startUtility(size_t index);
-    void onTermination();
+    void watchIdle();
     bool endStartup();
-    void tellFileProblem(const QString& text);
 
     Places places_;
     std::unique_ptr<ui::DialogPrompter> ownPrompter_;
@@ -110,22 +90,12 @@ private:
     std::unique_ptr<language::LanguageCatalogs> language_;
     std::unique_ptr<settings::SettingsStore> store_;
     BrowserFactory browsers_;
-    QWebEngineProfile* profile_ = nullptr;
-    page::EngineDownloads* engineDownloads_ = nullptr;  // owned by the frame
-    filter::ContentFilter* contentFilter_ = nullptr;  // owned by the frame
-    std::unique_ptr<favorites::FavoritePlaces> favoritePlaces_;
-    favorites::FavoritesCommands* favorites_ = nullptr;  // owned by the frame
-    desktop::DesktopRoom* desktop_ = nullptr;  // owned by the frame
-    history::HistoryRoom* history_ = nullptr;  // owned by the frame
-    std::unique_ptr<page::ProfileStores> profileStores_;
-    std::unique_ptr<frame::CMainFrame> frame_;
-    frame::PageWindowList* pages_ = nullptr;  // owned by the frame
+    std::unique_ptr<Termination> termination_;
+    std::unique_ptr<Rooms> rooms_;
+    std::unique_ptr<PageResume> resume_;
     std::unique_ptr<platform::InstanceChannel> channel_;
     std::unique_ptr<IdleHook> idle_;
-    std::unique_ptr<TerminationWatcher> termination_;
     bool firstInstance_ = false;
-    bool running_ = false;     // start-up is over: the event loop runs the program
-    bool terminated_ = false;  // SIGTERM (or SIGINT, SIGHUP) arrived
     int exitCode_ = 0;
 };
 

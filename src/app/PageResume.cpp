@@ -1,0 +1,56 @@
+#include "app/PageResume.h"
+
+#include "frame/CMainFrame.h"
+
+#include <QTimer>
+
+namespace app {
+
+namespace {
+// How long the page in front loads alone at resume before the others follow anyway.
+constexpr qint64 kFirstPageHeadStartMs = 3000;
+}  // namespace
+
+PageResume::PageResume(frame::CMainFrame& frame, std::function<bool()> stopped)
+    : frame_(frame), stopped_(std::move(stopped))
+{
+}
+
+void PageResume::open(const QStringList& pages)
+{
+    openFrom(pages, 0);
+}
+
+void PageResume::openFrom(const QStringList& pages, int next)
+{
+    // One window a pass: the first page, the one in front, is created and on its way before
+    // the others, and the frame answers the user while the rest open.
+    if (next >= pages.size() || stopped_())
+        return;
+    frame::PageWindows* windows = frame_.pageWindows();
+    if (windows)
+        windows->setNextTabSuspended(true);  // the tabs keep the stored order
+    frame_.openPageWindow(
+        {frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, pages[next], nullptr, false});
+    if (windows)
+        windows->setNextTabSuspended(false);
+    if (next == 0)
+        openAfterFirst(pages, QDeadlineTimer(kFirstPageHeadStartMs));
+    else
+        QTimer::singleShot(0, &frame_, [this, pages, next] { openFrom(pages, next + 1); });
+}
+
+// The page in front loads alone: the others would share the network, the engine's processes
+// and the processor with it while the user waits for the one page they see. They follow once
+// it has loaded, or after a head start when it is slow.
+void PageResume::openAfterFirst(const QStringList& pages, QDeadlineTimer headStart)
+{
+    frame::PageWindows* windows = frame_.pageWindows();
+    if (!windows || windows->allHaveLoaded() || headStart.hasExpired()) {
+        QTimer::singleShot(0, &frame_, [this, pages] { openFrom(pages, 1); });
+        return;
+    }
+    QTimer::singleShot(20, &frame_, [this, pages, headStart] { openAfterFirst(pages, headStart); });
+}
+
+}  // namespace app
