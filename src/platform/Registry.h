@@ -11,6 +11,10 @@
 
 namespace platform {
 
+namespace registry {
+struct Tree;
+}
+
 // The program's own registry: keys under three roots, found without regard to letter case,
 // each holding string, 32-bit and binary values. It lives in one file, by default
 // $XDG_CONFIG_HOME/paravel/registry.json. Every call reads the file afresh and every change
@@ -51,13 +55,10 @@ public:
     bool deleteValue(Root root, const QString& key, const QString& name);
 
 private:
-    struct Tree;
     struct ReadCache;
-    std::unique_ptr<Tree> load() const;
     // The file as last parsed, parsed again only when it changed on disk (another inode,
     // size or modification time): reads of a large file stay cheap.
-    std::shared_ptr<const Tree> reading() const;
-    bool store(const Tree& tree) const;
+    std::shared_ptr<const registry::Tree> reading() const;
     bool putValue(Root root, const QString& key, const QString& name, const QString& type, const QVariant& data);
 
     QString filePath_;
