@@ -4,6 +4,7 @@
 #include "address/AddressResolver.h"
 #include "address/TypedAddressList.h"
 #include "command/CommandIds.h"
+#include "command/MenuLayout.h"
 #include "frame/AddressHost.h"
 #include "frame/AddressTargets.h"
 #include "settings/SettingsStore.h"
@@ -162,18 +163,19 @@ void AddressBar::functionKey(int key, bool ctrl)
     const settings::Settings& s = store_.values();
     const QString url = key >= 2 && key <= 12 ? s.shortcuts[static_cast<size_t>(key - 2)] : QString();
     if (!s.useSC || url.isEmpty()) {
-        switch (key) {  // the keys' own actions
-        case 2: frame_.runCommand(cmd::PreviousWindow); break;
-        case 3: frame_.runCommand(cmd::NextWindow); break;
-        case 4: box_->view()->isVisible() ? box_->hidePopup() : box_->showPopup(); break;
-        case 5: frame_.runCommand(cmd::Refresh); break;
-        case 6: frame_.focusAddressBox(); break;
-        case 11: frame_.runCommand(cmd::FullScreen); break;
-        default: break;
-        }
+        if (const int job = command::functionKeyJob(cmd::functionKey(key)))  // the key's own job
+            frame_.runCommand(job);
         return;
     }
     pages_.load(url, s.addressInNewWindow || ctrl);
+}
+
+void AddressBar::toggleList()
+{
+    if (box_->view()->isVisible())
+        box_->hidePopup();
+    else
+        box_->showPopup();
 }
 
 bool AddressBar::eventFilter(QObject* watched, QEvent* e)

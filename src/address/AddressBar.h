@@ -60,6 +60,8 @@ public:
     bool dropOnBox(const QString& text);
     bool dropOnTab(int tabIndex, const QString& text);
     void functionKey(int key, bool ctrl = false);  // 2 .. 12; with Ctrl held it opens a new window
+    // The box's list of typed addresses opens, or closes when it is open.
+    void toggleList();
     // "Input Alias" filled with a name and URL; on OK the alias is set at once.
     void addAlias(const QString& name, const QString& url);
     // "Set Shortcuts" with the URL in its edit; OK stores the keys.

@@ -65,6 +65,7 @@ AddressCommands::AddressCommands(Parts parts) : parts_(parts)
         {cmd::TabAssignAlias, [this] { assignAlias(); }, {}},
         {cmd::TabAssignShortcut, [this] { assignShortcut(); }, {}},
         {cmd::FocusAddress, [this] { parts_.frame.focusAddressBox(); }, {}},
+        {cmd::ToggleAddressList, [this] { parts_.bar.toggleList(); }, {}},
         {cmd::Go, [this] { parts_.bar.enter(); }, {}},
     };
     commands_.add(std::move(table));

@@ -29,14 +29,29 @@ std::vector<KeyBinding> keyBindings()
         {FocusAddress, {"Alt+D"}},
         {Open, {"Ctrl+L"}},
     };
-    static const char* const fKeys[FunctionKeyCount] = {"F2", "F3", "F4", "F5", "F6", "F7",
-                                                         "F8", "F9", "F10", "F11", "F12"};
-    static const char* const ctrlFKeys[FunctionKeyCount] = {"Ctrl+F2", "Ctrl+F3", "Ctrl+F4", "Ctrl+F5",
-                                                            "Ctrl+F6", "Ctrl+F7", "Ctrl+F8", "Ctrl+F9",
-                                                            "Ctrl+F10", "Ctrl+F11", "Ctrl+F12"};
+    // The function keys, each with its own job for when no shortcut address is stored for it.
+    struct FunctionKey {
+        const char* key;
+        const char* ctrlKey;  // the stored address in a new window
+        int job;
+    };
+    static const FunctionKey functionKeys[FunctionKeyCount] = {
+        {"F2", "Ctrl+F2", PreviousWindow},
+        {"F3", "Ctrl+F3", NextWindow},
+        {"F4", "Ctrl+F4", ToggleAddressList},
+        {"F5", "Ctrl+F5", Refresh},
+        {"F6", "Ctrl+F6", FocusAddress},
+        {"F7", "Ctrl+F7", 0},
+        {"F8", "Ctrl+F8", 0},
+        {"F9", "Ctrl+F9", 0},
+        {"F10", "Ctrl+F10", 0},
+        {"F11", "Ctrl+F11", FullScreen},
+        {"F12", "Ctrl+F12", 0},
+    };
     for (int i = 0; i < FunctionKeyCount; ++i) {
-        keys.push_back({FunctionKeyFirst + i, {fKeys[i]}});
-        keys.push_back({CtrlFunctionKeyFirst + i, {ctrlFKeys[i]}});
+        const FunctionKey& f = functionKeys[i];
+        keys.push_back({FunctionKeyFirst + i, {f.key}, f.job});
+        keys.push_back({CtrlFunctionKeyFirst + i, {f.ctrlKey}, f.job});
     }
     return keys;
 }

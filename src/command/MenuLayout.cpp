@@ -74,6 +74,15 @@ const std::vector<KeyBinding>& keyBindings()
     return keys;
 }
 
+int functionKeyJob(int id)
+{
+    for (const KeyBinding& k : keyBindings()) {
+        if (k.id == id)
+            return k.job;
+    }
+    return 0;
+}
+
 const char* shownKey(const MenuEntry& entry)
 {
     if (entry.shortcut)

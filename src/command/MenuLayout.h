@@ -22,6 +22,9 @@ struct MenuEntry {
 struct KeyBinding {
     int id;
     std::vector<const char*> keys;  // in QKeySequence's portable text form
+    // A function key runs its stored shortcut address; without one (or with shortcuts off) it
+    // runs this command instead. 0: none.
+    int job = 0;
 };
 
 // The menu bar, left to right: File, Edit, View, Favorites (fourth), Shortcuts (fifth, its
@@ -38,6 +41,10 @@ const std::vector<MenuEntry>& favoriteFolderMenu();
 
 // The keys bound on the frame besides the menus' own.
 const std::vector<KeyBinding>& keyBindings();
+
+// The job of the function key command `id` (F2 .. F12, with or without Ctrl): the command
+// it runs when no shortcut address is stored for it; 0 when none.
+int functionKeyJob(int id);
 
 // The text shown beside an entry: its own key, or the first key bound to the command it names
 // (in the main menu or the key table); nullptr when none.

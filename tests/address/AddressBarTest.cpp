@@ -90,6 +90,18 @@ TEST_F(AddressBarTest, FunctionKeysOpenShortcutsOrKeepTheirOwnAction)
     EXPECT_EQ(browserOf(w)->navigations.last(), "http://f2.example/") << "off: F2 is the previous window again";
 }
 
+// F4's own job (a command of its own) opens the box's list of typed addresses and closes it.
+TEST_F(AddressBarTest, F4OpensAndClosesTheListOfTypedAddresses)
+{
+    type("http://page.example/");
+    store.values().useSC = false;
+    QAbstractItemView* list = bar->box()->view();
+    bar->functionKey(4);
+    EXPECT_TRUE(list->isVisible());
+    bar->functionKey(4);
+    EXPECT_FALSE(list->isVisible());
+}
+
 TEST_F(AddressBarTest, DropsOnTabsAndTheBox)
 {
     type("http://a.example/");

@@ -2,6 +2,7 @@
 
 #include "frame/CMainFrame.h"
 #include "command/CommandIds.h"
+#include "command/MenuLayout.h"
 #include "frame/PageWindowList.h"
 #include "page/ScriptedBrowser.h"
 #include "platform/PrivateProfile.h"
@@ -352,5 +353,26 @@ TEST_F(ApplicationTest, NoCommandIdIsHandledTwice)
     ASSERT_NE(application.pageWindows()->activeWindow(), nullptr);
     const std::vector<int> clashes = application.mainFrame()->router().clashes();
     EXPECT_TRUE(clashes.empty()) << "first id handled twice: " << (clashes.empty() ? 0 : clashes.front());
+    application.mainFrame()->closeForSessionEnd();
+}
+
+// Every key of the key table runs a command the composed program handles, and so does every
+// function key's own job (what F2 .. F12 do without a stored address).
+TEST_F(ApplicationTest, EveryKeyAndFunctionKeyJobIsHandled)
+{
+    writeIni("[Settings]\r\ngoHome=0\r\n");
+    Application application(places(), &prompter, &shell, scripted);
+    ASSERT_TRUE(application.start(CommandLine{}));
+    spin([&] { return application.mainFrame()->startupFinished(); });
+    application.mainFrame()->runCommand(cmd::NewBlank);
+    ASSERT_NE(application.pageWindows()->activeWindow(), nullptr);
+    std::vector<int> unhandled;
+    for (const command::KeyBinding& b : command::keyBindings()) {
+        for (const int id : {b.id, b.job}) {
+            if (id && !application.mainFrame()->router().handled(id))
+                unhandled.push_back(id);
+        }
+    }
+    EXPECT_TRUE(unhandled.empty()) << "first unhandled: " << (unhandled.empty() ? 0 : unhandled.front());
     application.mainFrame()->closeForSessionEnd();
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 
 using command::Command;
@@ -102,4 +103,33 @@ TEST(CommandTables, EveryKeyParsesAndIsBoundOnce)
     collectShown(command::tabMenu(), faults);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(", ").toStdString();
     EXPECT_GT(keys.size(), 40u);
+}
+
+// The address bar handles the function key commands F2 .. F12 and Ctrl+F2 .. Ctrl+F12: each is
+// declared in the key table with its key, and carries the job the key does when no shortcut
+// address is stored for it (the same with Ctrl held).
+TEST(CommandTables, TheAddressBarsFunctionKeysAreDeclaredInTheKeyTable)
+{
+    std::map<int, QStringList> declared;
+    for (const command::KeyBinding& b : command::keyBindings()) {
+        for (const char* text : b.keys)
+            declared[b.id] << QKeySequence(QString::fromUtf8(text)).toString();
+    }
+    struct Row {
+        int key;
+        int job;
+    };
+    const Row rows[] = {{2, cmd::PreviousWindow}, {3, cmd::NextWindow}, {4, cmd::ToggleAddressList}, {5, cmd::Refresh},
+                        {6, cmd::FocusAddress},   {7, 0},               {8, 0},                      {9, 0},
+                        {10, 0},                  {11, cmd::FullScreen}, {12, 0}};
+    ASSERT_EQ(std::size(rows), static_cast<size_t>(cmd::FunctionKeyCount));
+    for (const Row& r : rows) {
+        const QString key = QStringLiteral("F%1").arg(r.key);
+        const int plain = cmd::functionKey(r.key);
+        const int ctrl = cmd::CtrlFunctionKeyFirst + r.key - 2;
+        EXPECT_EQ(declared[plain], QStringList{key});
+        EXPECT_EQ(declared[ctrl], QStringList{"Ctrl+" + key});
+        EXPECT_EQ(command::functionKeyJob(plain), r.job) << key.toStdString();
+        EXPECT_EQ(command::functionKeyJob(ctrl), r.job) << "Ctrl+" << key.toStdString();
+    }
 }
