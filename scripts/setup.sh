@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev libqt6sql6-sqlite libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool qt6-websockets-dev
+  qt6-declarative-dev
   tango-icon-theme
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n xdg-utils desktop-file-utils
 )

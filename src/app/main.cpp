@@ -3,10 +3,12 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "filter/BlockedContent.h"
+#include "platform/GraphicsProbe.h"
 #include "settings/SettingsPaths.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QQuickWindow>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
@@ -29,6 +31,14 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Paravel"));
     QApplication::setApplicationVersion(QStringLiteral("3.6.1"));
     QApplication::setQuitOnLastWindowClosed(true);
+
+    // The page views compose their pictures through OpenGL. Where OpenGL only runs on the
+    // processor, Qt Quick's software renderer does that in a fraction of the time and memory
+    // (and draws nothing for views that are not on the screen). A renderer the user chose
+    // in the environment stands.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND") &&
+        platform::isSoftwareRenderer(platform::openGlRenderer()))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     app::Application application(app::Application::Places::forThisProcess());
     if (!application.start(app::CommandLine::parse(QApplication::arguments().mid(1), QDir::currentPath())))

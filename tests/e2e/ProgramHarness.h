@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <string>
 #include <functional>
 #include <memory>
 
@@ -161,13 +163,21 @@ protected:
             // that it stays visible; a crash that repeats still fails the test.
             const bool silentCrash = program.exitStatus() == QProcess::CrashExit && output.trimmed().isEmpty();
             if (silentCrash)
-                std::cerr << "the program crashed at start-up before printing anything; starting it again\n";
+                std::cerr << "the program crashed at start-up (" << signalName() << ") before printing anything; starting it again\n";
             if (!silentCrash && !output.contains("could not connect to display"))
                 break;
         }
         ASSERT_TRUE(running()) << "the program ended at start-up with "
-                               << (program.exitStatus() == QProcess::CrashExit ? "a crash" : "exit code ")
-                               << (program.exitStatus() == QProcess::CrashExit ? QString() : QString::number(program.exitCode())).toStdString();
+                               << (program.exitStatus() == QProcess::CrashExit ? "a crash (" + signalName() + ")"
+                                                                                : "exit code " + std::to_string(program.exitCode()));
+    }
+
+    // The signal that ended a crashed program (QProcess keeps its number as the exit code).
+    std::string signalName() const
+    {
+        const int number = program.exitCode();
+        const char* name = ::strsignal(number);
+        return "signal " + std::to_string(number) + (name ? std::string(", ") + name : std::string());
     }
 
     // Ends the program as the desktop does at log-out (SIGTERM runs the close sequence) and
