@@ -9,6 +9,9 @@ namespace app {
 namespace {
 // How long the page in front loads alone at resume before the others follow anyway.
 constexpr qint64 kFirstPageHeadStartMs = 3000;
+// How long the page in front goes on alone once it is on the screen: its next frames, late
+// pictures and scripts come before thirty new windows take the processor.
+constexpr int kFirstPageSettleMs = 250;
 }  // namespace
 
 PageResume::PageResume(frame::CMainFrame& frame, std::function<bool()> stopped)
@@ -42,12 +45,17 @@ void PageResume::openFrom(const QStringList& pages, int next)
 
 // The page in front loads alone: the others would share the network, the engine's processes
 // and the processor with it while the user waits for the one page they see. They follow once
-// it has loaded, or after a head start when it is slow.
+// it has loaded and been drawn (each window the others open takes the event loop for a moment,
+// which would hold back its first pictures), or after a head start when it is slow.
 void PageResume::openAfterFirst(const QStringList& pages, QDeadlineTimer headStart)
 {
     frame::PageWindows* windows = frame_.pageWindows();
-    if (!windows || windows->allHaveLoaded() || headStart.hasExpired()) {
+    if (!windows || headStart.hasExpired()) {
         QTimer::singleShot(0, &frame_, [this, pages] { openFrom(pages, 1); });
+        return;
+    }
+    if (windows->allShown()) {
+        QTimer::singleShot(kFirstPageSettleMs, &frame_, [this, pages] { openFrom(pages, 1); });
         return;
     }
     QTimer::singleShot(20, &frame_, [this, pages, headStart] { openAfterFirst(pages, headStart); });

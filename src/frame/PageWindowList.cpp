@@ -185,11 +185,11 @@ void PageWindowList::setActiveMaximised(bool maximised)
         maximised ? w->showMaximized() : w->showNormal();
 }
 
-bool PageWindowList::allHaveLoaded() const
+bool PageWindowList::allShown() const
 {
     for (QMdiSubWindow* sub : frame_.mdiArea()->subWindowList()) {
         auto* window = qobject_cast<CChildFrame*>(sub);
-        if (window && window->view() && !window->view()->hasLoaded())
+        if (window && window->view() && !window->view()->shown())
             return false;
     }
     return true;

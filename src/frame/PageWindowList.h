@@ -85,7 +85,7 @@ public:
     bool loadInActive(const QString& address) override;
     int count() const override;
     bool hasActive() const override { return activeWindow() != nullptr; }
-    bool allHaveLoaded() const override;
+    bool allShown() const override;
     QStringList addressesInTabOrder() const override;
     void setNextTabSuspended(bool suspended) override;
     bool activeIsProtected() const override;

@@ -34,8 +34,8 @@ public:
     virtual bool loadInActive(const QString& address) = 0;
     virtual int count() const = 0;
     virtual bool hasActive() const = 0;
-    // True once every page window, shown or not yet, has finished loading a document.
-    virtual bool allHaveLoaded() const = 0;
+    // True once every page window has finished loading a document and drawn it.
+    virtual bool allShown() const = 0;
     virtual QStringList addressesInTabOrder() const = 0;
     // While a page is being opened with NextTab held off (resume keeps the stored order).
     virtual void setNextTabSuspended(bool suspended) = 0;

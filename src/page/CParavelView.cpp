@@ -29,7 +29,8 @@ CParavelView::CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, PageWi
       window_(window),
       controls_(new PageControls(*this, hosts)),
       presses_(new PagePresses(*this, hosts)),
-      findBar_(new FindBar(browser, this))
+      findBar_(new FindBar(browser, this)),
+      picture_(browser->widget())
 {
     setBottomBar(findBar_);
     controls_->apply();
@@ -348,7 +349,7 @@ void CParavelView::onDocumentComplete(const QString& url)
 {
     if (closing_)
         return;
-    hasLoaded_ = true;
+    picture_.loaded();
     const QString location = browser()->locationUrl().isEmpty() ? url : browser()->locationUrl();
     if (!blocked_ && hosts_.popups.listed(location)) {
         blocked_ = true;

@@ -2,6 +2,7 @@
 
 #include "command/CommandRouter.h"
 #include "page/CFixedHtmlView.h"
+#include "page/FirstPicture.h"
 #include "page/PageDialogGate.h"
 #include "page/PageWindow.h"
 #include "page/ScriptWindowCap.h"
@@ -79,8 +80,8 @@ public:
     LoadState loadState() const { return load_; }
     bool loading() const { return load_ == LoadState::Loading; }
     int percent() const { return loading() ? percent_ : 0; }
-    // True once a document of this view has finished loading.
-    bool hasLoaded() const { return hasLoaded_; }
+    // True once a document of this view has finished loading and reached the screen.
+    bool shown() const { return picture_.shown(); }
     // A navigation begins: loading at 0 %.
     void startLoading();
     bool justStarted() const { return loading() && percent_ == 0; }
@@ -170,7 +171,7 @@ private:
     int returnTab_ = -1;
     QPointer<CParavelView> openedLast_;
     double openedLastAt_ = 0;
-    bool hasLoaded_ = false;
+    FirstPicture picture_;
     WebProxyRoute webProxy_;
 };
 

@@ -62,7 +62,7 @@ struct FakePages : PageWindows {
     }
     int count() const override { return static_cast<int>(pages.size()); }
     bool hasActive() const override { return active; }
-    bool allHaveLoaded() const override { return true; }
+    bool allShown() const override { return true; }
     QStringList addressesInTabOrder() const override { return pages; }
     void setNextTabSuspended(bool s) override { nextTabSuspended = s; }
     bool activeIsProtected() const override { return isProtected; }
