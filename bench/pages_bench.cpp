@@ -13,6 +13,7 @@
 
 #include "e2e/TestServer.h"
 
+#include "EventLoopWait.h"
 #include "ProcessTree.h"
 
 #include <QColor>
@@ -89,8 +90,7 @@ void Pages_OpenGroupOf30(benchmark::State& state)
             }
             return true;
         };
-        while (!allLoaded() && t.elapsed() < 120000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        runEventsUntil(allLoaded, 120000);
         state.SetIterationTime(static_cast<double>(t.nsecsElapsed()) / 1e9);
         state.counters["pages"] = pages->count();
         state.counters["tree_pss_MB"] = bench::treePssKb(getpid()) / 1024.0;

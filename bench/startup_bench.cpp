@@ -15,6 +15,9 @@
 // their spread.
 //   scripts/bench.sh --benchmark_filter=Startup          (all benchmarks take the filter)
 //   build/bench/bench_startup --rounds=7
+//   build/bench/bench_startup --bare-software   (the bare program composes its views with Qt
+//                                                Quick's software renderer, as Paravel does
+//                                                where OpenGL runs on the processor)
 #include "e2e/TestServer.h"
 #include "e2e/XServer.h"
 
@@ -232,10 +235,19 @@ Run runParavel(TestServer& server, const QStringList& addresses, const QString& 
     return measure.run(programDir + "paravel", {}, env, dir.filePath("home"));
 }
 
+// The bare program draws with Qt's default renderer, unless asked to use the software one.
+bool& bareSoftware()
+{
+    static bool software = false;
+    return software;
+}
+
 Run runBare(TestServer& server, const QStringList& addresses, const QString& display)
 {
     QTemporaryDir dir;
-    const QProcessEnvironment env = environmentFor(display, dir.path());
+    QProcessEnvironment env = environmentFor(display, dir.path());
+    if (bareSoftware())
+        env.insert("QT_QUICK_BACKEND", "software");
     Measure measure(server, static_cast<int>(addresses.size()));
     return measure.run(QStringLiteral(BARE_EXE), addresses, env, dir.filePath("home"));
 }
@@ -270,6 +282,8 @@ int main(int argc, char** argv)
     for (const QString& arg : app.arguments().mid(1)) {
         if (arg.startsWith("--paravel="))
             paravelProgram() = arg.mid(10);
+        if (arg == "--bare-software")
+            bareSoftware() = true;
         if (arg.startsWith("--only="))
             only = arg.mid(7);
         if (arg.startsWith("--rounds="))

@@ -165,10 +165,7 @@ TEST(ShellTest, AskingToCloseReachesOnlyTheProcessThatWasStarted)
     EXPECT_EQ(::kill(static_cast<pid_t>(started->pid), 0), 0) << "left alone";
 
     EXPECT_TRUE(shell.askToClose(*started));
-    QElapsedTimer t;
-    t.start();
-    while (platform::Shell::startTicksOf(started->pid) != 0 && t.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    runEventsUntil([&] { return platform::Shell::startTicksOf(started->pid) == 0; }, 10000);
     EXPECT_EQ(platform::Shell::startTicksOf(started->pid), 0u) << "it closed";
     EXPECT_FALSE(shell.askToClose(*started)) << "gone";
 }

@@ -376,7 +376,12 @@ TEST_F(FavoritesPaneTest, RenameInPlaceRenamesTheFile)
     auto rename = [&](const QString& rel, const QString& name) {
         run(rel, "Rename");
         ASSERT_TRUE(pane->tree()->editing());
-        auto* editor = pane->tree()->viewport()->findChild<QLineEdit*>();
+        // The editor of an earlier rename is hidden at once but deleted only later.
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : pane->tree()->viewport()->findChildren<QLineEdit*>()) {
+            if (e->isVisible())
+                editor = e;
+        }
         ASSERT_NE(editor, nullptr);
         editor->setText(name);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

@@ -347,10 +347,7 @@ TEST_F(PageWindowsTest, FolderBatchesStopAtMaxWinsAndGroupsDoNot)
         twenty << QString("http://f%1/").arg(i);
     auto openAndWait = [&](const QStringList& batch, bool capped) {
         pages->openBatch(batch, capped);
-        QElapsedTimer t;
-        t.start();
-        while (frame->pendingOpenCount() > 0 && t.elapsed() < 3000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        runEventsUntil([&] { return frame->pendingOpenCount() == 0; }, 3000);
         settle();
     };
     s().maxWins = 10;
