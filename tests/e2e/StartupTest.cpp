@@ -26,6 +26,9 @@ TEST_F(StartupTest, ResumedPagesKeepTheirTabOrder)
 
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_TRUE(waitUntil([&] { return pageLoaded("One") && pageLoaded("Two") && pageLoaded("Three"); }));
+    const auto asked = [&](const char* path) { return server.requested.indexOf(path); };
+    EXPECT_TRUE(asked("/one.html") < asked("/two.html") && asked("/two.html") < asked("/three.html"))
+        << "the page in front first, the others in their order: " << server.requested.join(' ').toStdString();
     ASSERT_TRUE(quit());
     EXPECT_EQ(lastVisit(), visited) << "the close writes the pages in tab order";
 }
