@@ -55,10 +55,23 @@ PageWindowList::PageWindowList(CMainFrame& frame, settings::SettingsStore& store
          [this](CChildFrame* w) { activate(w); },
          [this](CChildFrame* w) {
              connect(w, &CChildFrame::closing, closer_, &PageWindowCloser::windowClosing);
-             connect(w->view()->browser(), &page::CWebBrowser2::pageLoaded, w,
-                     [this, w](const QString& url, const QString& title) {
-                         if (!w->view()->closing() && !w->view()->blocked())
-                             emit pageVisited(url, title);
+             page::CWebBrowser2* browser = w->view()->browser();
+             // The page last visited in the window: a title it gets afterwards (set by a
+             // script, or reported late by the engine) is its title, not another visit.
+             auto visited = std::make_shared<QString>();
+             connect(browser, &page::CWebBrowser2::pageLoaded, w,
+                     [this, w, visited](const QString& url, const QString& title) {
+                         visited->clear();
+                         if (w->view()->closing() || w->view()->blocked())
+                             return;
+                         *visited = url;
+                         emit pageVisited(url, title);
+                     });
+             connect(browser, &page::CWebBrowser2::titleChange, w,
+                     [this, w, browser, visited](const QString& title) {
+                         if (!visited->isEmpty() && !w->view()->closing() && !browser->busy() &&
+                             browser->locationUrl() == *visited)
+                             emit pageRetitled(*visited, title);
                      });
          }},
         this);

@@ -125,6 +125,9 @@ signals:
     // The page of a page window finished loading (never of a window on its way out or one the
     // pop-up filter refused): a visit, with the page's title then.
     void pageVisited(const QString& url, const QString& title);
+    // The page of the last visit got a new title after it finished loading, still showing
+    // the same address: the visit's title, no new visit.
+    void pageRetitled(const QString& url, const QString& title);
 
 private:
     std::optional<Target> targetOf(CChildFrame* window) const;

@@ -79,6 +79,9 @@ void HistoryModel::apply(const HistoryChanges& changes)
         case HistoryChange::Visited:
             visited(c);
             break;
+        case HistoryChange::Retitled:
+            retitled(c);
+            break;
         case HistoryChange::UrlRemoved:
             if (!c.site.isEmpty())
                 leave(keyOfDay(c.day), c.site, c.url);
@@ -118,6 +121,21 @@ void HistoryModel::visited(const HistoryChange& c)
             leave(before, c.site, c.url);
     }
     enter(key, c.site, c.url, c.title);
+}
+
+void HistoryModel::retitled(const HistoryChange& c)
+{
+    Node* s = siteNode(periodNode(keyOfDay(c.day)), c.site);
+    if (!s)
+        return;
+    for (const auto& child : s->children) {
+        if (child->url == c.url) {
+            child->title = c.title;
+            const QModelIndex at = indexOf(child.get());
+            emit dataChanged(at, at);
+            return;
+        }
+    }
 }
 
 void HistoryModel::leave(int key, const QString& site, const QString& url)

@@ -55,6 +55,7 @@ private:
     struct Node;
     void apply(const HistoryChanges& changes);
     void visited(const HistoryChange& c);
+    void retitled(const HistoryChange& c);
     // The URL leaves the site node of period `key` (one page fewer there).
     void leave(int key, const QString& site, const QString& url);
     void enter(int key, const QString& site, const QString& url, const QString& title);

@@ -21,6 +21,8 @@ HistoryRoom::HistoryRoom(frame::CMainFrame& frame, frame::PageWindowList& pages,
         settings_.problems().tell(*note);
     connect(&pages, &frame::PageWindowList::pageVisited, this,
             [this](const QString& url, const QString& title) { store_->record(url, title); });
+    connect(&pages, &frame::PageWindowList::pageRetitled, this,
+            [this](const QString& url, const QString& title) { store_->retitle(url, title); });
 }
 
 HistoryRoom::~HistoryRoom() = default;

@@ -72,6 +72,19 @@ void HistoryStore::record(const QString& url, const QString& title, qint64 whenM
     writer_->push(std::move(op));
 }
 
+void HistoryStore::retitle(const QString& url, const QString& title)
+{
+    if (!writer_ || !isRecorded(url))
+        return;
+    HistoryOp op;
+    op.kind = HistoryOp::Retitle;
+    op.url = url;
+    op.title = recordedTitle(url, title);
+    if (op.title.isEmpty())
+        return;
+    writer_->push(std::move(op));
+}
+
 void HistoryStore::removeUrl(const QString& url)
 {
     if (!writer_)

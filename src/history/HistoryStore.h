@@ -64,6 +64,10 @@ public:
     // program's own schemes, scripts) are left out. Cheap: the write happens on the writer.
     void record(const QString& url, const QString& title);
     void record(const QString& url, const QString& title, qint64 whenMs);
+    // A title the page got after its visit was recorded (a script set it later): the URL's
+    // title changes, its visits and last visit do not. An empty title (or the engine's
+    // stand-in, the address) and a URL the history does not hold change nothing.
+    void retitle(const QString& url, const QString& title);
     // Deletes the URL, or every URL last visited on the days (Julian days, inclusive) under
     // `site` (every site when empty), or everything.
     void removeUrl(const QString& url);

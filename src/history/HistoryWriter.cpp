@@ -24,19 +24,21 @@ qint64 dayOf(qint64 ms)
 
 // The statements of the writer, prepared once on its connection.
 struct Statements {
-    explicit Statements(QSqlDatabase& db) : find(db), upsert(db), removeUrl(db), removeDays(db), removeSiteDays(db), clear(db)
+    explicit Statements(QSqlDatabase& db)
+        : find(db), upsert(db), retitle(db), removeUrl(db), removeDays(db), removeSiteDays(db), clear(db)
     {
         find.prepare(QStringLiteral("SELECT day, title, site FROM urls WHERE url = ?"));
         upsert.prepare(QStringLiteral(
             "INSERT INTO urls (url, title, site, day, last_visit, visit_count) VALUES (?, ?, ?, ?, ?, 1) "
             "ON CONFLICT (url) DO UPDATE SET title = excluded.title, site = excluded.site, day = excluded.day, "
             "last_visit = excluded.last_visit, visit_count = urls.visit_count + 1"));
+        retitle.prepare(QStringLiteral("UPDATE urls SET title = ? WHERE url = ?"));
         removeUrl.prepare(QStringLiteral("DELETE FROM urls WHERE url = ?"));
         removeDays.prepare(QStringLiteral("DELETE FROM urls WHERE day BETWEEN ? AND ?"));
         removeSiteDays.prepare(QStringLiteral("DELETE FROM urls WHERE site = ? AND day BETWEEN ? AND ?"));
         clear.prepare(QStringLiteral("DELETE FROM urls"));
     }
-    QSqlQuery find, upsert, removeUrl, removeDays, removeSiteDays, clear;
+    QSqlQuery find, upsert, retitle, removeUrl, removeDays, removeSiteDays, clear;
 };
 
 bool run(QSqlQuery& q, std::initializer_list<QVariant> values)
@@ -70,6 +72,24 @@ bool applyOne(const HistoryOp& op, Statements& s, HistoryChanges& changes)
             return false;
         break;
     }
+    case HistoryOp::Retitle:
+        c.kind = HistoryChange::Retitled;
+        c.url = op.url;
+        c.title = op.title;
+        if (!run(s.find, {op.url}))
+            return false;
+        if (!s.find.next())
+            return true;  // deleted meanwhile
+        c.day = s.find.value(0).toLongLong();
+        c.site = s.find.value(2).toString();
+        if (s.find.value(1).toString() == op.title) {
+            s.find.finish();
+            return true;  // nothing new
+        }
+        s.find.finish();
+        if (!run(s.retitle, {op.title, op.url}))
+            return false;
+        break;
     case HistoryOp::RemoveUrl:
         c.kind = HistoryChange::UrlRemoved;
         c.url = op.url;

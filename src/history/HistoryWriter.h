@@ -14,7 +14,7 @@ namespace history {
 
 // What the writer is asked to do, in order.
 struct HistoryOp {
-    enum Kind { Visit, RemoveUrl, RemoveDays, Clear };
+    enum Kind { Visit, Retitle, RemoveUrl, RemoveDays, Clear };
     Kind kind = Visit;
     QString url, title, site;
     qint64 time = 0;

@@ -18,23 +18,27 @@ protected:
     QString historyFile() const { return dir.filePath("data/paravel/History.db"); }
 
     // The visits of `url` the file holds now, read beside the running program.
-    int visitsOf(const QString& url) const
+    int visitsOf(const QString& url) const { return peek(url, QStringLiteral("visit_count")).toInt(); }
+    QString titleOf(const QString& url) const { return peek(url, QStringLiteral("title")).toString(); }
+
+    // A column of the row of `url`, read beside the running program.
+    QVariant peek(const QString& url, const QString& column) const
     {
-        int visits = 0;
+        QVariant value;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
             db.setDatabaseName(historyFile());
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
             if (db.open()) {
                 QSqlQuery q(db);
-                q.prepare(QStringLiteral("SELECT visit_count FROM urls WHERE url = ?"));
+                q.prepare(QStringLiteral("SELECT %1 FROM urls WHERE url = ?").arg(column));
                 q.addBindValue(url);
                 if (q.exec() && q.next())
-                    visits = q.value(0).toInt();
+                    value = q.value(0);
             }
         }
         QSqlDatabase::removeDatabase(QStringLiteral("peek"));
-        return visits;
+        return value;
     }
 };
 
@@ -74,4 +78,23 @@ TEST_F(HistoryE2E, EveryLoadedPageIsRecordedWithItsTitleAndVisits)
     ASSERT_EQ(sites.size(), 1u);
     EXPECT_EQ(sites[0].site, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(sites[0].pages, 3);
+}
+
+// A page whose script sets its title a while after it finished loading keeps that title in
+// the history, as one visit.
+TEST_F(HistoryE2E, ATitleSetAfterTheLoadIsTheVisitsTitle)
+{
+    server.page("/late.html", titled("Early", "<script>setTimeout(() => { document.title = 'Late title'; }, 400);"
+                                              "</script>"));
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/late.html")}));
+    ASSERT_TRUE(waitUntil([&] { return visitsOf(server.url("/late.html")) == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return titleOf(server.url("/late.html")) == QStringLiteral("Late title"); }))
+        << titleOf(server.url("/late.html")).toStdString();
+    ASSERT_TRUE(quit());
+
+    history::HistoryStore store(historyFile());
+    const auto late = store.info(server.url("/late.html"));
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->title, QStringLiteral("Late title"));
+    EXPECT_EQ(late->visits, 1);
 }

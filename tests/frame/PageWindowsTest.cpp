@@ -1487,3 +1487,27 @@ TEST_F(PageWindowsTest, VisitsAreReportedForLoadedPagesOnly)
     EXPECT_EQ(pages->count(), 0);
     EXPECT_EQ(visits.size(), 2);
 }
+
+// A title the page gets after it finished loading is the title of its visit, not another
+// visit; the titles of the next page, while it loads, are no title of the last one.
+TEST_F(PageWindowsTest, ALaterTitleRetitlesTheLastVisit)
+{
+    QStringList visits, retitles;
+    QObject::connect(pages, &PageWindowList::pageVisited,
+                     [&](const QString& url, const QString&) { visits << url; });
+    QObject::connect(pages, &PageWindowList::pageRetitled,
+                     [&](const QString& url, const QString& title) { retitles << url + '|' + title; });
+    CChildFrame* w = open("http://start/", true);
+    settle();
+    ASSERT_EQ(visits.size(), 1);
+    emit browserOf(w)->titleChange("Set by a script");
+    EXPECT_EQ(retitles, QStringList{"http://start/|Set by a script"});
+    EXPECT_EQ(visits.size(), 1);
+
+    browserOf(w)->playLoad("http://next/", "Next page");  // its title comes while it loads
+    EXPECT_EQ(visits, (QStringList{"http://start/", "http://next/"}));
+    EXPECT_EQ(retitles.size(), 1);
+    browserOf(w)->location = "http://next/#part";  // moved on without a load
+    emit browserOf(w)->titleChange("Part");
+    EXPECT_EQ(retitles.size(), 1);
+}

@@ -104,6 +104,12 @@ TEST_F(HistoryPaneTest, NewVisitsAreFollowedWithoutReadingTheTreeAgain)
     EXPECT_EQ(childTexts(m, m.find(-5, "a.test")), (QStringList{"New", "One again", "Now"}));
     EXPECT_EQ(childTexts(m, m.find(-5, "d.test")), QStringList{"x.html"});
 
+    // A title set after the visit renames the page item in place.
+    store->retitle("http://a.test/new.html", "New, renamed");
+    settle(*store);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(childTexts(m, m.find(-5, "a.test")), (QStringList{"New, renamed", "One again", "Now"}));
+
     // A tree read afresh shows the same.
     HistoryPane fresh(*store, actions);
     EXPECT_EQ(childTexts(*fresh.model()), childTexts(m));

@@ -71,6 +71,38 @@ TEST_F(HistoryStoreTest, VisitsAreRecordedAndReadBackAfterReopening)
     EXPECT_EQ(pages[1].title, QString());
 }
 
+// A title that comes after the visit (a script sets it later) replaces the one recorded;
+// the visit is not counted again. The engine's stand-in title, an empty one and a URL the
+// history does not hold change nothing.
+TEST_F(HistoryStoreTest, ALaterTitleReplacesTheTitleWithoutAVisit)
+{
+    HistoryStore& s = open();
+    const QString url = QStringLiteral("http://a.test/late.html");
+    const qint64 visit = at(QDate(2026, 12, 9), 9);
+    s.record(url, url, visit);  // loaded while its title was still the address
+    s.flush();
+    QCoreApplication::processEvents();  // its commit is told
+    std::vector<HistoryChange> seen;
+    QObject::connect(&s, &HistoryStore::changed, [&](const HistoryChanges& c) { seen.insert(seen.end(), c.begin(), c.end()); });
+    s.retitle(url, QStringLiteral("Late title"));
+    s.retitle(url, QStringLiteral("a.test/late.html"));
+    s.retitle(url, QString());
+    s.retitle(QStringLiteral("http://a.test/never.html"), QStringLiteral("Never"));
+    s.flush();
+    QCoreApplication::processEvents();
+
+    const auto info = s.info(url);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->title, QStringLiteral("Late title"));
+    EXPECT_EQ(info->visits, 1);
+    EXPECT_EQ(info->lastVisit.toMSecsSinceEpoch(), visit);
+    EXPECT_FALSE(s.info(QStringLiteral("http://a.test/never.html")));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind, HistoryChange::Retitled);
+    EXPECT_EQ(seen[0].site, QStringLiteral("a.test"));
+    EXPECT_EQ(seen[0].day, QDate(2026, 12, 9).toJulianDay());
+}
+
 // The store works the period out in SQL for the whole table; it must agree with the rule.
 TEST_F(HistoryStoreTest, PeriodsOfTheStoreAgreeWithTheRuleForEveryWeekday)
 {
