@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filter/LoadState.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,7 +15,7 @@ struct AutoFilterInput {
     bool rightClick = false;
     std::optional<double> sinceRight;  // seconds since the last right press
     QString tagUnderLeftPress;         // tag name of the element under the last left press
-    int percent = -1;                  // the page's load percentage
+    LoadState load = LoadState::Idle;  // where the page is in loading
     bool busy = false;                 // the browser is loading
 };
 
@@ -24,7 +26,8 @@ struct AutoFilterVerdict {
 };
 
 // A window shortly after a left click (0.7 s, or up to 4 s on a link), within 5 s of a right
-// click, or from an idle page, is allowed; anything else is refused.
+// click, or from an idle page, is allowed; anything else is refused. An idle page that is
+// busy after all counts as loading.
 AutoFilterVerdict autoFilterDecision(const AutoFilterInput& in);
 
 // After a blocked navigation, whether the window's address shows that it was cancelled.

@@ -255,16 +255,21 @@ void CParavelView::onProgress(int progress, int maximum)
 {
     if (closing_)
         return;
-    setPercentCode(progressPercent(progress, maximum));
+    if (const std::optional<int> percent = progressPercent(progress, maximum)) {
+        load_ = LoadState::Loading;
+        percent_ = *percent;
+    } else {
+        load_ = LoadState::Finished;
+    }
     hosts_.status.showProgress(*this, loading() ? percent_ : -1);
     if (active_)
-        controls_->progressed(percentCode());
+        controls_->progressed();
     updateTabImage();
 }
 
 void CParavelView::updateTabImage()
 {
-    const int image = tabImage(percentCode(), active_, window_.locked(), window_.isProtected());
+    const int image = tabImage(load_, percent_, active_, window_.locked(), window_.isProtected());
     if (image != tabImage_) {
         tabImage_ = image;
         hosts_.tabs.tabImageChanged(*this, image);
@@ -310,7 +315,7 @@ void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
     if (autoFilter_) {
         hosts_.popups.autoFilterDeciding(true);
         filter::AutoFilterInput in = presses_->autoFilterInput();
-        in.percent = percentCode();
+        in.load = load_;
         in.busy = CFixedHtmlView::browser()->busy();
         const filter::AutoFilterVerdict verdict = filter::autoFilterDecision(in);
         if (verdict.startedLoading)
@@ -429,7 +434,7 @@ void CParavelView::setActive(bool active)
     if (!active)
         return;
     markSeen();
-    const int image = tabImageOnActivation(tabImage_, percentCode(), window_.locked(), window_.isProtected());
+    const int image = tabImageOnActivation(tabImage_, load_, window_.locked(), window_.isProtected());
     if (image != tabImage_) {
         tabImage_ = image;
         hosts_.tabs.tabImageChanged(*this, image);
@@ -446,28 +451,6 @@ void CParavelView::setActive(bool active)
         hosts_.status.focusAddressBox(*this);
     else
         browser()->widget()->setFocus();
-}
-
-void CParavelView::setPercentCode(int code)
-{
-    if (code == -1) {
-        setIdle();
-    } else if (code == -10) {
-        load_ = LoadState::Finished;
-    } else {
-        load_ = LoadState::Loading;
-        percent_ = code;
-    }
-}
-
-int CParavelView::percentCode() const
-{
-    switch (load_) {
-    case LoadState::Idle: return -1;
-    case LoadState::Finished: return -10;
-    case LoadState::Loading: break;
-    }
-    return percent_;
 }
 
 void CParavelView::startLoading()

@@ -34,7 +34,7 @@ class CParavelView : public CFixedHtmlView {
 public:
     // Where the page is in loading: idle, loading (with a percentage), or finished while
     // nobody looked at it (its tab says so until the window is activated).
-    enum class LoadState { Idle, Loading, Finished };
+    using LoadState = page::LoadState;
 
     CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, PageWindow& window);
     ~CParavelView() override;
@@ -132,10 +132,6 @@ private:
     const settings::Settings& settings() const;
     // The pop-up gate's checks; true when the navigation is blocked.
     bool blocksNavigation(const QString& url);
-    // The load state as the tab and filter rules read it: -1 idle, 0..100 loading, -10
-    // finished and not looked at.
-    int percentCode() const;
-    void setPercentCode(int code);
     void updateTabImage();
     void answerDialog(PageDialog* dialog);
 

@@ -45,11 +45,11 @@ int mouseScrollInterval(int x, int y, int width, int height, int scrollBarWidth,
     return kScrollPause;
 }
 
-bool mayStartScrolling(bool windowOn, bool allWindows, int speed, bool afterDownload, int percent)
+bool mayStartScrolling(bool windowOn, bool allWindows, int speed, bool afterDownload, LoadState load, int percent)
 {
     if (!(windowOn || allWindows) || speed == 0)
         return false;
-    return !afterDownload || percent == 100 || percent < 0;
+    return !afterDownload || load != LoadState::Loading || percent == 100;
 }
 
 std::optional<char> GestureRecognizer::direction(int dx, int dy)

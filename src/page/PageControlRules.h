@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page/ViewRules.h"
 #include "settings/Settings.h"
 
 #include <QString>
@@ -36,8 +37,8 @@ constexpr int kScrollPause = 950;
 int mouseScrollInterval(int x, int y, int width, int height, int scrollBarWidth, int arrowHeight);
 
 // Whether scrolling may start: on (window or all windows), a speed, and with the
-// after-downloading flag the page is not loading.
-bool mayStartScrolling(bool windowOn, bool allWindows, int speed, bool afterDownload, int percent);
+// after-downloading flag the page is not loading (or has reached 100 %).
+bool mayStartScrolling(bool windowOn, bool allWindows, int speed, bool afterDownload, LoadState load, int percent);
 
 // Mouse gestures: a ring of the last three directions, repeats collapsed.
 class GestureRecognizer {

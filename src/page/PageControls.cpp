@@ -105,13 +105,14 @@ void PageControls::tryStartScrolling(bool restart)
 {
     if (scrollTimer_.isActive() && !restart)
         return;
-    if (!mayStartScrolling(scrollOn_, hosts_.services.allWindowsAutoScroll(), speed_, afterDownload_, view_.loading() ? view_.percent() : -1))
+    if (!mayStartScrolling(scrollOn_, hosts_.services.allWindowsAutoScroll(), speed_, afterDownload_, view_.loadState(), view_.percent()))
         return;
     restartScrollTimer(scrollInterval(speed_, hosts_.store.values().speedSeed, hosts_.store.values().mouseCtrlSpeed));
 }
 
-void PageControls::progressed(int percent)
+void PageControls::progressed()
 {
+    const int percent = view_.percent();  // 0 unless loading
     if (scrollTimer_.isActive() && percent >= 1 && percent <= 19)
         scrollTimer_.stop();  // a new page is coming: wait until it is there
     else if (view_.active())

@@ -50,7 +50,7 @@ public:
     void tryStartScrolling(bool restart = false);
     void stopScrolling() { scrollTimer_.stop(); }
     // A progress report: a new page starting to load pauses scrolling until it is done.
-    void progressed(int percent);
+    void progressed();
     void scrollTick();  // one tick of the scroll timer
 
     void applyBackground(const QString& color);

@@ -8,10 +8,10 @@
 
 namespace page {
 
-int progressPercent(int progress, int maximum)
+std::optional<int> progressPercent(int progress, int maximum)
 {
     if (maximum < 1 || progress < 0 || maximum / 100 < 1)
-        return -10;
+        return std::nullopt;
     const int percent = progress / (maximum / 100);
     return percent > 100 ? 100 : percent;
 }
@@ -105,10 +105,10 @@ double steppedZoom(double zoom, int direction)
     return steps[0];
 }
 
-int tabImage(int percent, bool active, bool locked, bool isProtected)
+int tabImage(LoadState load, int percent, bool active, bool locked, bool isProtected)
 {
-    if (percent >= 0)
-        return std::min(percent / 25, 3);
+    if (load == LoadState::Loading)
+        return std::clamp(percent / 25, 0, 3);
     if (!active)
         return 5;
     if (locked)
@@ -118,11 +118,10 @@ int tabImage(int percent, bool active, bool locked, bool isProtected)
     return -1;
 }
 
-int tabImageOnActivation(int current, int percent, bool locked, bool isProtected)
+int tabImageOnActivation(int current, LoadState load, bool locked, bool isProtected)
 {
-    const bool loading = percent >= 0;
-    if (current == 5 || current == 7 || !loading)
-        return tabImage(-1, true, locked, isProtected);
+    if (current == 5 || current == 7 || load != LoadState::Loading)
+        return tabImage(LoadState::Idle, 0, true, locked, isProtected);
     return current;
 }
 

@@ -1,22 +1,26 @@
 #pragma once
 
+#include "filter/LoadState.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace page {
 
-// The load percentage of a progress report: -10 (finished) when the maximum is below 100
-// or either value is negative, else progress / (maximum / 100), at most 100.
-int progressPercent(int progress, int maximum);
+using filter::LoadState;
+
+// The load percentage of a progress report: none (the page has finished) when the maximum is
+// below 100 or either value is negative, else progress / (maximum / 100), at most 100.
+std::optional<int> progressPercent(int progress, int maximum);
 
 // The tab image of a page: a quarter of the percentage while loading (4 shown as 3); when
-// done, 5 for a window not looked at yet, else 4 locked, 6 protected, or -1 none.
-int tabImage(int percent, bool active, bool locked, bool isProtected);
+// idle or finished, 5 for a window not looked at yet, else 4 locked, 6 protected, or -1 none.
+int tabImage(LoadState load, int percent, bool active, bool locked, bool isProtected);
 
 // The image of a window that becomes active: 5 and 7, and any image of a page that is not
 // loading, give way to the window's resting state.
-int tabImageOnActivation(int current, int percent, bool locked, bool isProtected);
+int tabImageOnActivation(int current, LoadState load, bool locked, bool isProtected);
 
 // With "Don't Display scroll text in Statusbar" on: whether a status text is a real message
 // of the browser (shown) rather than a page's scrolling text (dropped).

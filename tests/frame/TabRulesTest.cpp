@@ -60,17 +60,18 @@ TEST(TabRules, AutoTabWidth)
 
 TEST(TabRules, ImagesFollowTheLoadState)
 {
-    EXPECT_EQ(page::tabImage(0, true, false, false), 0);
-    EXPECT_EQ(page::tabImage(49, true, false, false), 1);
-    EXPECT_EQ(page::tabImage(100, true, false, false), 3) << "4 shows as 3";
-    EXPECT_EQ(page::tabImage(-10, false, true, true), 5) << "finished in the background";
-    EXPECT_EQ(page::tabImage(-10, true, true, true), 4);
-    EXPECT_EQ(page::tabImage(-1, true, false, true), 6);
-    EXPECT_EQ(page::tabImage(-1, true, false, false), -1);
+    using page::LoadState;
+    EXPECT_EQ(page::tabImage(LoadState::Loading, 0, true, false, false), 0);
+    EXPECT_EQ(page::tabImage(LoadState::Loading, 49, true, false, false), 1);
+    EXPECT_EQ(page::tabImage(LoadState::Loading, 100, true, false, false), 3) << "4 shows as 3";
+    EXPECT_EQ(page::tabImage(LoadState::Finished, 0, false, true, true), 5) << "finished in the background";
+    EXPECT_EQ(page::tabImage(LoadState::Finished, 0, true, true, true), 4);
+    EXPECT_EQ(page::tabImage(LoadState::Idle, 0, true, false, true), 6);
+    EXPECT_EQ(page::tabImage(LoadState::Idle, 0, true, false, false), -1);
 
-    EXPECT_EQ(page::tabImageOnActivation(5, -10, false, false), -1) << "looked at now";
-    EXPECT_EQ(page::tabImageOnActivation(7, 50, true, false), 4);
-    EXPECT_EQ(page::tabImageOnActivation(2, 50, false, false), 2) << "still loading";
+    EXPECT_EQ(page::tabImageOnActivation(5, LoadState::Finished, false, false), -1) << "looked at now";
+    EXPECT_EQ(page::tabImageOnActivation(7, LoadState::Loading, true, false), 4);
+    EXPECT_EQ(page::tabImageOnActivation(2, LoadState::Loading, false, false), 2) << "still loading";
 }
 
 TEST(TabRules, TheTabAfterAClose)
@@ -148,8 +149,8 @@ TEST(ClosedRing, TakingASlotThatHoldsNoEntryLosesNothing)
 TEST(ViewRules, ProgressPercent)
 {
     EXPECT_EQ(page::progressPercent(50, 200), 25);
-    EXPECT_EQ(page::progressPercent(50, 99), -10) << "a maximum under 100 means finished";
-    EXPECT_EQ(page::progressPercent(-1, 100), -10);
+    EXPECT_EQ(page::progressPercent(50, 99), std::nullopt) << "a maximum under 100 means finished";
+    EXPECT_EQ(page::progressPercent(-1, 100), std::nullopt);
     EXPECT_EQ(page::progressPercent(300, 200), 100);
 }
 

@@ -29,12 +29,12 @@ TEST(PageControlRules, MouseControlledSpeed)
 
 TEST(PageControlRules, ScrollingStartsAfterDownloadingOnlyWhenThePageIsThere)
 {
-    EXPECT_FALSE(mayStartScrolling(true, false, 1, true, 40));
-    EXPECT_TRUE(mayStartScrolling(true, false, 1, true, 100));
-    EXPECT_TRUE(mayStartScrolling(true, false, 1, true, -10));
-    EXPECT_TRUE(mayStartScrolling(false, true, 1, false, 40)) << "all windows";
-    EXPECT_FALSE(mayStartScrolling(false, false, 1, false, -1));
-    EXPECT_FALSE(mayStartScrolling(true, false, 0, false, -1)) << "no speed";
+    EXPECT_FALSE(mayStartScrolling(true, false, 1, true, LoadState::Loading, 40));
+    EXPECT_TRUE(mayStartScrolling(true, false, 1, true, LoadState::Loading, 100));
+    EXPECT_TRUE(mayStartScrolling(true, false, 1, true, LoadState::Finished, 0));
+    EXPECT_TRUE(mayStartScrolling(false, true, 1, false, LoadState::Loading, 40)) << "all windows";
+    EXPECT_FALSE(mayStartScrolling(false, false, 1, false, LoadState::Idle, 0));
+    EXPECT_FALSE(mayStartScrolling(true, false, 0, false, LoadState::Idle, 0)) << "no speed";
 }
 
 TEST(PageControlRules, GestureDirections)
