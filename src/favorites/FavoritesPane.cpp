@@ -69,6 +69,7 @@ FavoritesPane::FavoritesPane(FavoritesCommands& favorites, QWidget* parent)
     tree_->setExpandsOnDoubleClick(false);
     tree_->setEditTriggers(QAbstractItemView::EditKeyPressed);
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree_->installEventFilter(this);
     tree_->viewport()->installEventFilter(this);
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { clicked(item); });
     connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { fill(item); });
@@ -106,10 +107,7 @@ void FavoritesPane::registerCommands()
     commands_.add({
         {cmd::FavOpenInNewWindow, [this] { favorites_.openShortcut(target_, true); }, {}},
         {cmd::FavCopyAddress, [this] { QGuiApplication::clipboard()->setText(readShortcut(target_).url); }, {}},
-        {cmd::FavRename, [this] {
-             if (QTreeWidgetItem* item = itemOf(target_))
-                 tree_->editItem(item);
-         }, {}},
+        {cmd::FavRename, [this] { rename(itemOf(target_)); }, {}},
         {cmd::FavDelete, [this] { deleteTarget(); }, {}},
         {cmd::FavProperties, [this] { properties(); }, {}},
         {cmd::FavSetMost, [this] { toggleMost(); }, {}},
@@ -244,6 +242,16 @@ bool FavoritesPane::eventFilter(QObject* watched, QEvent* event)
         closeFilter();
         return true;
     }
+    // F2 renames the current item while the tree has the focus; the frame's own F2 waits.
+    const bool f2 = watched == tree_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+                    static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2 &&
+                    static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier && tree_->currentItem() && !tree_->editing();
+    if (f2) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            rename(tree_->currentItem());
+        return true;
+    }
     // The keys held at the click, as the click itself tells them.
     if (tree_ && watched == tree_->viewport() && event->type() == QEvent::MouseButtonRelease)
         clickModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
@@ -260,6 +268,14 @@ void FavoritesPane::clicked(QTreeWidgetItem* item)
     const bool ctrl = (clickModifiers_ | QApplication::keyboardModifiers()) & Qt::ControlModifier;
     clickModifiers_ = Qt::NoModifier;
     favorites_.openShortcut(FavoriteDragTree::pathOf(item), ctrl);
+}
+
+void FavoritesPane::rename(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    tree_->setCurrentItem(item);
+    tree_->editItem(item);
 }
 
 void FavoritesPane::edited(QTreeWidgetItem* item)

@@ -61,6 +61,8 @@ private:
     void addItem(QTreeWidgetItem* parent, const FavoriteEntry& entry);
     void styleItem(QTreeWidgetItem* item);
     void clicked(QTreeWidgetItem* item);
+    // Starts typing the item's new name in place.
+    void rename(QTreeWidgetItem* item);
     void edited(QTreeWidgetItem* item);
     void dropped(const QStringList& paths, const QString& folder, const QString& before);
     void changed();

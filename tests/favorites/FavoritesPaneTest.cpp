@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 
 using namespace favorites_test;
 using favorites::FavoriteDragTree;
@@ -401,6 +402,32 @@ TEST_F(FavoritesPaneTest, RenameInPlaceRenamesTheFile)
     rename("Work/", "Job");
     EXPECT_TRUE(QFileInfo::exists(fav("Job/x.url")));
     EXPECT_NE(frame()->favoritesRebuildState(), 0);
+}
+
+// F2 renames the current item in place, like "Rename" of its menu, also with the pane in
+// the frame, whose own F2 key waits while the tree has the focus.
+TEST_F(FavoritesPaneTest, F2RenamesTheCurrentItemInPlace)
+{
+    writeUrl(fav("a.url"), "http://127.0.0.1/a");
+    start();
+    pane = std::make_unique<FavoritesPane>(favorites(), frame());  // as the explorer bar holds it
+    pane->setGeometry(0, 0, 300, 400);
+    pane->show();
+    pane->raise();
+    frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame()));
+    pane->tree()->setCurrentItem(item("a.url"));
+    pane->tree()->setFocus();
+
+    QTest::keyClick(pane->tree(), Qt::Key_F2);
+    ASSERT_TRUE(pane->tree()->editing());
+    auto* editor = qobject_cast<QLineEdit*>(pane->tree()->itemWidget(item("a.url"), 0));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Renamed");
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(runEventsUntil([&] { return !pane->tree()->editing(); }));
+    EXPECT_TRUE(QFileInfo::exists(fav("Renamed.url")));
+    EXPECT_FALSE(QFileInfo::exists(fav("a.url")));
 }
 
 // Dragging in the tree moves files between folders and orders them; the folder's record
