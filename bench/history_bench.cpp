@@ -66,20 +66,28 @@ void History_BuildTree(benchmark::State& state)
 }
 BENCHMARK(History_BuildTree)->Unit(benchmark::kMillisecond);
 
+// Each round expands the next site node of "Last Week" not expanded yet; the tree is read
+// again (untimed) only when every one of them was.
 void History_ExpandSite(benchmark::State& state)
 {
     LargeHistory& h = history();
     history::HistoryModel model(h.store);
-    int pages = 0;
+    int next = 0;
+    qint64 pages = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        model.reload();
-        const QModelIndex site = model.index(0, 0, model.find(-8));
-        state.ResumeTiming();
+        QModelIndex week = model.find(-8);
+        if (next >= model.rowCount(week)) {
+            state.PauseTiming();
+            model.reload();
+            week = model.find(-8);
+            next = 0;
+            state.ResumeTiming();
+        }
+        const QModelIndex site = model.index(next++, 0, week);
         model.fetchMore(site);
-        pages = model.rowCount(site);
+        pages += model.rowCount(site);
     }
-    state.counters["pages"] = pages;
+    state.counters["pagesPerSite"] = double(pages) / double(state.iterations());
 }
 BENCHMARK(History_ExpandSite)->Unit(benchmark::kMillisecond);
 
