@@ -57,6 +57,13 @@ FavoriteDragTree::Place FavoriteDragTree::placeAt(QPoint pos) const
     return {path, {}};
 }
 
+void FavoriteDragTree::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeWidget::closeEditor(editor, hint);
+    if (!editing())
+        emit editorClosed();
+}
+
 QStringList FavoriteDragTree::mimeTypes() const
 {
     return {QString::fromLatin1(kMimeType)};

@@ -35,11 +35,16 @@ public:
     // Where a drop at `pos` (viewport coordinates) puts the dragged items.
     Place placeAt(QPoint pos) const;
 
+signals:
+    // The editor of an item's name was closed, its name taken or not.
+    void editorClosed();
+
 protected:
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
     Qt::DropActions supportedDropActions() const override;
     void dropEvent(QDropEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     QString folderOf(const QTreeWidgetItem* item) const;

@@ -74,6 +74,14 @@ FavoritesPane::FavoritesPane(FavoritesCommands& favorites, QWidget* parent)
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { clicked(item); });
     connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { fill(item); });
     connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { edited(item); });
+    // What changed while a name was typed shows once the editor has closed (after the view
+    // let go of it); a refill never closes an editor a user has opened since.
+    connect(tree_, &FavoriteDragTree::editorClosed, this, [this] {
+        QMetaObject::invokeMethod(this, [this] {
+            if (refillPending_)
+                refill();
+        }, Qt::QueuedConnection);
+    });
     connect(tree_, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
         if (QTreeWidgetItem* item = tree_->itemAt(pos))
             showMenu(item, tree_->viewport()->mapToGlobal(pos));
@@ -135,8 +143,11 @@ void FavoritesPane::registerCommands()
 
 void FavoritesPane::refill()
 {
-    if (tree_->editing())
-        return;  // a name being typed stays; the next refill comes with the next change
+    if (tree_->editing()) {
+        refillPending_ = true;  // a name being typed stays
+        return;
+    }
+    refillPending_ = false;
     QStringList open;
     for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
         if ((*it)->isExpanded())
@@ -292,16 +303,12 @@ void FavoritesPane::edited(QTreeWidgetItem* item)
         item->setText(0, shownName(path));  // the file keeps its name
         return;
     }
-    // The item shows the name the file got; the tree is filled anew once the editor has
-    // closed (a folder's items below it have new paths).
+    // The item shows the name the file got and stays the current one; the tree is filled
+    // anew once the editor has closed (a folder's items below it have new paths).
     item->setData(0, FavoriteDragTree::kPathRole, renamed);
     item->setText(0, shownName(renamed));
     changed();
-    QMetaObject::invokeMethod(this, [this, renamed] {
-        refill();
-        if (QTreeWidgetItem* now = itemOf(renamed))
-            tree_->setCurrentItem(now);
-    }, Qt::QueuedConnection);
+    refill();
 }
 
 void FavoritesPane::dropped(const QStringList& paths, const QString& folder, const QString& before)

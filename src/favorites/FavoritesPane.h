@@ -90,6 +90,7 @@ private:
     QString target_;
     Qt::KeyboardModifiers clickModifiers_;
     bool filling_ = false;
+    bool refillPending_ = false;  // asked for while a name was being typed
     command::CommandTable commands_;
     command::CommandRouter router_{commands_};
 };

@@ -404,6 +404,44 @@ TEST_F(FavoritesPaneTest, RenameInPlaceRenamesTheFile)
     EXPECT_NE(frame()->favoritesRebuildState(), 0);
 }
 
+// A rename started before the tree was filled anew after the one before it keeps its
+// editor: the late refill neither closes it nor takes its typed name.
+TEST_F(FavoritesPaneTest, ARenameStartedBeforeTheLastRefillKeepsItsEditor)
+{
+    writeUrl(fav("a.url"), "http://127.0.0.1/a");
+    writeUrl(fav("b.url"), "http://127.0.0.1/b");
+    startPane();
+    pane->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+    pane->tree()->setFocus();
+    auto editorOf = [&](const QString& rel) {
+        return qobject_cast<QLineEdit*>(pane->tree()->itemWidget(item(rel), 0));
+    };
+    pane->tree()->setCurrentItem(item("a.url"));
+    QTest::keyClick(pane->tree(), Qt::Key_F2);
+    ASSERT_NE(editorOf("a.url"), nullptr);
+    editorOf("a.url")->setText("First");
+    QTest::keyClick(editorOf("a.url"), Qt::Key_Return);
+    // Only the queued commit of the name runs: what it queued in turn waits.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    ASSERT_FALSE(pane->tree()->editing());
+    ASSERT_TRUE(QFileInfo::exists(fav("First.url")));
+
+    pane->tree()->setCurrentItem(item("b.url"));
+    QTest::keyClick(pane->tree(), Qt::Key_F2);
+    QLineEdit* editor = editorOf("b.url");
+    ASSERT_NE(editor, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pane->tree()->editing());
+    EXPECT_EQ(editorOf("b.url"), editor);
+    editor->setText("Second");
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(runEventsUntil([&] { return !pane->tree()->editing(); }));
+    EXPECT_TRUE(QFileInfo::exists(fav("Second.url")));
+    runEventsUntil([&] { return item("First.url") && item("Second.url"); }, 2000);
+    EXPECT_EQ(shows(), (QStringList{"Links", "First", "Second"}));
+}
+
 // F2 renames the current item in place, like "Rename" of its menu, also with the pane in
 // the frame, whose own F2 key waits while the tree has the focus.
 TEST_F(FavoritesPaneTest, F2RenamesTheCurrentItemInPlace)
