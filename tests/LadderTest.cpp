@@ -88,6 +88,28 @@ QStringList namespacesAwayFromTheirFolder(const QString& root)
     return out;
 }
 
+// Every include of a Qt WebEngine header outside the page room, as "file: header". The engine
+// stays behind the page room's seam and its adapters; every other room speaks to them.
+QStringList engineIncludesOutsideThePageRoom(const QString& root)
+{
+    QStringList out;
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*<((QtWebEngine|QWebEngine)[^>]*)>)"));
+    QDirIterator it(root, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = path.mid(root.size() + 1);
+        QFile file(path);
+        if (relative.startsWith(QLatin1String("page/")) || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        while (!file.atEnd()) {
+            const QRegularExpressionMatch m = include.match(QString::fromUtf8(file.readLine()));
+            if (m.hasMatch())
+                out << QStringLiteral("%1: %2").arg(relative, m.captured(1));
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST(Ladder, EveryFolderOfTheSourcesIsOnTheLadder)
@@ -107,4 +129,10 @@ TEST(Ladder, EachFolderIsItsOwnNamespace)
 {
     const QStringList away = namespacesAwayFromTheirFolder(QStringLiteral(PARAVEL_SOURCE_DIR));
     EXPECT_TRUE(away.isEmpty()) << away.join('\n').toStdString();
+}
+
+TEST(Ladder, OnlyThePageRoomIncludesTheEngine)
+{
+    const QStringList outside = engineIncludesOutsideThePageRoom(QStringLiteral(PARAVEL_SOURCE_DIR));
+    EXPECT_TRUE(outside.isEmpty()) << outside.join('\n').toStdString();
 }

@@ -1,5 +1,5 @@
 // Test main for suites that need a QApplication (widgets, event loop).
-#include "filter/BlockedContent.h"
+#include "page/BlockedContent.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // Qt WebEngine asks for it
-    filter::BlockedContent::registerScheme();
+    page::BlockedContent::registerScheme();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Paravel"));
     testing::InitGoogleTest(&argc, argv);

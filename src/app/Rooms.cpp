@@ -23,16 +23,18 @@
 #include "history/HistoryRoom.h"
 #include "history/HistoryStore.h"
 #include "options/OptionsCommand.h"
+#include "page/EngineContentFilter.h"
 #include "page/EngineDownloads.h"
+#include "page/EngineProfile.h"
 #include "page/EngineProfileStores.h"
 #include "page/EngineProxyRefresh.h"
 #include "page/WebEngineBrowser.h"
 #include "proxy/ProxyRoom.h"
 #include "ui/Prompter.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QStatusBar>
-#include <QWebEngineProfile>
 
 namespace app {
 
@@ -43,7 +45,7 @@ Rooms::Rooms(Services s, BrowserFactory browsers) : browsers_(std::move(browsers
         dialogs->setParent(frame_.get());
     if (!browsers_) {
         // One profile on disk for every page: cookies and cache last between runs.
-        profile_ = new QWebEngineProfile(QStringLiteral("Paravel"), frame_.get());
+        profile_ = page::newDiskProfile(frame_.get());
         browsers_ = [this] { return new page::WebEngineBrowser(profile_); };
     }
     auto* downloadList = new downloads::DownloadList({}, frame_.get());
@@ -57,9 +59,10 @@ Rooms::Rooms(Services s, BrowserFactory browsers) : browsers_(std::move(browsers
     auto* windowCommands = new frame::WindowCommands(*frame_, *pages_, s.store);
     new groups::GroupCommands(*frame_, *pages_, *windowCommands, s.store, s.prompter);
     auto* addressBar = new address::AddressBar(*frame_, *pages_, s.store, s.prompter, s.registry);
-    contentFilter_ = new filter::ContentFilter(frame_.get());
-    auto* filters = new filter::FilterCommands(*pages_, pages_->popups(), s.store, s.prompter, *contentFilter_, profile_,
-                                               frame_.get());
+    contentFilter_ = std::make_unique<filter::ContentFilter>();
+    auto* engineFilter = profile_ ? new page::EngineContentFilter(*contentFilter_, profile_, frame_.get()) : nullptr;
+    auto* filters = new filter::FilterCommands(*pages_, pages_->popups(), s.store, s.prompter, *contentFilter_,
+                                               engineFilter, frame_.get());
     frame_->addCommandTable(&filters->commands());
     QObject::connect(frame_.get(), &frame::CMainFrame::startupFinishedSignal, filters, &filter::FilterCommands::startupFinished);
     QObject::connect(frame_.get(), &frame::CMainFrame::closingDown, filters, &filter::FilterCommands::closingDown);

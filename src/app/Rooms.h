@@ -73,7 +73,7 @@ private:
     BrowserFactory browsers_;
     QWebEngineProfile* profile_ = nullptr;              // owned by the frame
     page::EngineDownloads* engineDownloads_ = nullptr;  // owned by the frame
-    filter::ContentFilter* contentFilter_ = nullptr;    // owned by the frame
+    std::unique_ptr<filter::ContentFilter> contentFilter_;
     std::unique_ptr<favorites::FavoritePlaces> favoritePlaces_;
     favorites::FavoritesCommands* favorites_ = nullptr;  // owned by the frame
     desktop::DesktopRoom* desktop_ = nullptr;            // owned by the frame

@@ -2,7 +2,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
-#include "filter/BlockedContent.h"
+#include "page/BlockedContent.h"
 #include "platform/GraphicsProbe.h"
 #include "settings/SettingsPaths.h"
 
@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     }
 
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // Qt WebEngine asks for it
-    filter::BlockedContent::registerScheme();                       // before the application object
+    page::BlockedContent::registerScheme();                       // before the application object
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Paravel"));
     QApplication::setApplicationVersion(QStringLiteral("3.6.1"));

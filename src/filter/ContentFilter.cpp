@@ -1,21 +1,10 @@
 #include "filter/ContentFilter.h"
 
-#include "filter/BlockedContent.h"
-
-#include <QWebEngineProfile>
-#include <QWebEngineUrlRequestInfo>
+#include <QUrl>
 
 namespace filter {
 
-ContentFilter::ContentFilter(QObject* parent)
-    : QWebEngineUrlRequestInterceptor(parent), matcher_(std::make_shared<ContentMatcher>())
-{
-}
-
-ContentFilter::~ContentFilter()
-{
-    unregister();
-}
+ContentFilter::ContentFilter() : matcher_(std::make_shared<ContentMatcher>()) {}
 
 void ContentFilter::setList(const QStringList& entries)
 {
@@ -33,25 +22,6 @@ void ContentFilter::compile()
     stale_ = false;
 }
 
-void ContentFilter::registerOn(QWebEngineProfile* profile)
-{
-    if (!profile || profile_ == profile)
-        return;
-    unregister();
-    profile_ = profile;
-    profile_->setUrlRequestInterceptor(this);
-    if (!profile_->urlSchemeHandler(BlockedContent::kScheme))
-        profile_->installUrlSchemeHandler(BlockedContent::kScheme, new BlockedContent(profile_));
-}
-
-void ContentFilter::unregister()
-{
-    if (!profile_)
-        return;
-    profile_->setUrlRequestInterceptor(nullptr);
-    profile_ = nullptr;
-}
-
 bool ContentFilter::refuses(const QUrl& url) const
 {
     if (stale_)
@@ -61,12 +31,6 @@ bool ContentFilter::refuses(const QUrl& url) const
         return false;
     const std::string lower = ContentMatcher::lowered(url.toString(QUrl::FullyEncoded).toStdString());
     return matcher_->filtered(std::string_view(lower));
-}
-
-void ContentFilter::interceptRequest(QWebEngineUrlRequestInfo& info)
-{
-    if (refuses(info.requestUrl()))
-        info.redirect(QUrl(QStringLiteral("%1:gif").arg(QLatin1String(BlockedContent::kScheme))));
 }
 
 }  // namespace filter

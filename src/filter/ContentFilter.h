@@ -2,25 +2,21 @@
 
 #include "filter/AddressLists.h"
 
-#include <QWebEngineUrlRequestInterceptor>
+#include <QStringList>
 
 #include <memory>
 
-class QWebEngineProfile;
+class QUrl;
 
 namespace filter {
 
-class BlockedContent;
-
 // The content filter: every http and https request of every page is checked against the list;
-// a listed one is answered with the transparent image instead. While the list is being
-// compiled the filter lets everything through, so that no request is judged by a mix of old
-// and new entries.
-class ContentFilter : public QWebEngineUrlRequestInterceptor {
-    Q_OBJECT
+// a listed one is answered with the transparent image instead (the page room puts the filter
+// on the engine's requests). While the list is being compiled the filter lets everything
+// through, so that no request is judged by a mix of old and new entries.
+class ContentFilter {
 public:
-    explicit ContentFilter(QObject* parent = nullptr);
-    ~ContentFilter() override;
+    ContentFilter();
 
     // Takes a new list and marks the filter stale: until compile() it lets every request
     // through rather than decide on a list that is not the user's any more.
@@ -29,21 +25,22 @@ public:
     // Compiles the list taken last, when it is stale, and clears the mark.
     void compile();
 
-    // Puts the filter on the profile's requests or takes it off (nothing happens twice).
-    void registerOn(QWebEngineProfile* profile);
-    void unregister();
-    bool registered() const { return profile_ != nullptr; }
-
     // The decision for one address: true when it is to be refused.
     bool refuses(const QUrl& url) const;
-
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 
 private:
     std::shared_ptr<const ContentMatcher> matcher_;
     QStringList entries_;
     bool stale_ = false;
-    QWebEngineProfile* profile_ = nullptr;
+};
+
+// Puts the content filter on the engine's requests or takes it off (nothing happens twice);
+// the page room does it on the engine's profile.
+class ContentFilterSwitch {
+public:
+    virtual ~ContentFilterSwitch() = default;
+    virtual void switchOn() = 0;
+    virtual void switchOff() = 0;
 };
 
 }  // namespace filter

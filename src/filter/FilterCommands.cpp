@@ -15,7 +15,7 @@ const char* const FilterCommands::kAddQuestion =
     QT_TRANSLATE_NOOP("filter", "\r\nAre you really want to add this URL to Popup Filter?");
 
 FilterCommands::FilterCommands(PageTargets& pages, PopupGate& popups, settings::SettingsStore& store,
-                               ui::Prompter& prompter, ContentFilter& filter, QWebEngineProfile* profile,
+                               ui::Prompter& prompter, ContentFilter& filter, ContentFilterSwitch* engine,
                                QWidget* sheetParent)
     : QObject(sheetParent),
       pages_(pages),
@@ -23,7 +23,7 @@ FilterCommands::FilterCommands(PageTargets& pages, PopupGate& popups, settings::
       store_(store),
       prompter_(prompter),
       filter_(filter),
-      profile_(profile),
+      engine_(engine),
       sheetParent_(sheetParent)
 {
     using command::CommandState;
@@ -54,13 +54,14 @@ void FilterCommands::startupFinished()
     popups_.reload();
     filter_.setList(store_.values().urlFilter);
     filter_.compile();
-    if (store_.values().useUrlFilter)
-        filter_.registerOn(profile_);
+    if (store_.values().useUrlFilter && engine_)
+        engine_->switchOn();
 }
 
 void FilterCommands::closingDown()
 {
-    filter_.unregister();
+    if (engine_)
+        engine_->switchOff();
 }
 
 void FilterCommands::addToPopupList(const std::optional<PageTargets::Target>& page)
@@ -83,10 +84,12 @@ void FilterCommands::addToPopupList(const std::optional<PageTargets::Target>& pa
 void FilterCommands::setContentFilter(bool on)
 {
     store_.set(&settings::Settings::useUrlFilter, on);
+    if (!engine_)
+        return;
     if (on)
-        filter_.registerOn(profile_);
+        engine_->switchOn();
     else
-        filter_.unregister();
+        engine_->switchOff();
 }
 
 void FilterCommands::toggleContentFilter()

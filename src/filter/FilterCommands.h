@@ -6,7 +6,6 @@
 
 #include <QObject>
 
-class QWebEngineProfile;
 class QWidget;
 
 namespace settings {
@@ -19,18 +18,20 @@ class Prompter;
 namespace filter {
 
 class ContentFilter;
+class ContentFilterSwitch;
 class PopupGate;
 
 // The filter commands: adding a page's address to the pop-up list, switching the list and
 // the content filter, and the "Edit Filters(All Windows)" sheet. The content filter is put on
-// the engine when start-up finishes and taken off when the frame closes.
+// the engine when start-up finishes and taken off when the frame closes (without an engine
+// switch, as in tests on a scripted browser, only the lists change).
 class FilterCommands : public QObject {
     Q_OBJECT
 public:
     static const char* const kAddQuestion;  // "\r\nAre you really want to add this URL to Popup Filter?"
 
     FilterCommands(PageTargets& pages, PopupGate& popups, settings::SettingsStore& store, ui::Prompter& prompter,
-                   ContentFilter& filter, QWebEngineProfile* profile, QWidget* sheetParent);
+                   ContentFilter& filter, ContentFilterSwitch* engine, QWidget* sheetParent);
 
     const command::CommandTable& commands() const { return commands_; }
     // The lists are read by the second load, at the end of start-up: both filters take them
@@ -51,7 +52,7 @@ private:
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
     ContentFilter& filter_;
-    QWebEngineProfile* profile_;
+    ContentFilterSwitch* engine_;
     QWidget* sheetParent_;
     command::CommandTable commands_;
 };

@@ -9,6 +9,7 @@
 #include "frame/FrameBars.h"
 #include "page/CParavelView.h"
 #include "filter/ContentFilter.h"
+#include "page/EngineContentFilter.h"
 #include "page/EngineDownloads.h"
 #include "page/FindBar.h"
 #include "page/PageControls.h"
@@ -238,7 +239,8 @@ TEST_F(BrowserTest, AnImageOnTheContentListLoadsTheTransparentImageInstead)
     filter::ContentFilter filter;
     filter.setList({"*/banner.png"});
     filter.compile();
-    filter.registerOn(profile);
+    page::EngineContentFilter engineFilter(filter, profile);
+    engineFilter.switchOn();
     CChildFrame* w = pages->openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, server.url("/img.html"), nullptr, true});
     ASSERT_TRUE(waitFor([&] { return tabTexts() == QStringList{"Img"} && loaded(w); }));
     QVariant widths;
@@ -249,7 +251,7 @@ TEST_F(BrowserTest, AnImageOnTheContentListLoadsTheTransparentImageInstead)
     EXPECT_EQ(widths.toString(), "1,2");
     EXPECT_FALSE(server.requested.contains("/banner.png")) << "the refused request never left";
     EXPECT_TRUE(server.requested.contains("/logo.png"));
-    filter.unregister();
+    engineFilter.switchOff();
 }
 
 TEST_F(BrowserTest, ImagesOffInOneWindowOnly)

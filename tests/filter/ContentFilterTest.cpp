@@ -1,4 +1,3 @@
-#include "filter/BlockedContent.h"
 #include "filter/ContentFilter.h"
 #include "filter/FilterSheet.h"
 
@@ -8,22 +7,6 @@
 #include <gtest/gtest.h>
 
 using namespace filter;
-
-TEST(BlockedContent, TheImageAndItsReads)
-{
-    const QByteArray& gif = BlockedContent::image();
-    ASSERT_EQ(gif.size(), 42);
-    EXPECT_TRUE(gif.startsWith("GIF89a"));
-    EXPECT_EQ(static_cast<unsigned char>(gif.back()), 0x3B);
-
-    BlockedImageDevice small;
-    char buffer[64];
-    EXPECT_EQ(small.read(buffer, 41), 0) << "a buffer under 42 bytes gets nothing";
-    BlockedImageDevice device;
-    EXPECT_EQ(device.read(buffer, 64), 42);
-    EXPECT_EQ(QByteArray(buffer, 42), gif);
-    EXPECT_EQ(device.read(buffer, 64), -1) << "then the data is complete";
-}
 
 TEST(ContentFilter, OnlyWebRequestsAndAlwaysTheWholeNewList)
 {
@@ -43,7 +26,6 @@ TEST(ContentFilter, OnlyWebRequestsAndAlwaysTheWholeNewList)
     filter.compile();
     EXPECT_FALSE(filter.refuses(QUrl("http://ads.example/banner.gif"))) << "the old list is gone at once";
     EXPECT_TRUE(filter.refuses(QUrl("https://x.example/tracker.js")));
-    EXPECT_FALSE(filter.registered());
 
     filter.setList({"*/ad%20banner.png"});
     filter.compile();

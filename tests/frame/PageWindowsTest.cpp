@@ -57,14 +57,13 @@ namespace {
 // told to, and a clock the test moves by hand.
 class PageWindowsTest : public FrameFixture {
 protected:
-    filter::ContentFilter* contentFilter = nullptr;
+    filter::ContentFilter contentFilter;
     double clock = 100.0;
 
     void SetUp() override
     {
         makeFrame(scriptedBrowsers(), [this] { return clock; });
-        contentFilter = new filter::ContentFilter(frame.get());
-        auto* filters = new filter::FilterCommands(*pages, pages->popups(), store, prompter, *contentFilter, nullptr, frame.get());
+        auto* filters = new filter::FilterCommands(*pages, pages->popups(), store, prompter, contentFilter, nullptr, frame.get());
         frame->addCommandTable(&filters->commands());
         QObject::connect(frame.get(), &CMainFrame::startupFinishedSignal, filters, &filter::FilterCommands::startupFinished);
         new PageControlCommands(*frame, *pages, store, prompter);

@@ -1,11 +1,11 @@
-#include "filter/BlockedContent.h"
+#include "page/BlockedContent.h"
 
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
 #include <cstring>
 
-namespace filter {
+namespace page {
 
 const char* const BlockedContent::kScheme = "paravel-blocked";
 
@@ -55,4 +55,4 @@ qint64 BlockedImageDevice::readData(char* data, qint64 maxSize)
     return gif.size();
 }
 
-}  // namespace filter
+}  // namespace page

@@ -4,7 +4,7 @@
 #include <QIODevice>
 #include <QWebEngineUrlSchemeHandler>
 
-namespace filter {
+namespace page {
 
 // What a refused request receives instead of its content: a 1 x 1 transparent GIF of 42 bytes,
 // served from a scheme of the program's own.
@@ -38,4 +38,4 @@ private:
     bool done_ = false;
 };
 
-}  // namespace filter
+}  // namespace page

@@ -1,0 +1,12 @@
+#include "page/EngineProfile.h"
+
+#include <QWebEngineProfile>
+
+namespace page {
+
+QWebEngineProfile* newDiskProfile(QObject* parent)
+{
+    return new QWebEngineProfile(QStringLiteral("Paravel"), parent);
+}
+
+}  // namespace page
