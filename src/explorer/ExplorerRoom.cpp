@@ -9,7 +9,6 @@
 #include "history/HistoryRoom.h"
 
 #include <QDir>
-#include <QMenu>  // FavoritesPane.h returns its menu inline
 
 namespace explorer {
 

@@ -1,6 +1,10 @@
 #include "favorites/FavoriteDragTree.h"
 
+#include "favorites/Shortcut.h"
+
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 
 namespace favorites {
@@ -25,6 +29,13 @@ QString FavoriteDragTree::pathOf(const QTreeWidgetItem* item)
 bool FavoriteDragTree::isFolder(const QTreeWidgetItem* item)
 {
     return pathOf(item).endsWith(QLatin1Char('/'));
+}
+
+QString FavoriteDragTree::nameOf(const QString& path)
+{
+    if (path.endsWith(QLatin1Char('/')))
+        return QDir(path).dirName();
+    return itemText(QFileInfo(path).fileName(), true, 0);
 }
 
 QString FavoriteDragTree::folderOf(const QTreeWidgetItem* item) const

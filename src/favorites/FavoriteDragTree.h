@@ -30,6 +30,9 @@ public:
 
     static QString pathOf(const QTreeWidgetItem* item);
     static bool isFolder(const QTreeWidgetItem* item);
+    // The name the item of a path shows: a folder's name, a shortcut's file name without
+    // its extension.
+    static QString nameOf(const QString& path);
     // An item's name is being typed in place.
     bool editing() const { return state() == EditingState; }
     // Where a drop at `pos` (viewport coordinates) puts the dragged items.

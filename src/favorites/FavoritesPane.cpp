@@ -1,24 +1,17 @@
 #include "favorites/FavoritesPane.h"
 
-#include "command/CommandIds.h"
-#include "command/MenuLayout.h"
 #include "favorites/FavoriteDragTree.h"
 #include "favorites/FavoriteIcons.h"
+#include "favorites/FavoriteItemCommands.h"
 #include "favorites/FavoritePlaces.h"
-#include "favorites/FavoritePropertiesDialog.h"
 #include "favorites/FavoritesCommands.h"
+#include "favorites/FavoritesFilter.h"
 #include "favorites/FavoritesTexts.h"
 #include "favorites/FolderListing.h"
-#include "favorites/FolderPages.h"
 #include "favorites/Shortcut.h"
-#include "frame/FrameMenus.h"
 #include "settings/SettingsStore.h"
-#include "ui/Prompter.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,31 +26,11 @@ namespace {
 using S = settings::Settings;
 constexpr int kFilledRole = Qt::UserRole + 1;
 
-bool isUrlPath(const QString& path)
-{
-    return path.endsWith(QLatin1String(".url"), Qt::CaseInsensitive);
-}
-
-// The name an item shows: a folder's name, a shortcut's file name without its extension.
-QString shownName(const QString& path)
-{
-    if (path.endsWith(QLatin1Char('/')))
-        return QDir(path).dirName();
-    return itemText(QFileInfo(path).fileName(), true, 0);
-}
-
 }  // namespace
 
 FavoritesPane::FavoritesPane(FavoritesCommands& favorites, QWidget* parent)
     : QWidget(parent), favorites_(favorites), organizer_(favorites.places())
 {
-    filter_ = new QLineEdit(this);
-    filter_->setObjectName(QStringLiteral("find"));
-    filter_->setClearButtonEnabled(true);
-    filter_->hide();
-    filter_->installEventFilter(this);
-    connect(filter_, &QLineEdit::textChanged, this, [this] { applyFilter(); });
-
     tree_ = new FavoriteDragTree(favorites.places().root(),
                                  [this](const QStringList& paths, const FavoriteDragTree::Place& place) {
                                      dropped(paths, place.folder, place.before);
@@ -86,14 +59,15 @@ FavoritesPane::FavoritesPane(FavoritesCommands& favorites, QWidget* parent)
         if (QTreeWidgetItem* item = tree_->itemAt(pos))
             showMenu(item, tree_->viewport()->mapToGlobal(pos));
     });
+    filter_ = new FavoritesFilter(*tree_, favorites.places().root(), [this](QTreeWidgetItem* folder) { fill(folder); }, this);
+    commands_ = std::make_unique<FavoriteItemCommands>(*this, favorites_, organizer_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(filter_);
+    layout->addWidget(filter_->box());
     layout->addWidget(tree_, 1);
 
-    registerCommands();
     connect(&favorites_, &FavoritesCommands::rebuilt, this, [this] { refill(); });
     settings::SettingsStore& store = favorites_.store();
     store.watch(&S::mostFavChked, this, [this] { refill(); });
@@ -108,37 +82,14 @@ QString FavoritesPane::title()
     return favText(kPaneTitle);
 }
 
-void FavoritesPane::registerCommands()
+QLineEdit* FavoritesPane::filterBox() const
 {
-    using command::CommandState;
-    auto startFolderSet = [this] { return CommandState{!favorites_.store().values().startFolder.isEmpty(), false}; };
-    commands_.add({
-        {cmd::FavOpenInNewWindow, [this] { favorites_.openShortcut(target_, true); }, {}},
-        {cmd::FavCopyAddress, [this] { QGuiApplication::clipboard()->setText(readShortcut(target_).url); }, {}},
-        {cmd::FavRename, [this] { rename(itemOf(target_)); }, {}},
-        {cmd::FavDelete, [this] { deleteTarget(); }, {}},
-        {cmd::FavProperties, [this] { properties(); }, {}},
-        {cmd::FavSetMost, [this] { toggleMost(); }, {}},
-        {cmd::FavAddToStartFolder, [this] { addToStartFolder(); }, startFolderSet},
-        {cmd::FavAddAlias,
-         [this] {
-             if (favorites_.urlTables().addAlias)
-                 favorites_.urlTables().addAlias(shownName(target_), readShortcut(target_).url);
-         },
-         [this] { return CommandState{static_cast<bool>(favorites_.urlTables().addAlias), false}; }},
-        {cmd::FavAddShortcut,
-         [this] {
-             if (favorites_.urlTables().addShortcut)
-                 favorites_.urlTables().addShortcut(readShortcut(target_).url);
-         },
-         [this] { return CommandState{static_cast<bool>(favorites_.urlTables().addShortcut), false}; }},
-        {cmd::FavOpenAllLinks, [this] { openAll(false); }, {}},
-        {cmd::FavOpenMost, [this] { openAll(true); }, {}},
-        {cmd::FavSetStartFolder, [this] { toggleStartFolder(); }, {}},
-        {cmd::FavSetMostFolder, [this] { toggleMostFolder(); }, {}},
-        {cmd::FavFind, [this] { showFilter(target_); }, {}},
-        {cmd::FavResetOrder, [this] { resetOrder(); }, {}},
-    });
+    return filter_->box();
+}
+
+QMenu* FavoritesPane::itemMenu() const
+{
+    return menu_;
 }
 
 void FavoritesPane::refill()
@@ -165,7 +116,7 @@ void FavoritesPane::refill()
     }
     if (QTreeWidgetItem* item = current.isEmpty() ? nullptr : itemOf(current))
         tree_->setCurrentItem(item);
-    applyFilter();
+    filter_->apply();
 }
 
 void FavoritesPane::fill(QTreeWidgetItem* folderItem)
@@ -180,7 +131,7 @@ void FavoritesPane::fill(QTreeWidgetItem* folderItem)
         folderItem->setData(0, kFilledRole, true);
     for (const FavoriteEntry& e : listFolder(folder, readMenuOrder(places.orderRecord(folder)), places.showHidden())) {
         // With MostFavChked only the marked ".url" files show (and every folder, to reach them).
-        if (!e.folder && mostOnly && !(isUrlPath(e.path) && readShortcut(e.path).most))
+        if (!e.folder && mostOnly && !(isUrlName(e.path) && readShortcut(e.path).most))
             continue;
         addItem(folderItem, e);
     }
@@ -192,7 +143,7 @@ void FavoritesPane::addItem(QTreeWidgetItem* parent, const FavoriteEntry& entry)
 {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
     item->setData(0, FavoriteDragTree::kPathRole, entry.path);
-    item->setText(0, shownName(entry.path));
+    item->setText(0, FavoriteDragTree::nameOf(entry.path));
     Qt::ItemFlags flags = item->flags() | Qt::ItemIsEditable;
     if (entry.folder)
         item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
@@ -242,17 +193,6 @@ QTreeWidgetItem* FavoritesPane::itemOf(const QString& path)
 
 bool FavoritesPane::eventFilter(QObject* watched, QEvent* event)
 {
-    // Escape in the filter box closes it; the frame's own Escape key waits meanwhile.
-    const bool escape = watched == filter_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
-                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-    if (escape && event->type() == QEvent::ShortcutOverride) {
-        event->accept();
-        return true;
-    }
-    if (escape) {
-        closeFilter();
-        return true;
-    }
     // F2 renames the current item while the tree has the focus; the frame's own F2 waits.
     const bool f2 = watched == tree_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
                     static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2 &&
@@ -264,7 +204,7 @@ bool FavoritesPane::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // The keys held at the click, as the click itself tells them.
-    if (tree_ && watched == tree_->viewport() && event->type() == QEvent::MouseButtonRelease)
+    if (watched == tree_->viewport() && event->type() == QEvent::MouseButtonRelease)
         clickModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
     return QWidget::eventFilter(watched, event);
 }
@@ -295,19 +235,19 @@ void FavoritesPane::edited(QTreeWidgetItem* item)
         return;
     const QString path = FavoriteDragTree::pathOf(item);
     const QString name = item->text(0).trimmed();
-    if (name == shownName(path))
+    if (name == FavoriteDragTree::nameOf(path))
         return;  // not its name that changed
     const QString renamed = name.isEmpty() ? QString() : organizer_.rename(path, name);
     QScopedValueRollback<bool> guard(filling_, true);
     if (renamed.isEmpty()) {
-        item->setText(0, shownName(path));  // the file keeps its name
+        item->setText(0, FavoriteDragTree::nameOf(path));  // the file keeps its name
         return;
     }
     // The item shows the name the file got and stays the current one; the tree is filled
     // anew once the editor has closed (a folder's items below it have new paths).
     item->setData(0, FavoriteDragTree::kPathRole, renamed);
-    item->setText(0, shownName(renamed));
-    changed();
+    item->setText(0, FavoriteDragTree::nameOf(renamed));
+    favorites_.markRebuildPending();
     refill();
 }
 
@@ -316,15 +256,10 @@ void FavoritesPane::dropped(const QStringList& paths, const QString& folder, con
     const QStringList placed = organizer_.place(paths, folder, before);
     if (placed.isEmpty())
         return;
-    changed();
+    favorites_.markRebuildPending();
     refill();
     if (QTreeWidgetItem* item = itemOf(placed.first()))
         tree_->setCurrentItem(item);
-}
-
-void FavoritesPane::changed()
-{
-    favorites_.markRebuildPending();
 }
 
 void FavoritesPane::showMenu(QTreeWidgetItem* item, QPoint globalPos)
@@ -333,169 +268,12 @@ void FavoritesPane::showMenu(QTreeWidgetItem* item, QPoint globalPos)
         return;
     if (menu_)
         menu_->close();
-    target_ = FavoriteDragTree::pathOf(item);
-    const bool folder = FavoriteDragTree::isFolder(item);
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    frame::FrameMenus::fillOnce(menu, folder ? command::favoriteFolderMenu() : command::favoriteUrlMenu(), router_);
-    // The toggles say what they would do now.
-    for (QAction* a : menu->actions()) {
-        const int id = a->data().toInt();
-        if (id == cmd::FavSetMost && readShortcut(target_).most)
-            a->setText(favText(kUnsetMost));
-        else if (id == cmd::FavSetStartFolder && target_ == withSlash(favorites_.store().values().startFolder))
-            a->setText(favText(kUnsetStartFolder));
-        else if (id == cmd::FavSetMostFolder && isMostFavoriteFolder(target_))
-            a->setText(favText(kUnsetMostFolder));
-    }
-    if (QMenu* groups = frame::FrameMenus::findSubMenu(menu, cmd::MenuId::FavoriteAddToGroup)) {
-        favorites_.fillAddToGroup(groups, target_);
-        groups->setEnabled(true);
-    }
-    menu_ = menu;
-    menu->popup(globalPos);
+    menu_ = commands_->popup(FavoriteDragTree::pathOf(item), globalPos, this);
 }
 
-void FavoritesPane::openAll(bool mostOnly)
+void FavoritesPane::find(const QString& folder)
 {
-    QTreeWidgetItem* folder = itemOf(target_);
-    if (!folder)
-        return;
-    fill(folder);
-    QStringList paths;
-    for (int i = 0; i < folder->childCount(); ++i) {
-        if (!FavoriteDragTree::isFolder(folder->child(i)))
-            paths << FavoriteDragTree::pathOf(folder->child(i));
-    }
-    favorites_.openPages(shortcutPages(paths, mostOnly, favorites_.store().values().maxWins));
-}
-
-void FavoritesPane::deleteTarget()
-{
-    // A shortcut goes without a question; a folder that holds anything only after one.
-    if (FavoritesOrganizer::isNonEmptyFolder(target_) &&
-        !favorites_.prompter().askYesNo(favText(kDeleteFolderQuestion).arg(shownName(target_))))
-        return;
-    if (!organizer_.remove(target_))
-        return;
-    delete itemOf(target_);
-    changed();
-}
-
-void FavoritesPane::properties()
-{
-    const Shortcut s = readShortcut(target_);
-    const bool url = isUrlPath(target_);
-    FavoritePropertiesDialog dialog(shownName(target_), s.url, url, this);
-    if (!favorites_.prompter().runDialog(dialog))
-        return;
-    if (url && !dialog.url().isEmpty() && dialog.url() != s.url)
-        setShortcutUrl(target_, dialog.url());
-    if (!dialog.name().isEmpty() && dialog.name() != shownName(target_))
-        organizer_.rename(target_, dialog.name());
-    changed();
-    refill();
-}
-
-void FavoritesPane::toggleMost()
-{
-    if (!isUrlPath(target_) || !QFileInfo(target_).isFile()) {
-        favorites_.prompter().inform(favText(kNotAUrl));
-        return;
-    }
-    if (!setMostFavorite(target_, !readShortcut(target_).most))
-        return;
-    changed();
-    refill();
-}
-
-void FavoritesPane::toggleMostFolder()
-{
-    if (!setMostFavoriteFolder(target_, !isMostFavoriteFolder(target_)))
-        return;
-    changed();
-    if (QTreeWidgetItem* item = itemOf(target_))
-        styleItem(item);
-}
-
-void FavoritesPane::toggleStartFolder()
-{
-    settings::SettingsStore& store = favorites_.store();
-    const bool isStart = target_ == withSlash(store.values().startFolder);
-    store.set(&S::startFolder, isStart ? QString() : target_);
-    changed();
-}
-
-void FavoritesPane::addToStartFolder()
-{
-    const QString folder = favorites_.store().values().startFolder;
-    if (folder.isEmpty() || organizer_.copyInto(target_, folder).isEmpty())
-        return;
-    changed();
-    refill();
-}
-
-void FavoritesPane::resetOrder()
-{
-    favorites_.places().removeOrderRecord(target_);
-    changed();
-    refill();
-}
-
-void FavoritesPane::showFilter(const QString& folder)
-{
-    filterScope_ = folder;
-    filter_->setPlaceholderText(favText(kFindHint).arg(shownName(folder)));
-    filter_->show();
-    filter_->setFocus();
-    applyFilter();
-}
-
-void FavoritesPane::closeFilter()
-{
-    filter_->clear();
-    filter_->hide();
-    filterScope_.clear();
-    applyFilter();
-    tree_->setFocus();
-}
-
-bool FavoritesPane::filterItem(QTreeWidgetItem* item, const QString& text)
-{
-    const QString path = FavoriteDragTree::pathOf(item);
-    const bool folder = FavoriteDragTree::isFolder(item);
-    if (text.isEmpty()) {
-        item->setHidden(false);
-        for (int i = 0; i < item->childCount(); ++i)
-            filterItem(item->child(i), text);
-        return true;
-    }
-    // Only what lies below the folder Find was chosen on is searched; the folders above it
-    // stay as the way to it.
-    const bool inScope = path.startsWith(filterScope_) && path != filterScope_;
-    const bool onTheWay = folder && filterScope_.startsWith(path);
-    bool shown = inScope && item->text(0).contains(text, Qt::CaseInsensitive);
-    if (folder && (inScope || onTheWay)) {
-        fill(item);
-        bool any = false;
-        for (int i = 0; i < item->childCount(); ++i)
-            any = filterItem(item->child(i), text) || any;
-        if (any) {
-            item->setExpanded(true);
-            shown = true;
-        }
-    }
-    item->setHidden(!shown);
-    return shown;
-}
-
-void FavoritesPane::applyFilter()
-{
-    const QString text = filter_->isHidden() ? QString() : filter_->text().trimmed();
-    if (filterScope_.isEmpty())
-        filterScope_ = favorites_.places().root();
-    for (int i = 0; i < tree_->topLevelItemCount(); ++i)
-        filterItem(tree_->topLevelItem(i), text);
+    filter_->open(folder, FavoriteDragTree::nameOf(folder));
 }
 
 }  // namespace favorites

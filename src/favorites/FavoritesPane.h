@@ -1,12 +1,13 @@
 #pragma once
 
-#include "command/CommandRouter.h"
 #include "favorites/FavoritesOrganizer.h"
 
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 class QLineEdit;
 class QMenu;
@@ -15,7 +16,9 @@ class QTreeWidgetItem;
 namespace favorites {
 
 class FavoriteDragTree;
+class FavoriteItemCommands;
 class FavoritesCommands;
+class FavoritesFilter;
 struct FavoriteEntry;
 
 // The favorites as a tree, for the explorer bar's "&Favorites" pane: the same folders,
@@ -23,8 +26,9 @@ struct FavoriteEntry;
 // folder in bold, only most favorites while MostFavChked is on. A click opens a shortcut
 // (in the active page window unless FavInNewWindow is on, Ctrl is held or there is none) or
 // opens and closes a folder. A right click gives the item's menu (a shortcut's or a
-// folder's); dragging moves items between folders and orders them, which writes the
-// folder's menu-order record. "Find..." shows a filter box over the tree.
+// folder's, FavoriteItemCommands); F2 renames the current item in place; dragging moves
+// items between folders and orders them, which writes the folder's menu-order record.
+// "Find..." shows a filter box over the tree (FavoritesFilter).
 //
 // For whoever hosts it:
 //   FavoritesPane(FavoritesCommands& favorites, QWidget* parent = nullptr)
@@ -41,14 +45,14 @@ public:
     static QString title();
 
     FavoriteDragTree* tree() const { return tree_; }
-    QLineEdit* filterBox() const { return filter_; }
+    QLineEdit* filterBox() const;
     // The item of a path (a folder's ending in '/'), filling the folders on its way; nullptr
     // when the tree does not show it.
     QTreeWidgetItem* itemOf(const QString& path);
     // The item's menu, at `globalPos`, as a right click on the item opens it; itemMenu() is
     // that menu while it is open.
     void showMenu(QTreeWidgetItem* item, QPoint globalPos);
-    QMenu* itemMenu() const { return menu_; }
+    QMenu* itemMenu() const;
     // Fills the tree anew from the disk, keeping open folders open.
     void refill();
 
@@ -56,7 +60,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void registerCommands();
+    friend class FavoriteItemCommands;
     void fill(QTreeWidgetItem* folderItem);
     void addItem(QTreeWidgetItem* parent, const FavoriteEntry& entry);
     void styleItem(QTreeWidgetItem* item);
@@ -65,34 +69,18 @@ private:
     void rename(QTreeWidgetItem* item);
     void edited(QTreeWidgetItem* item);
     void dropped(const QStringList& paths, const QString& folder, const QString& before);
-    void changed();
-    bool filterItem(QTreeWidgetItem* item, const QString& text);
-    void applyFilter();
-    void showFilter(const QString& folder);
-    void closeFilter();
-
-    // The commands of the item menus, on the item the menu was opened on.
-    void openAll(bool mostOnly);
-    void deleteTarget();
-    void properties();
-    void toggleMost();
-    void toggleMostFolder();
-    void toggleStartFolder();
-    void addToStartFolder();
-    void resetOrder();
+    // Shows the filter box over the tree below `folder`.
+    void find(const QString& folder);
 
     FavoritesCommands& favorites_;
     FavoritesOrganizer organizer_;
     FavoriteDragTree* tree_ = nullptr;
-    QLineEdit* filter_ = nullptr;
-    QString filterScope_;
+    FavoritesFilter* filter_ = nullptr;
+    std::unique_ptr<FavoriteItemCommands> commands_;
     QPointer<QMenu> menu_;
-    QString target_;
     Qt::KeyboardModifiers clickModifiers_;
     bool filling_ = false;
     bool refillPending_ = false;  // asked for while a name was being typed
-    command::CommandTable commands_;
-    command::CommandRouter router_{commands_};
 };
 
 }  // namespace favorites

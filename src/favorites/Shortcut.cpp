@@ -63,7 +63,7 @@ namespace {
 bool isUrlFile(const QString& path)
 {
     const QFileInfo info(path);
-    return path.endsWith(QLatin1String(".url"), Qt::CaseInsensitive) && info.isFile() && !info.isSymLink();
+    return isUrlName(path) && info.isFile() && !info.isSymLink();
 }
 
 bool writeKey(const QString& path, const char* section, const char* key, const std::string& value)
@@ -93,6 +93,11 @@ bool setShortcutUrl(const QString& path, const QString& url)
     QString clean = url;
     clean.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     return isUrlFile(path) && writeKey(path, "InternetShortcut", "URL", clean.toStdString());
+}
+
+bool isUrlName(const QString& path)
+{
+    return path.endsWith(QLatin1String(".url"), Qt::CaseInsensitive);
 }
 
 QString itemText(const QString& name, bool shortcut, int menuSize)

@@ -13,6 +13,8 @@ struct Shortcut {
 };
 
 Shortcut readShortcut(const QString& path);
+// Whether the path's name ends in ".url" (letter case ignored).
+bool isUrlName(const QString& path);
 
 // Whether the folder carries the most-favorite mark in its "paravelfolder.mic".
 bool isMostFavoriteFolder(const QString& folder);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/HistoryChange.h"
+#include "history/HistoryNode.h"
 
 #include <QAbstractItemModel>
 #include <QDate>
@@ -8,20 +8,24 @@
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace history {
 
+class HistoryFollower;
 class HistoryStore;
 
 // The history tree: period nodes in ascending key order, their site nodes in order of the
 // site's name, and the page items of a site, filled when the site is first expanded (the
-// last visited first). Built from the store once; afterwards it follows the store's commits
-// node by node, and reads the store whole again only when asked or when the day changed.
+// last visited first). Built from the store once; afterwards a HistoryFollower applies the
+// store's commits node by node, and the tree is read whole again only when asked or when
+// the day changed.
 class HistoryModel : public QAbstractItemModel {
     Q_OBJECT
 public:
-    enum Kind { PeriodNode, SiteNode, PageItem };
+    using Kind = HistoryNode::Kind;
+    static constexpr Kind PeriodNode = HistoryNode::PeriodNode;
+    static constexpr Kind SiteNode = HistoryNode::SiteNode;
+    static constexpr Kind PageItem = HistoryNode::PageItem;
     enum Role { KindRole = Qt::UserRole + 1, UrlRole, TitleRole };
 
     explicit HistoryModel(HistoryStore& store, QObject* parent = nullptr);
@@ -52,26 +56,26 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
 private:
-    struct Node;
-    void apply(const HistoryChanges& changes);
-    void visited(const HistoryChange& c);
-    void retitled(const HistoryChange& c);
-    // The URL leaves the site node of period `key` (one page fewer there).
-    void leave(int key, const QString& site, const QString& url);
-    void enter(int key, const QString& site, const QString& url, const QString& title);
-    Node* periodNode(int key) const;
-    Node* siteNode(Node* period, const QString& site) const;
-    Node* addPeriod(int key);
-    Node* addSite(Node* period, const QString& site);
-    void putPage(Node* site, const QString& url, const QString& title);
-    void removeChild(Node* parent, int row);
-    void insertChild(Node* parent, int row, std::unique_ptr<Node> child);
-    QModelIndex indexOf(const Node* node) const;
-    Node* nodeOf(const QModelIndex& index) const;
+    // The edits the follower makes, each announced to the views.
+    friend class HistoryFollower;
+    HistoryNode* periodNode(int key) const;
+    HistoryNode* siteNode(HistoryNode* period, const QString& site) const;
+    HistoryNode* addPeriod(int key);
+    HistoryNode* addSite(HistoryNode* period, const QString& site);
+    // The page goes to the top of the site node (out of the place it had there).
+    void putPage(HistoryNode* site, const QString& url, const QString& title);
+    void setTitle(HistoryNode* page, const QString& title);
+    void removeChild(HistoryNode* parent, int row);
+    void insertChild(HistoryNode* parent, int row, std::unique_ptr<HistoryNode> child);
+    void clear();
     int keyOfDay(qint64 day) const;
 
+    QModelIndex indexOf(const HistoryNode* node) const;
+    HistoryNode* nodeOf(const QModelIndex& index) const;
+
     HistoryStore& store_;
-    std::unique_ptr<Node> root_;
+    std::unique_ptr<HistoryNode> root_;
+    std::unique_ptr<HistoryFollower> follower_;
     QDate today_;
     quint64 builtAt_ = 0;  // the commit the tree was read at
     QIcon folderIcon_, pageIcon_;
