@@ -29,7 +29,7 @@ ExplorerCommands* install(frame::CMainFrame& frame, settings::SettingsStore& sto
 {
     PaneServices services{store, std::move(browsers),
                           [f = &frame](const QString& address, bool newWindow) { openAddress(*f, address, newWindow); },
-                          QDir::homePath()};
+                          QDir::homePath(), {}, {}};
     if (favorites::FavoritesCommands* favorites = rooms.favorites) {
         services.favoritesTree = [favorites](QWidget* parent) -> QWidget* {
             return new favorites::FavoritesPane(*favorites, parent);
