@@ -4,14 +4,12 @@
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
 #include "frame/ClosedWindows.h"
-#include "frame/FrameBars.h"
-#include "frame/SystemButtons.h"
 #include "frame/PageWindowCloser.h"
 #include "frame/PageWindowOpener.h"
 #include "frame/PageStatusSink.h"
 #include "frame/PageSupport.h"
-#include "frame/TabRules.h"
 #include "frame/TabStrip.h"
+#include "frame/ViewWindowHost.h"
 #include "frame/WindowActivation.h"
 #include "frame/WindowProtection.h"
 #include "page/CParavelView.h"
@@ -21,9 +19,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
-#include <QComboBox>
 #include <QMdiArea>
-#include <QTimer>
 
 namespace frame {
 
@@ -47,7 +43,8 @@ PageWindowList::PageWindowList(CMainFrame& frame, settings::SettingsStore& store
       closed_(new ClosedWindows(frame, [this](const QString& address) {
           openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, address, nullptr, false});
       })),
-      hosts_({store_, prompter_, *this, *popups_, *status_, *tabs_, *support_}),
+      viewHost_(std::make_unique<ViewWindowHost>(*this, frame, store, *tabs_, *activation_)),
+      hosts_({store_, prompter_, *viewHost_, *popups_, *status_, *tabs_, *support_}),
       closer_(new PageWindowCloser({frame, store, prompter, *tabs_, *activation_, *protection_, *closed_, *status_}, this))
 {
     opener_ = new PageWindowOpener(
@@ -112,26 +109,6 @@ void PageWindowList::openBatch(const QStringList& addresses, bool capped)
 void PageWindowList::setNextTabSuspended(bool suspended)
 {
     opener_->setNextTabSuspended(suspended);
-}
-
-page::CParavelView* PageWindowList::openFor(page::CParavelView* source)
-{
-    CChildFrame* w = openWindow({OpenRequest::CreateOrReuse, OpenRequest::Blank, QString(), source, false});
-    return w ? w->view() : nullptr;
-}
-
-void PageWindowList::addTabFor(page::CParavelView* view)
-{
-    CChildFrame* window = CChildFrame::of(view);
-    const bool toFront = window->activateOnCreate() || store_.values().activeNew;
-    activation_->show(window, toFront);
-    window->setTabAdded();
-    tabs_->insert(window, toFront);
-    if (toFront)
-        activate(window);
-    frame_.post(WM_TABS_RELAYOUT, 1);
-    tabs_->pagesChanged();
-    frame_.bars()->systemButtons()->refreshSoon();
 }
 
 // ---- what the frame asks ------------------------------------------------------------------
@@ -275,42 +252,7 @@ int PageWindowList::tabAt(const QPoint& at) const
     return tabs_->bar()->tabAt(at);
 }
 
-// ---- what the page views ask ----------------------------------------------------------------
-
-int PageWindowList::tabShowing(const QString& url, const page::CParavelView* except) const
-{
-    const QList<CChildFrame*> windows = windowsInTabOrder();
-    for (int i = 0; i < windows.size(); ++i) {
-        if (windows[i]->view() != except && windows[i]->view()->browser()->locationUrl() == url)
-            return i;
-    }
-    return -1;
-}
-
-void PageWindowList::activateTab(int index)
-{
-    activate(tabs_->bar()->windowAt(index));
-}
-
-void PageWindowList::activate(page::CParavelView* view)
-{
-    activate(CChildFrame::of(view));
-}
-
-void PageWindowList::activate(CChildFrame* window)
-{
-    activation_->activate(window);
-}
-
-void PageWindowList::closeWindow(page::CParavelView* view)
-{
-    closeWindow(CChildFrame::of(view));
-}
-
-void PageWindowList::closeWindow(CChildFrame* window)
-{
-    closer_->close(window);
-}
+// ---- activating and closing ---------------------------------------------------------------
 
 int PageWindowList::windowCount() const
 {
@@ -320,9 +262,14 @@ int PageWindowList::windowCount() const
     return n;
 }
 
-void PageWindowList::postCommand(int id)
+void PageWindowList::activate(CChildFrame* window)
 {
-    QTimer::singleShot(0, &frame_, [this, id] { frame_.runCommand(id); });
+    activation_->activate(window);
+}
+
+void PageWindowList::closeWindow(CChildFrame* window)
+{
+    closer_->close(window);
 }
 
 // ---- what the filter commands ask --------------------------------------------------------------

@@ -11,7 +11,6 @@
 #include "filter/PageTargets.h"
 #include "filter/PopupGate.h"
 #include "page/ViewHosts.h"
-#include "page/WindowHost.h"
 
 #include <QObject>
 #include <QPointer>
@@ -38,16 +37,17 @@ class CMainFrame;
 class ClosedWindows;
 class PageWindowCloser;
 class PageWindowOpener;
+class ViewWindowHost;
 class WindowActivation;
 
 // The page windows of the main frame, as the frame, the page views and the filter commands
 // see them. It puts the parts together and answers from them: the opener (with the reuse of
 // blank windows), the closer with the recently-closed ring, the tab strip, the status sink,
-// the pop-up gate, the activation and the password protection.
+// the pop-up gate, the activation and the password protection; the page views ask through
+// the view window host.
 class PageWindowList : public QObject,
                        public PageWindows,
                        public AddressTargets,
-                       public page::WindowHost,
                        public filter::PageTargets {
     Q_OBJECT
 public:
@@ -79,6 +79,8 @@ public:
     void closeAllWindows(CChildFrame* except, bool ask, bool postClose);
     void undoClose(int slot = -1);
     void minimizeOrRestoreActive(bool minimize);
+    // Page windows that exist now, shown or not (not those on their way out).
+    int windowCount() const;
 
     // PageWindows
     void open(const OpenRequest& request) override { openWindow(request); }
@@ -107,16 +109,6 @@ public:
     QWidget* tabBar() const override;
     int tabAt(const QPoint& at) const override;
 
-    // page::WindowHost
-    int tabShowing(const QString& url, const page::CParavelView* except) const override;
-    void activateTab(int index) override;
-    void activate(page::CParavelView* view) override;
-    page::CParavelView* openFor(page::CParavelView* source) override;
-    void addTabFor(page::CParavelView* view) override;
-    void closeWindow(page::CParavelView* view) override;
-    int windowCount() const override;
-    void postCommand(int id) override;
-
     // filter::PageTargets
     std::optional<Target> activePage() const override;
     std::optional<Target> menuTabPage() const override;
@@ -142,6 +134,7 @@ private:
     std::unique_ptr<WindowProtection> protection_;
     WindowActivation* activation_;
     ClosedWindows* closed_;
+    std::unique_ptr<ViewWindowHost> viewHost_;
     page::ViewHosts hosts_;
     PageWindowOpener* opener_ = nullptr;
     PageWindowCloser* closer_;

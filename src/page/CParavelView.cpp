@@ -7,8 +7,6 @@
 #include "page/PageControls.h"
 #include "page/PagePresses.h"
 #include "page/PageServices.h"
-#include "filter/PopupGate.h"
-#include "filter/PopupRules.h"
 #include "page/StatusSink.h"
 #include "page/TabSink.h"
 #include "page/ViewCommands.h"
@@ -17,7 +15,6 @@
 
 #include <QMimeData>
 #include <QUrl>
-#include <QPointer>
 
 namespace page {
 
@@ -30,11 +27,13 @@ CParavelView::CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, PageWi
       controls_(new PageControls(*this, hosts)),
       presses_(new PagePresses(*this, hosts)),
       findBar_(new FindBar(browser, this)),
+      dialogs_(*this, hosts.prompter),
+      popupChecks_(*this, hosts, window),
+      newWindows_(*this, hosts, *presses_),
       picture_(browser->widget())
 {
     setBottomBar(findBar_);
     controls_->apply();
-    autoFilter_ = settings().enableAutoFilter;
     connect(browser, &CWebBrowser2::scriptError, this, [this] {
         // With Silent on, a script error is no dialog, only a word in the status bar.
         if (settings().silent)
@@ -44,7 +43,7 @@ CParavelView::CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, PageWi
             [this](const QString& method, const QStringList& args, const QString& origin) {
                 hosts_.services.externalCall(*this, method, args, origin);
             });
-    connect(browser, &CWebBrowser2::pageDialog, this, &CParavelView::answerDialog);
+    connect(browser, &CWebBrowser2::pageDialog, this, [this](PageDialog* dialog) { dialogs_.answer(dialog); });
     commands_ = viewCommands(*this, hosts_);
     webProxy_.prefix = settings().defaultWebProxy;
 }
@@ -112,7 +111,7 @@ bool CParavelView::refusesDrop(const QMimeData* data) const
 
 void CParavelView::initialNavigation(int mode, const QString& address)
 {
-    skipLinkCheck_ = true;
+    newWindows_.skipNextLinkCheck();
     blankStart_ = mode == 0 || (mode == 2 && address.isEmpty());
     if (mode == 2 && !address.isEmpty())
         navigate(address);
@@ -126,95 +125,26 @@ void CParavelView::onBeforeNavigate(const QString& url, bool hasPostData, bool* 
 {
     if (closing_)
         return;
-    const settings::Settings& s = settings();
-
-    // 1. Link handling: a navigation shortly after a left press in the page is a clicked link.
-    bool toNewWindow = false;
-    if (s.linkInNewWindow || window_.locked()) {
-        switch (judgePress(presses_->sinceLeftPress(), hasPostData)) {
-        case PressVerdict::ClickedLink:
-            if (const int other = s.enableDupFilter ? hosts_.windows.tabShowing(url, this) : -1; other >= 0) {
-                *cancel = true;
-                if (s.activeNew)
-                    hosts_.windows.activateTab(other);
-            } else {
-                toNewWindow = true;
-            }
-            break;
-        case PressVerdict::Forget: presses_->forgetLeftPress(); break;
-        case PressVerdict::NoPress: break;
-        }
-    }
-
-    // 2. A link for a new window, unless it belongs in this page.
-    if (toNewWindow && !skipLinkCheck_ && !linkStaysInWindow(url, currentAddress_)) {
-        if (CParavelView* view = hosts_.windows.openFor(this)) {
-            view->inheritFrom(*this);
-            view->skipLinkCheck_ = true;
-            view->openedByPage_ = false;
-            view->startLoading();
-            presses_->forgetLeftPress();
-            view->browser()->navigate(url);
-            *cancel = true;
-        }
-    }
-    // 3.
-    skipLinkCheck_ = false;
-    if (*cancel)
+    if (newWindows_.sendsLinkAway(url, hasPostData)) {
+        *cancel = true;
         return;
-
-    // 4. The pop-up filter's checks. A blocked_ window that never got its tab is closed
-    // unseen (the engine does not always report the cancelled navigation as complete).
-    if (blocksNavigation(url)) {
+    }
+    // A blocked window that never got its tab is closed unseen (the engine does not always
+    // report the cancelled navigation as complete).
+    if (popupChecks_.blocksNavigation(url)) {
         *cancel = true;
         if (!window_.tabAdded() && !closing_)
             hosts_.windows.closeWindow(this);
         return;
     }
-
-    // 5.
     if (!url.startsWith(QLatin1String("https"))) {
         secure_ = false;
         hosts_.status.showSecure(*this, false);
     }
-
-    // 6. and 7.
-    const bool toFront = s.activeNew || window_.activateOnCreate();
-    if (bringToFront_ && toFront)
+    if (popupChecks_.takeFrontWish(settings().activeNew || window_.activateOnCreate()))
         hosts_.windows.activate(this);
-    bringToFront_ = false;
     if (!window_.tabAdded())
         hosts_.windows.addTabFor(this);
-}
-
-bool CParavelView::blocksNavigation(const QString& url)
-{
-    const settings::Settings& s = settings();
-    filter::NavigationFacts facts;
-    facts.url = url;
-    facts.openedByPage = openedByPage_;
-    facts.duplicateChecks = duplicateChecks_;
-    facts.blocked = blocked_;
-    if (s.enableDupFilter && duplicateChecks_ > 0 && !blocked_ && openedByPage_)
-        facts.duplicateTab = hosts_.windows.tabShowing(url, this);
-    facts.wantsFront = bringToFront_;
-    facts.goesToFront = s.activeNew || window_.activateOnCreate();
-    const filter::NavigationVerdict v = hosts_.popups.judge(facts);
-    if (v.load != filter::NavigationVerdict::Load::Unchanged)
-        v.load == filter::NavigationVerdict::Load::Idle ? setIdle() : startLoading();
-    if (v.checkUsed)
-        --duplicateChecks_;
-    if (v.checksCleared)
-        duplicateChecks_ = 0;
-    if (!v.blocked)
-        return false;
-    blocked_ = true;
-    blockedAddress_ = url;
-    if (v.checksCleared)
-        returnTab_ = v.returnTab;
-    if (v.activateDuplicate)
-        hosts_.windows.activateTab(facts.duplicateTab);
-    return true;
 }
 
 void CParavelView::onNavigateComplete(const QString& url)
@@ -222,14 +152,10 @@ void CParavelView::onNavigateComplete(const QString& url)
     if (closing_)
         return;
     const QString location = browser()->locationUrl().isEmpty() ? url : browser()->locationUrl();
-    // A window whose blocked_ navigation ended here is closed without being shown.
-    if (blocked_ && !location.isEmpty() && (openedByPage_ || !window_.tabAdded())) {
-        const bool hiddenInVisibleFrame = !window_.tabAdded() && window_.frameVisible();
-        if (hiddenInVisibleFrame || filter::showsCancelledNavigation(location, blockedAddress_)) {
-            blocked_ = false;
-            hosts_.windows.closeWindow(this);
-            return;
-        }
+    // A window whose blocked navigation ended here is closed without being shown.
+    if (popupChecks_.closesAfterBlocked(location)) {
+        hosts_.windows.closeWindow(this);
+        return;
     }
     // Matches found on the page before are not matches of this one.
     if (QUrl(location).adjusted(QUrl::RemoveFragment) != QUrl(currentAddress_).adjusted(QUrl::RemoveFragment))
@@ -255,13 +181,8 @@ void CParavelView::onProgress(int progress, int maximum)
 {
     if (closing_)
         return;
-    if (const std::optional<int> percent = progressPercent(progress, maximum)) {
-        load_ = LoadState::Loading;
-        percent_ = *percent;
-    } else {
-        load_ = LoadState::Finished;
-    }
-    hosts_.status.showProgress(*this, loading() ? percent_ : -1);
+    load_.progress(progress, maximum);
+    hosts_.status.showProgress(*this, loading() ? percent() : -1);
     if (active_)
         controls_->progressed();
     updateTabImage();
@@ -269,11 +190,8 @@ void CParavelView::onProgress(int progress, int maximum)
 
 void CParavelView::updateTabImage()
 {
-    const int image = tabImage(load_, percent_, active_, window_.locked(), window_.isProtected());
-    if (image != tabImage_) {
-        tabImage_ = image;
-        hosts_.tabs.tabImageChanged(*this, image);
-    }
+    if (load_.updateTabImage(active_, window_.locked(), window_.isProtected()))
+        hosts_.tabs.tabImageChanged(*this, load_.tabImage());
 }
 
 void CParavelView::onCommandState(int command, bool enabled)
@@ -300,54 +218,8 @@ void CParavelView::onTitle(const QString& title)
 
 void CParavelView::onNewWindow(CWebBrowser2** browser, bool* cancel)
 {
-    *cancel = true;
-    *browser = nullptr;
-    if (closing_)
-        return;
-    // Whatever the filters say, a page does not open windows on its own by the hundred.
-    const bool clicked = presses_->takeClick();
-    if (!clicked && !scriptWindows_.allow(hosts_.services.now(), hosts_.windows.windowCount(), settings().maxWins)) {
-        const QString page = currentAddress_.isEmpty() ? pageText(kAPage) : currentAddress_;
-        hosts_.status.showMessage(
-            pageText(kRefusedWindows, scriptWindows_.refused()).arg(page));
-        return;
-    }
-    if (autoFilter_) {
-        hosts_.popups.autoFilterDeciding(true);
-        filter::AutoFilterInput in = presses_->autoFilterInput();
-        in.load = load_;
-        in.busy = CFixedHtmlView::browser()->busy();
-        const filter::AutoFilterVerdict verdict = filter::autoFilterDecision(in);
-        if (verdict.startedLoading)
-            startLoading();
-        if (verdict.clearLeftClick)
-            presses_->clearLeftClick();
-        hosts_.popups.autoFilterDeciding(false);
-        if (!verdict.allowed)
-            return;
-    }
-    CParavelView* view = hosts_.windows.openFor(this);
-    if (!view)
-        return;
-    openedLast_ = view;
-    openedLastAt_ = hosts_.services.now();
-    view->inheritFrom(*this);
-    view->openedByPage_ = true;
-    view->blocked_ = false;
-    view->closing_ = false;
-    view->duplicateChecks_ = 1;
-    view->startLoading();
-    view->autoFilter_ = autoFilter_;
-    view->skipLinkCheck_ = true;
-    // The page wants its window seen: with ActiveNew it comes to the front, and when the
-    // duplicate filter closes it, the tab that already shows its address comes instead.
-    view->bringToFront_ = true;
-    // A window the user asked for with a click (a link to a new window) comes to the front
-    // with its tab, as the link's own page would have.
-    if (clicked)
-        view->window_.setActivateOnCreate(true);
-    *browser = view->browser();
-    *cancel = false;
+    *browser = closing_ ? nullptr : newWindows_.openForPage();
+    *cancel = *browser == nullptr;
 }
 
 void CParavelView::onDocumentComplete(const QString& url)
@@ -356,17 +228,16 @@ void CParavelView::onDocumentComplete(const QString& url)
         return;
     picture_.loaded();
     const QString location = browser()->locationUrl().isEmpty() ? url : browser()->locationUrl();
-    if (!blocked_ && hosts_.popups.listed(location)) {
-        blocked_ = true;
-        load_ = LoadState::Finished;
+    if (popupChecks_.blocksCompletePage(location)) {
+        load_.finish();
         hosts_.windows.closeWindow(this);
         return;
     }
     // A page that finished without a navigation being asked for (a window a script opened
     // empty) is shown now.
-    if (!window_.tabAdded() && !blocked_)
+    if (!window_.tabAdded() && !blocked())
         hosts_.windows.addTabFor(this);
-    load_ = LoadState::Finished;
+    load_.finish();
     if (!location.isEmpty()) {
         hosts_.status.showAddress(*this, location);
         hosts_.status.showProgress(*this, -1);
@@ -381,52 +252,6 @@ void CParavelView::onDocumentComplete(const QString& url)
         controls_->applyBackground(settings().bgColor);
 }
 
-std::optional<ui::PageAnswer> CParavelView::askForPage(const ui::PageQuestion& question)
-{
-    const PageDialogGate::Verdict verdict = dialogs_.request();
-    if (verdict == PageDialogGate::Verdict::Refuse)
-        return std::nullopt;
-    ui::PageQuestion q = question;
-    q.offerStop = verdict == PageDialogGate::Verdict::ShowWithStop;
-    // The dialog waits in an event loop of its own, in which the window may close.
-    const QPointer<CParavelView> self(this);
-    const ui::PageAnswer answer = hosts_.prompter.askForPage(this, q);
-    if (!self)
-        return std::nullopt;
-    dialogs_.finished(answer.stopMore);
-    return answer;
-}
-
-void CParavelView::showForPage(const ui::PageQuestion& notice)
-{
-    const PageDialogGate::Verdict verdict = dialogs_.request();
-    if (verdict == PageDialogGate::Verdict::Refuse)
-        return;
-    ui::PageQuestion q = notice;
-    q.offerStop = verdict == PageDialogGate::Verdict::ShowWithStop;
-    hosts_.prompter.showForPage(this, q, [self = QPointer<CParavelView>(this)](bool stopMore) {
-        if (self)
-            self->dialogs_.finished(stopMore);
-    });
-}
-
-void CParavelView::answerDialog(PageDialog* dialog)
-{
-    // An alert is answered at once, its notice stays over the page: the engine does no other
-    // work of any page while a dialog call waits.
-    if (dialog->kind == PageDialog::Alert) {
-        showForPage({ui::PageQuestion::Notice, dialog->origin, dialog->message, {}, false});
-        dialog->accepted = true;
-        return;
-    }
-    const auto kind = dialog->kind == PageDialog::Prompt ? ui::PageQuestion::Text : ui::PageQuestion::Question;
-    const auto answer = askForPage({kind, dialog->origin, dialog->message, dialog->value, false});
-    // The page is still waiting (its engine page outlives a window closed meanwhile).
-    dialog->accepted = answer && answer->accepted;
-    if (answer && answer->accepted)
-        dialog->value = answer->value;
-}
-
 void CParavelView::setActive(bool active)
 {
     const bool was = active_;
@@ -434,16 +259,13 @@ void CParavelView::setActive(bool active)
     if (!active)
         return;
     markSeen();
-    const int image = tabImageOnActivation(tabImage_, load_, window_.locked(), window_.isProtected());
-    if (image != tabImage_) {
-        tabImage_ = image;
-        hosts_.tabs.tabImageChanged(*this, image);
-    }
+    if (load_.updateTabImageOnActivation(window_.locked(), window_.isProtected()))
+        hosts_.tabs.tabImageChanged(*this, load_.tabImage());
     hosts_.status.showAddress(*this, currentAddress_);
     hosts_.status.showSecure(*this, secure_);
     if (!was) {
         hosts_.status.showStatusText(*this, QString());
-        hosts_.status.showProgress(*this, loading() ? percent_ : -1);
+        hosts_.status.showProgress(*this, loading() ? percent() : -1);
     }
     // A window opened blank waits for an address: the focus goes to the address box while it
     // still shows no page, else to the page.
@@ -453,38 +275,16 @@ void CParavelView::setActive(bool active)
         browser()->widget()->setFocus();
 }
 
-void CParavelView::startLoading()
-{
-    load_ = LoadState::Loading;
-    percent_ = 0;
-}
-
 void CParavelView::stopped()
 {
-    load_ = LoadState::Finished;
+    load_.finish();
     updateTabImage();
-}
-
-void CParavelView::markSeen()
-{
-    if (load_ == LoadState::Finished)
-        setIdle();
 }
 
 void CParavelView::tabRemovedAt(int index)
 {
     if (returnTab_ > index)
         --returnTab_;
-}
-
-void CParavelView::setClosing()
-{
-    closing_ = true;
-}
-
-CParavelView* CParavelView::openedLast() const
-{
-    return openedLast_.data();
 }
 
 const settings::Settings& CParavelView::settings() const

@@ -3,15 +3,16 @@
 #include "command/CommandRouter.h"
 #include "page/CFixedHtmlView.h"
 #include "page/FirstPicture.h"
-#include "page/PageDialogGate.h"
+#include "page/NewWindows.h"
+#include "page/PageDialogs.h"
+#include "page/PageLoad.h"
 #include "page/PageWindow.h"
-#include "page/ScriptWindowCap.h"
+#include "page/PopupChecks.h"
 #include "page/ViewHosts.h"
 #include "page/ViewRules.h"
 #include "page/WebProxyRoute.h"
 #include "ui/Prompter.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -27,8 +28,10 @@ class PageControls;
 class PagePresses;
 
 // The page view of one page window. It hosts the browser and is where its events arrive: it
-// turns them into the window caption and tab, the address bar and the status bar, and runs the
-// link handling and the checks of the pop-up filter.
+// turns them into the window caption and tab, the address bar and the status bar, and hands
+// the link handling and new windows (NewWindows), the checks of the pop-up filter
+// (PopupChecks), the load state (PageLoad) and the page's dialogs (PageDialogs) to their
+// parts.
 class CParavelView : public CFixedHtmlView {
     Q_OBJECT
 public:
@@ -49,6 +52,11 @@ public:
     // The creator's first navigation: 0 blank, 1 the start page, 2 the address (blank when
     // empty).
     void initialNavigation(int mode, const QString& address);
+    // This window was opened for another view's page or link: what it inherits and how its
+    // first navigation is judged.
+    NewWindows& newWindows() { return newWindows_; }
+    PopupChecks& popupChecks() { return popupChecks_; }
+    const PopupChecks& popupChecks() const { return popupChecks_; }
 
     // A left or right button press inside the page, on the host's clock.
     void recordPress(Qt::MouseButton button, QPoint at);
@@ -57,8 +65,8 @@ public:
     // A dialog of this page (its own or the external object's), over this page only and one
     // at a time. A question waits for its answer: nothing when the page may not show one now
     // or went away meanwhile. A notice returns at once.
-    std::optional<ui::PageAnswer> askForPage(const ui::PageQuestion& question);
-    void showForPage(const ui::PageQuestion& notice);
+    std::optional<ui::PageAnswer> askForPage(const ui::PageQuestion& question) { return dialogs_.ask(question); }
+    void showForPage(const ui::PageQuestion& notice) { dialogs_.show(notice); }
 
     // The window became active (or stopped being so).
     void setActive(bool active);
@@ -77,25 +85,25 @@ public:
     QString currentAddress() const { return currentAddress_; }
     void setCurrentAddress(const QString& address) { currentAddress_ = address; }
 
-    LoadState loadState() const { return load_; }
-    bool loading() const { return load_ == LoadState::Loading; }
-    int percent() const { return loading() ? percent_ : 0; }
+    LoadState loadState() const { return load_.state(); }
+    bool loading() const { return load_.loading(); }
+    int percent() const { return load_.percent(); }
     // True once a document of this view has finished loading and reached the screen.
     bool shown() const { return picture_.shown(); }
     // A navigation begins: loading at 0 %.
-    void startLoading();
-    bool justStarted() const { return loading() && percent_ == 0; }
-    void setIdle() { load_ = LoadState::Idle; }
+    void startLoading() { load_.start(); }
+    bool justStarted() const { return load_.justStarted(); }
+    void setIdle() { load_.setIdle(); }
     // The user stopped the page: it counts as finished and not looked at.
     void stopped();
     // Looking at a finished page makes it idle.
-    void markSeen();
+    void markSeen() { load_.markSeen(); }
 
     // The window is on its way out: the view handles no more events.
     bool closing() const { return closing_; }
-    void setClosing();
+    void setClosing(bool closing = true) { closing_ = closing; }
     // The pop-up gate refused the window's page.
-    bool blocked() const { return blocked_; }
+    bool blocked() const { return popupChecks_.blocked(); }
     // The tab to activate when this window closes, or -1.
     int returnTab() const { return returnTab_; }
     void setReturnTab(int index) { returnTab_ = index; }
@@ -104,12 +112,12 @@ public:
     bool secure() const { return secure_; }
     bool backEnabled() const { return backEnabled_; }
     bool forwardEnabled() const { return forwardEnabled_; }
-    bool autoFilter() const { return autoFilter_; }
-    void setAutoFilter(bool on) { autoFilter_ = on; }
-    void setTabImage(int image) { tabImage_ = image; }
+    bool autoFilter() const { return popupChecks_.autoFilter(); }
+    void setAutoFilter(bool on) { popupChecks_.setAutoFilter(on); }
+    void setTabImage(int image) { load_.setTabImage(image); }
     // The window this page opened last, and when (seconds on the host's clock).
-    CParavelView* openedLast() const;
-    double openedLastAt() const { return openedLastAt_; }
+    CParavelView* openedLast() const { return newWindows_.openedLast(); }
+    double openedLastAt() const { return newWindows_.openedLastAt(); }
 
     // The window's own scrolling choice becomes the default (UseAutoScroll, AutoScrollAfterDL).
     void storeScrollChoice();
@@ -130,10 +138,7 @@ protected:
 
 private:
     const settings::Settings& settings() const;
-    // The pop-up gate's checks; true when the navigation is blocked.
-    bool blocksNavigation(const QString& url);
     void updateTabImage();
-    void answerDialog(PageDialog* dialog);
 
     ViewHosts hosts_;
     PageWindow& window_;
@@ -143,30 +148,18 @@ private:
     PagePresses* presses_;
     FindBar* findBar_;
     bool active_ = false;
-    PageDialogGate dialogs_;
-    ScriptWindowCap scriptWindows_;
+    PageDialogs dialogs_;
+    PageLoad load_;
+    PopupChecks popupChecks_;
+    NewWindows newWindows_;
     bool blankStart_ = false;  // the window was opened on a blank page
 
     QString currentAddress_;
-    LoadState load_ = LoadState::Idle;
-    int percent_ = 0;
     bool closing_ = false;
-    bool blocked_ = false;
-    QString blockedAddress_;
-    bool openedByPage_ = false;
-    int duplicateChecks_ = 0;
-    bool autoFilter_ = false;
-    bool skipLinkCheck_ = true;  // the initial navigation is never sent elsewhere
     bool secure_ = false;
     bool backEnabled_ = false;
     bool forwardEnabled_ = false;
-    // The page wanted its window seen: with ActiveNew it comes to the front, and when the
-    // duplicate filter closes it, the tab that already shows its address comes instead.
-    bool bringToFront_ = false;
-    int tabImage_ = 0;
     int returnTab_ = -1;
-    QPointer<CParavelView> openedLast_;
-    double openedLastAt_ = 0;
     FirstPicture picture_;
     WebProxyRoute webProxy_;
 };

@@ -2,184 +2,28 @@
 
 #include "page/PageTexts.h"
 
+#include "page/EnginePage.h"
+#include "page/EngineViewHolder.h"
 #include "page/ExternalObject.h"
+#include "page/ExternalObjectScripts.h"
 #include "page/ViewRules.h"
 #include "page/WebEngineBrowserSaves.h"
 
-#include <QEvent>
-#include <QFile>
-#include <QVBoxLayout>
-#include <QWebChannel>
+#include <QAction>
+#include <QTimer>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
-#include <QWebEngineScriptCollection>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-#include <malloc.h>
-
 namespace page {
 
-// The engine's page, answering the engine's questions through the seam's events.
-class EnginePage : public QWebEnginePage {
-public:
-    EnginePage(QWebEngineProfile* profile, WebEngineBrowser* owner) : QWebEnginePage(profile, owner), owner_(owner) {}
-
-    // The browser goes while a dialog of this page is still being answered: the engine is in
-    // the middle of a call of the page, so the page stays until that call has returned.
-    bool outlivesOwner()
-    {
-        if (dialogs_ == 0)
-            return false;
-        setParent(nullptr);
-        return true;
-    }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
-    {
-        if (!isMainFrame || !owner_)
-            return !!owner_;
-        bool cancel = false;
-        emit owner_->beforeNavigate(url.toString(), type == NavigationTypeFormSubmitted, &cancel);
-        return !cancel;
-    }
-
-    QWebEnginePage* createWindow(WebWindowType) override
-    {
-        if (!owner_)
-            return nullptr;
-        CWebBrowser2* browser = nullptr;
-        bool cancel = true;
-        emit owner_->newWindow(&browser, &cancel);
-        auto* engine = qobject_cast<WebEngineBrowser*>(browser);
-        return cancel || !engine ? nullptr : engine->page_;
-    }
-
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int,
-                                  const QString&) override
-    {
-        if (level == ErrorMessageLevel && owner_)
-            emit owner_->scriptError(message);
-    }
-
-    void javaScriptAlert(const QUrl& origin, const QString& message) override
-    {
-        PageDialog d{PageDialog::Alert, ExternalObject::originOf(origin), message, {}, false};
-        ask(d);
-    }
-    bool javaScriptConfirm(const QUrl& origin, const QString& message) override
-    {
-        PageDialog d{PageDialog::Confirm, ExternalObject::originOf(origin), message, {}, false};
-        ask(d);
-        return d.accepted;
-    }
-    bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& value, QString* result) override
-    {
-        PageDialog d{PageDialog::Prompt, ExternalObject::originOf(origin), message, value, false};
-        ask(d);
-        if (d.accepted && result)
-            *result = d.value;
-        return d.accepted;
-    }
-
-private:
-    void ask(PageDialog& d)
-    {
-        if (!owner_)
-            return;  // answered as cancelled
-        ++dialogs_;
-        emit owner_->pageDialog(&d);
-        if (--dialogs_ == 0 && !owner_)
-            deleteLater();  // its browser went meanwhile
-    }
-
-    QPointer<WebEngineBrowser> owner_;
-    int dialogs_ = 0;
-};
-
-namespace {
-
-QWebEngineScript mainFrameScript(const QString& name, QWebEngineScript::ScriptWorldId world, const QString& source)
+WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QObject* parent) : CWebBrowser2(parent)
 {
-    QWebEngineScript script;
-    script.setName(name);
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(world);
-    script.setRunsOnSubFrames(false);
-    script.setSourceCode(source);
-    return script;
-}
-
-QString webChannelLibrary()
-{
-    QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// The page's external object: window.external of the main frame, with the two methods pages
-// may call. A call becomes an event of the document; the program's own script, in a world
-// of its own that the page cannot reach, passes it on over the web channel with the origin
-// it sees. Frames get none of this.
-void installExternalObject(QWebEnginePage* page, ExternalObject* object)
-{
-    auto* channel = new QWebChannel(page);
-    channel->registerObject(QStringLiteral("paravelExternal"), object);
-    page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
-    page->scripts().insert(mainFrameScript(QStringLiteral("paravel-webchannel"), QWebEngineScript::ApplicationWorld,
-                                           webChannelLibrary()));
-    page->scripts().insert(mainFrameScript(QStringLiteral("paravel-external-bridge"), QWebEngineScript::ApplicationWorld,
-                                           QStringLiteral(R"JS(
-(function () {
-  var origin = location.origin, remote = null, waiting = [];
-  function send(call) { remote[call[0]](origin, call.slice(1)); }
-  new QWebChannel(qt.webChannelTransport, function (channel) {
-    remote = channel.objects.paravelExternal;
-    waiting.forEach(send);
-    waiting = [];
-  });
-  document.addEventListener("paravel-external", function (e) {
-    var call;
-    try { call = JSON.parse(e.detail); } catch (x) { return; }
-    if (!Array.isArray(call) || (call[0] !== "addFavorite" && call[0] !== "addProxy")) return;
-    call = [call[0]].concat(call.slice(1).map(String));
-    if (remote) send(call); else waiting.push(call);
-  });
-})();
-)JS")));
-    page->scripts().insert(mainFrameScript(QStringLiteral("paravel-external"), QWebEngineScript::MainWorld,
-                                           QStringLiteral(R"JS(
-(function () {
-  function call(name, args) {
-    var detail = JSON.stringify([name].concat(Array.prototype.map.call(args, String)));
-    document.dispatchEvent(new CustomEvent("paravel-external", { detail: detail }));
-  }
-  var external = {
-    addFavorite: function () { call("addFavorite", arguments); },
-    addProxy: function () { call("addProxy", arguments); }
-  };
-  external.AddFavorite = external.addFavorite;
-  try { Object.defineProperty(window, "external", { value: external, configurable: true }); } catch (e) {}
-})();
-)JS")));
-}
-
-}  // namespace
-
-// How long a page stays off screen before its view goes: switching back and forth between
-// two tabs keeps both views; a page left behind gives back its drawing buffers.
-constexpr int kReleaseViewAfterMs = 5000;
-
-WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QObject* parent)
-    : CWebBrowser2(parent), profile_(profile)
-{
-    host_ = new QWidget;
-    auto* layout = new QVBoxLayout(host_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    page_ = new EnginePage(profile_, this);
+    page_ = new EnginePage(profile, this);
     page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
     installExternalObject(page_, new ExternalObject(
                                      [this] { return ExternalObject::originOf(page_->url()); },
@@ -187,96 +31,22 @@ WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QObject* parent)
                                          emit externalCall(method, args, origin);
                                      },
                                      this));
-    release_.setSingleShot(true);
-    release_.setInterval(kReleaseViewAfterMs);
-    connect(&release_, &QTimer::timeout, this, [this] {
-        if (!pageVisible_)
-            releaseView();
-    });
-    // The view comes once the page window is on screen and the page is to be seen there: a
-    // window opened behind the active one never gets one.
-    host_->installEventFilter(this);
+    views_ = std::make_unique<EngineViewHolder>(page_);
     wire();
 }
 
 WebEngineBrowser::~WebEngineBrowser()
 {
     page_->outlivesOwner();
-    if (host_ && !host_->parent())
-        delete host_;
 }
 
 QWidget* WebEngineBrowser::widget()
 {
-    return host_;
-}
-
-// The engine's view draws the page into buffers of its own, several times the size of the
-// window on screen. A page nobody sees needs none of them: the page lives on without a view
-// (it loads, runs and answers scripts) and gets a new one when it comes on screen again.
-void WebEngineBrowser::ensureView()
-{
-    if (view_ || !host_)
-        return;
-    view_ = new QWebEngineView(host_);  // a child first, so that watchers of the host see it come
-    view_->setPage(page_);
-    host_->layout()->addWidget(view_);
-    host_->setFocusProxy(view_);
-}
-
-bool WebEngineBrowser::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == host_ && e->type() == QEvent::Show)
-        settleView();
-    return CWebBrowser2::eventFilter(watched, e);
-}
-
-// A window opened behind the active one is shown, made current and put back within one pass:
-// whether its page gets a view is decided once the pass is over.
-void WebEngineBrowser::settleView()
-{
-    if (settling_)
-        return;
-    settling_ = true;
-    QTimer::singleShot(0, this, [this] {
-        settling_ = false;
-        if (pageVisible_) {
-            release_.stop();
-            if (!view_ && host_ && host_->isVisible()) {
-                ensureView();
-                view_->show();
-                // The focus given to the page, or to its window, before the view came.
-                const QWidget* focus = host_->window()->focusWidget();
-                if (focus == host_ || (focus && focus->isAncestorOf(host_)))
-                    view_->setFocus();
-            }
-        } else if (view_) {
-            release_.start();
-        }
-    });
-}
-
-void WebEngineBrowser::releaseView()
-{
-    if (!view_)
-        return;
-    if (host_)
-        host_->setFocusProxy(nullptr);
-    delete view_;
-    page_->setVisible(false);
-    // The buffers freed lie in the middle of the heap, which the allocator does not give back
-    // to the system by itself.
-    malloc_trim(0);
+    return views_->host();
 }
 
 void WebEngineBrowser::wire()
 {
-    // The view makes its page visible whenever it is shown, as every window of the client area
-    // is, even behind the active one: a page the program keeps off screen is hidden again.
-    connect(page_, &QWebEnginePage::visibleChanged, this, [this](bool visible) {
-        if (visible && !pageVisible_)
-            page_->setVisible(false);
-    });
     connect(page_, &QWebEnginePage::loadStarted, this, [this] {
         busy_ = true;
         emit progressChange(0, 100);
@@ -419,8 +189,8 @@ void WebEngineBrowser::fetchTo(const QString& address, const QString& path, std:
 
 void WebEngineBrowser::print(QPrinter* printer)
 {
-    ensureView();
-    view_->print(printer);
+    if (QWebEngineView* view = views_->ensureView())
+        view->print(printer);
 }
 
 void WebEngineBrowser::runScript(const QString& source, std::function<void(const QVariant&)> done)
@@ -461,15 +231,7 @@ void WebEngineBrowser::goBackOrForward(int steps)
 
 void WebEngineBrowser::setPageVisible(bool visible)
 {
-    pageVisible_ = visible;
-    settleView();
-    // A page whose view is hidden stays hidden; the view makes it visible when it is shown.
-    if (!visible || (view_ && view_->isVisible()))
-        page_->setVisible(visible);
-    // The view of a page covered by another window is hidden too: the window composes every
-    // shown view into its picture each time any of its widgets repaints, covered or not.
-    if (view_)
-        view_->setVisible(visible);
+    views_->setPageVisible(visible);
 }
 
 }  // namespace page

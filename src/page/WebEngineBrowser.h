@@ -2,19 +2,21 @@
 
 #include "page/CWebBrowser2.h"
 
-#include <QPointer>
-#include <QTimer>
+#include <memory>
 
 class QWebEngineProfile;
-class QWebEngineView;
 
 namespace page {
 
 class EnginePage;
+class EngineViewHolder;
 
-// Qt WebEngine behind the browser seam. The engine has no status messages of its own, so the
+// Qt WebEngine behind the browser seam: the seam's commands on the engine's page, and the
+// page's signals as the seam's events. The engine has no status messages of its own, so the
 // browser composes them from the load state and hovered links, in the words the status filter
-// knows ("Opening page …", "Done", the hovered address).
+// knows ("Opening page …", "Done", the hovered address). The page answers the engine's
+// questions itself (EnginePage); its view comes and goes with the page on screen
+// (EngineViewHolder).
 class WebEngineBrowser : public CWebBrowser2 {
     Q_OBJECT
 public:
@@ -49,24 +51,13 @@ public:
 
     EnginePage* enginePage() const { return page_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
-    friend class EnginePage;
     void wire();
-    void ensureView();
-    void releaseView();
-    void settleView();
 
-    QWebEngineProfile* profile_;
-    QPointer<QWidget> host_;  // what the page window lays out; holds the view while there is one
-    QPointer<QWebEngineView> view_;
-    QTimer release_;
     EnginePage* page_ = nullptr;
+    // Goes before the page (a child of this), as the view it holds shows the page.
+    std::unique_ptr<EngineViewHolder> views_;
     bool busy_ = false;
-    bool pageVisible_ = true;
-    bool settling_ = false;
 };
 
 }  // namespace page

@@ -1,0 +1,80 @@
+#include "page/EnginePage.h"
+
+#include "page/ExternalObject.h"
+#include "page/WebEngineBrowser.h"
+
+namespace page {
+
+EnginePage::EnginePage(QWebEngineProfile* profile, WebEngineBrowser* owner)
+    : QWebEnginePage(profile, owner), owner_(owner)
+{
+}
+
+bool EnginePage::outlivesOwner()
+{
+    if (dialogs_ == 0)
+        return false;
+    setParent(nullptr);
+    return true;
+}
+
+bool EnginePage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    if (!isMainFrame || !owner_)
+        return !!owner_;
+    bool cancel = false;
+    emit owner_->beforeNavigate(url.toString(), type == NavigationTypeFormSubmitted, &cancel);
+    return !cancel;
+}
+
+QWebEnginePage* EnginePage::createWindow(WebWindowType)
+{
+    if (!owner_)
+        return nullptr;
+    CWebBrowser2* browser = nullptr;
+    bool cancel = true;
+    emit owner_->newWindow(&browser, &cancel);
+    auto* engine = qobject_cast<WebEngineBrowser*>(browser);
+    return cancel || !engine ? nullptr : engine->enginePage();
+}
+
+void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int,
+                                          const QString&)
+{
+    if (level == ErrorMessageLevel && owner_)
+        emit owner_->scriptError(message);
+}
+
+void EnginePage::javaScriptAlert(const QUrl& origin, const QString& message)
+{
+    PageDialog d{PageDialog::Alert, ExternalObject::originOf(origin), message, {}, false};
+    ask(d);
+}
+
+bool EnginePage::javaScriptConfirm(const QUrl& origin, const QString& message)
+{
+    PageDialog d{PageDialog::Confirm, ExternalObject::originOf(origin), message, {}, false};
+    ask(d);
+    return d.accepted;
+}
+
+bool EnginePage::javaScriptPrompt(const QUrl& origin, const QString& message, const QString& value, QString* result)
+{
+    PageDialog d{PageDialog::Prompt, ExternalObject::originOf(origin), message, value, false};
+    ask(d);
+    if (d.accepted && result)
+        *result = d.value;
+    return d.accepted;
+}
+
+void EnginePage::ask(PageDialog& d)
+{
+    if (!owner_)
+        return;  // answered as cancelled
+    ++dialogs_;
+    emit owner_->pageDialog(&d);
+    if (--dialogs_ == 0 && !owner_)
+        deleteLater();  // its browser went meanwhile
+}
+
+}  // namespace page
