@@ -61,7 +61,7 @@ Rooms::Rooms(Services s, BrowserFactory browsers) : browsers_(std::move(browsers
     auto* addressBar = new address::AddressBar(*frame_, *pages_, s.store, s.prompter, s.registry);
     contentFilter_ = std::make_unique<filter::ContentFilter>();
     auto* engineFilter = profile_ ? new page::EngineContentFilter(*contentFilter_, profile_, frame_.get()) : nullptr;
-    auto* filters = new filter::FilterCommands(*pages_, pages_->popups(), s.store, s.prompter, *contentFilter_,
+    auto* filters = new filter::FilterCommands(pages_->filterTargets(), pages_->popups(), s.store, s.prompter, *contentFilter_,
                                                engineFilter, frame_.get());
     frame_->addCommandTable(&filters->commands());
     QObject::connect(frame_.get(), &frame::CMainFrame::startupFinishedSignal, filters, &filter::FilterCommands::startupFinished);

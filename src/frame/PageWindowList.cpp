@@ -4,6 +4,7 @@
 #include "frame/CMainFrame.h"
 #include "frame/CTabBarCtrl.h"
 #include "frame/ClosedWindows.h"
+#include "frame/FilterPageTargets.h"
 #include "frame/PageWindowCloser.h"
 #include "frame/PageWindowOpener.h"
 #include "frame/PageStatusSink.h"
@@ -44,6 +45,7 @@ PageWindowList::PageWindowList(CMainFrame& frame, settings::SettingsStore& store
           openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, address, nullptr, false});
       })),
       viewHost_(std::make_unique<ViewWindowHost>(*this, frame, store, *tabs_, *activation_)),
+      filterTargets_(std::make_unique<FilterPageTargets>(*this)),
       hosts_({store_, prompter_, *viewHost_, *popups_, *status_, *tabs_, *support_}),
       closer_(new PageWindowCloser({frame, store, prompter, *tabs_, *activation_, *protection_, *closed_, *status_}, this))
 {
@@ -272,27 +274,9 @@ void PageWindowList::closeWindow(CChildFrame* window)
     closer_->close(window);
 }
 
-// ---- what the filter commands ask --------------------------------------------------------------
-
-std::optional<filter::PageTargets::Target> PageWindowList::targetOf(CChildFrame* window) const
+filter::PageTargets& PageWindowList::filterTargets() const
 {
-    if (!window)
-        return std::nullopt;
-    auto* self = const_cast<PageWindowList*>(this);
-    return Target{addressOf(window), [self, guard = QPointer<CChildFrame>(window)] {
-                      if (guard)
-                          self->closeWindow(guard.data());
-                  }};
-}
-
-std::optional<filter::PageTargets::Target> PageWindowList::activePage() const
-{
-    return targetOf(activeWindow());
-}
-
-std::optional<filter::PageTargets::Target> PageWindowList::menuTabPage() const
-{
-    return targetOf(tabs_->bar()->windowAt(tabs_->rightClickedTab()));
+    return *filterTargets_;
 }
 
 // ---- closing -------------------------------------------------------------------------------

@@ -35,6 +35,7 @@ namespace frame {
 class CChildFrame;
 class CMainFrame;
 class ClosedWindows;
+class FilterPageTargets;
 class PageWindowCloser;
 class PageWindowOpener;
 class ViewWindowHost;
@@ -47,8 +48,7 @@ class WindowActivation;
 // the view window host.
 class PageWindowList : public QObject,
                        public PageWindows,
-                       public AddressTargets,
-                       public filter::PageTargets {
+                       public AddressTargets {
     Q_OBJECT
 public:
     using BrowserFactory = std::function<page::CWebBrowser2*()>;
@@ -69,6 +69,8 @@ public:
     PageStatusSink& status() const { return *status_; }
     filter::PopupGate& popups() const { return *popups_; }
     PageSupport& support() const { return *support_; }
+    // The pages the filter commands act on.
+    filter::PageTargets& filterTargets() const;
     const ClosedRing& closedRing() const;
     CChildFrame* activeWindow() const;
     QList<CChildFrame*> windowsInTabOrder() const;
@@ -109,10 +111,6 @@ public:
     QWidget* tabBar() const override;
     int tabAt(const QPoint& at) const override;
 
-    // filter::PageTargets
-    std::optional<Target> activePage() const override;
-    std::optional<Target> menuTabPage() const override;
-
 signals:
     // The page of a page window finished loading (never of a window on its way out or one the
     // pop-up filter refused): a visit, with the page's title then.
@@ -122,8 +120,6 @@ signals:
     void pageRetitled(const QString& url, const QString& title);
 
 private:
-    std::optional<Target> targetOf(CChildFrame* window) const;
-
     CMainFrame& frame_;
     settings::SettingsStore& store_;
     ui::Prompter& prompter_;
@@ -135,6 +131,7 @@ private:
     WindowActivation* activation_;
     ClosedWindows* closed_;
     std::unique_ptr<ViewWindowHost> viewHost_;
+    std::unique_ptr<FilterPageTargets> filterTargets_;
     page::ViewHosts hosts_;
     PageWindowOpener* opener_ = nullptr;
     PageWindowCloser* closer_;

@@ -63,7 +63,7 @@ protected:
     void SetUp() override
     {
         makeFrame(scriptedBrowsers(), [this] { return clock; });
-        auto* filters = new filter::FilterCommands(*pages, pages->popups(), store, prompter, contentFilter, nullptr, frame.get());
+        auto* filters = new filter::FilterCommands(pages->filterTargets(), pages->popups(), store, prompter, contentFilter, nullptr, frame.get());
         frame->addCommandTable(&filters->commands());
         QObject::connect(frame.get(), &CMainFrame::startupFinishedSignal, filters, &filter::FilterCommands::startupFinished);
         new PageControlCommands(*frame, *pages, store, prompter);
