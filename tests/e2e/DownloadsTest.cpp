@@ -14,12 +14,15 @@ protected:
     // Without a user-dirs file the desktop's download folder is "Downloads" in the home folder.
     QString downloadFolder() const { return dir.filePath("home/Downloads") + "/"; }
 
-    // A page that is one link all over, to `target`.
+    // A page that is one link all over, to `target`. It takes its title once it has drawn two
+    // frames: a click that comes before the page is on the screen can be lost.
     void linkPage(const QString& target)
     {
-        server.page("/links.html", "<html><head><title>Links</title></head><body style='margin:0'><a href='" +
+        server.page("/links.html", "<html><head><title>Drawing</title></head><body style='margin:0'><a href='" +
                                        target.toUtf8() +
-                                       "' style='display:block;width:100vw;height:100vh'>get</a></body></html>");
+                                       "' style='display:block;width:100vw;height:100vh'>get</a><script>"
+                                       "requestAnimationFrame(() => requestAnimationFrame(() => document.title = 'Links'));"
+                                       "</script></body></html>");
     }
     QByteArray fileIn(const QString& path) const
     {
