@@ -67,6 +67,7 @@ FavoritesPane::FavoritesPane(FavoritesCommands& favorites, QWidget* parent)
     layout->setSpacing(2);
     layout->addWidget(filter_->box());
     layout->addWidget(tree_, 1);
+    setTabOrder(filter_->box(), tree_);  // Tab goes down the pane as it is drawn
 
     connect(&favorites_, &FavoritesCommands::rebuilt, this, [this] { refill(); });
     settings::SettingsStore& store = favorites_.store();
