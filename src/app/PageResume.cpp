@@ -45,8 +45,8 @@ void PageResume::openFrom(const QStringList& pages, int next)
 
 // The page in front loads alone: the others would share the network, the engine's processes
 // and the processor with it while the user waits for the one page they see. They follow once
-// it has loaded and been drawn (each window the others open takes the event loop for a moment,
-// which would hold back its first pictures), or after a head start when it is slow.
+// it has loaded and been drawn (their windows and engine processes would take the processor
+// from its first frames), or after a head start when it is slow.
 void PageResume::openAfterFirst(const QStringList& pages, QDeadlineTimer headStart)
 {
     frame::PageWindows* windows = frame_.pageWindows();

@@ -21,7 +21,6 @@ void FirstPicture::loaded()
     view_->installEventFilter(this);
     for (QWidget* child : view_->findChildren<QWidget*>())
         child->installEventFilter(this);
-    watching_ = true;
 }
 
 bool FirstPicture::shown() const
@@ -31,7 +30,8 @@ bool FirstPicture::shown() const
 
 bool FirstPicture::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && watching_) {
+    // Watched from the load on, until the first paint.
+    if (event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
         stopWatching();
     }
@@ -40,7 +40,6 @@ bool FirstPicture::eventFilter(QObject* watched, QEvent* event)
 
 void FirstPicture::stopWatching()
 {
-    watching_ = false;
     if (!view_)
         return;
     view_->removeEventFilter(this);

@@ -27,7 +27,6 @@ private:
     QPointer<QWidget> view_;
     QElapsedTimer sinceLoad_;
     bool painted_ = false;
-    bool watching_ = false;
 };
 
 }  // namespace page
