@@ -38,41 +38,72 @@ inline QList<pid_t> processTree(pid_t root)
     return out;
 }
 
-// Proportional set size of the tree, in kB.
+// Proportional set size of one process, in kB.
+inline double pssKb(pid_t pid)
+{
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').value(0).toDouble();
+    }
+    return 0;
+}
+
+// The same for the tree.
 inline double treePssKb(pid_t root)
 {
     double total = 0;
-    for (pid_t pid : processTree(root)) {
-        QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-        if (!rollup.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : rollup.readAll().split('\n')) {
-            if (line.startsWith("Pss:"))
-                total += line.mid(4).trimmed().split(' ').value(0).toDouble();
-        }
-    }
+    for (pid_t pid : processTree(root))
+        total += pssKb(pid);
     return total;
 }
 
-// CPU time used so far by one process (user + system), in clock ticks.
-inline long long cpuTicks(pid_t pid)
+// CPU time used so far by one process or thread, in nanoseconds: the scheduler's own count, which
+// sees the short wake-ups of an idle page that the clock-tick figures of /proc/PID/stat round
+// away or charge whole.
+inline long long cpuNs(const QString& procPath)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
+    QFile schedstat(procPath + "/schedstat");
+    if (!schedstat.open(QIODevice::ReadOnly))
         return 0;
-    const QByteArray text = stat.readAll();
-    // After the command name: state is field 3, utime field 14 and stime field 15.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return fields.value(11).toLongLong() + fields.value(12).toLongLong();
+    return schedstat.readAll().split(' ').value(0).toLongLong();
+}
+
+inline long long cpuNs(pid_t pid)
+{
+    return cpuNs(QStringLiteral("/proc/%1").arg(pid));
 }
 
 // The same for all the processes of the tree.
-inline long long treeCpuTicks(pid_t root)
+inline long long treeCpuNs(pid_t root)
 {
     long long total = 0;
     for (pid_t pid : processTree(root))
-        total += cpuTicks(pid);
+        total += cpuNs(pid);
     return total;
+}
+
+// CPU time of every thread of the tree, keyed by "pid/tid", with the thread's name.
+struct ThreadCpu {
+    QString name;
+    long long ns = 0;
+};
+
+inline QHash<QString, ThreadCpu> treeThreadCpu(pid_t root)
+{
+    QHash<QString, ThreadCpu> out;
+    for (pid_t pid : processTree(root)) {
+        const QString dir = QStringLiteral("/proc/%1/task").arg(pid);
+        for (const QString& tid : QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(dir + "/" + tid + "/comm");
+            comm.open(QIODevice::ReadOnly);
+            out.insert(QString::number(pid) + "/" + tid,
+                       {QString::fromUtf8(comm.readAll().trimmed()), cpuNs(dir + "/" + tid)});
+        }
+    }
+    return out;
 }
 
 }  // namespace bench

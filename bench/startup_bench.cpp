@@ -15,6 +15,7 @@
 // their spread.
 //   scripts/bench.sh --benchmark_filter=Startup          (all benchmarks take the filter)
 //   build/bench/bench_startup --rounds=7
+//   build/bench/bench_startup --detail          (where each run's memory and CPU went)
 //   build/bench/bench_startup --bare-software   (the bare program composes its views with Qt
 //                                                Quick's software renderer, as Paravel does
 //                                                where OpenGL runs on the processor)
@@ -135,13 +136,13 @@ public:
             window.start();
             e2e::waitUntil([] { return false; }, kCpuWindowMs);
             const double seconds = static_cast<double>(window.elapsed()) / 1000.0;
-            const auto percent = [&](long long ticks) {
-                return 100.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
-            };
-            result_.cpuPercent = percent(bench::treeCpuTicks(root_) - ticksAtLastLoad_);
-            result_.mainCpuPercent = percent(bench::cpuTicks(root_) - mainTicksAtLastLoad_);
+            const auto percent = [&](long long ns) { return 100.0 * static_cast<double>(ns) / 1e9 / seconds; };
+            result_.cpuPercent = percent(bench::treeCpuNs(root_) - nsAtLastLoad_);
+            result_.mainCpuPercent = percent(bench::cpuNs(root_) - mainNsAtLastLoad_);
             result_.pssMb = bench::treePssKb(root_) / 1024.0;
             result_.processes = static_cast<int>(bench::processTree(root_).size());
+            if (detail())
+                printDetail(seconds);
         }
         Run r = result_;
         r.pagesDrawn = static_cast<int>(drawn_.size());
@@ -157,7 +158,37 @@ public:
         return r;
     }
 
+    // Whether each run prints its processes one by one.
+    static bool& detail()
+    {
+        static bool on = false;
+        return on;
+    }
+
 private:
+    // Where the tree's memory and CPU went: PSS of the program's own process and of the others,
+    // and CPU in the window after the last load summed by thread name over all processes.
+    void printDetail(double seconds) const
+    {
+        double others = 0;
+        for (pid_t pid : bench::processTree(root_))
+            others += pid == root_ ? 0 : bench::pssKb(pid);
+        std::printf("    PSS: program %.1f MB, its %lld other processes %.1f MB\n", bench::pssKb(root_) / 1024.0,
+                    static_cast<long long>(bench::processTree(root_).size() - 1), others / 1024.0);
+        std::map<QString, double> byName;
+        const auto now = bench::treeThreadCpu(root_);
+        for (auto it = now.begin(); it != now.end(); ++it) {
+            const QString where = it.key().startsWith(QString::number(root_) + "/") ? "program" : "others";
+            byName[where + " " + it->name] += static_cast<double>(it->ns - threadsAtLastLoad_.value(it.key()).ns);
+        }
+        std::vector<std::pair<double, QString>> sorted;
+        for (const auto& [name, ns] : byName)
+            sorted.emplace_back(ns, name);
+        std::sort(sorted.rbegin(), sorted.rend());
+        for (size_t i = 0; i < std::min<size_t>(sorted.size(), 12); ++i)
+            std::printf("    CPU %6.3f %%  %s\n", 100.0 * sorted[i].first / 1e9 / seconds, qPrintable(sorted[i].second));
+    }
+
     void report(const QString& path)
     {
         if (!clock_.isValid())
@@ -173,8 +204,10 @@ private:
             loaded_.insert(page);
             if (loaded_.size() == pages_) {
                 result_.allLoadedMs = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
-                ticksAtLastLoad_ = bench::treeCpuTicks(root_);
-                mainTicksAtLastLoad_ = bench::cpuTicks(root_);
+                nsAtLastLoad_ = bench::treeCpuNs(root_);
+                mainNsAtLastLoad_ = bench::cpuNs(root_);
+                if (detail())
+                    threadsAtLastLoad_ = bench::treeThreadCpu(root_);
             }
         }
     }
@@ -186,8 +219,9 @@ private:
     QSet<QString> drawn_;
     QSet<QString> loaded_;
     Run result_;
-    long long ticksAtLastLoad_ = 0;
-    long long mainTicksAtLastLoad_ = 0;
+    long long nsAtLastLoad_ = 0;
+    long long mainNsAtLastLoad_ = 0;
+    QHash<QString, bench::ThreadCpu> threadsAtLastLoad_;
 };
 
 // The program measured: the one built beside this benchmark, or another build given with
@@ -284,6 +318,8 @@ int main(int argc, char** argv)
             paravelProgram() = arg.mid(10);
         if (arg == "--bare-software")
             bareSoftware() = true;
+        if (arg == "--detail")
+            Measure::detail() = true;
         if (arg.startsWith("--only="))
             only = arg.mid(7);
         if (arg.startsWith("--rounds="))

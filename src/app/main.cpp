@@ -25,19 +25,30 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // Qt WebEngine asks for it
-    page::BlockedContent::registerScheme();                       // before the application object
+    // The page views compose their pictures through OpenGL. Where OpenGL only runs on the
+    // processor, Qt Quick's software renderer does that in a fraction of the time and memory
+    // (and draws nothing for views that are not on the screen). Where the engine was told to
+    // draw without the graphics processor, nothing uses OpenGL, and the display connection
+    // loads no OpenGL driver (a software one alone is some 30 MB). A renderer the user chose
+    // in the environment stands.
+    const bool rendererChosen =
+        !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
+    const bool noOpenGl =
+        !rendererChosen && platform::engineDrawsInSoftware(args, qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS"));
+    const bool holdOpenGl = noOpenGl && qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION");
+    if (holdOpenGl)
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    if (!noOpenGl)
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // Qt WebEngine asks for it
+    page::BlockedContent::registerScheme();                           // before the application object
     QApplication qapp(argc, argv);
+    if (holdOpenGl)
+        qunsetenv("QT_XCB_GL_INTEGRATION");  // the programs Paravel starts keep their OpenGL
     QApplication::setApplicationName(QStringLiteral("Paravel"));
     QApplication::setApplicationVersion(QStringLiteral("3.6.1"));
     QApplication::setQuitOnLastWindowClosed(true);
 
-    // The page views compose their pictures through OpenGL. Where OpenGL only runs on the
-    // processor, Qt Quick's software renderer does that in a fraction of the time and memory
-    // (and draws nothing for views that are not on the screen). A renderer the user chose
-    // in the environment stands.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND") &&
-        platform::isSoftwareRenderer(platform::openGlRenderer()))
+    if (noOpenGl || (!rendererChosen && platform::isSoftwareRenderer(platform::openGlRenderer())))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     app::Application application(app::Application::Places::forThisProcess());

@@ -3,6 +3,9 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -15,6 +18,16 @@ bool isSoftwareRenderer(const QString& renderer)
         if (renderer.contains(QLatin1String(name), Qt::CaseInsensitive))
             return true;
     return false;
+}
+
+bool engineDrawsInSoftware(const QStringList& arguments, const QString& engineFlags)
+{
+    // The engine takes its switches with one dash or two.
+    const auto named = [](const QString& arg) {
+        return arg == QLatin1String("--disable-gpu") || arg == QLatin1String("-disable-gpu");
+    };
+    const QStringList flags = engineFlags.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return std::any_of(arguments.begin(), arguments.end(), named) || std::any_of(flags.begin(), flags.end(), named);
 }
 
 QString openGlRenderer()

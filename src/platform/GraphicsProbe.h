@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -12,6 +13,11 @@ namespace platform {
 // True when `renderer` (OpenGL's GL_RENDERER text) names a rasteriser that runs on the
 // processor. An empty text means there is no OpenGL at all, which draws in software too.
 bool isSoftwareRenderer(const QString& renderer);
+
+// True when the engine was told to leave the graphics processor alone: --disable-gpu among
+// its flags (`engineFlags`, from QTWEBENGINE_CHROMIUM_FLAGS) or the program's arguments. It then
+// draws its pictures on the processor, and nothing needs OpenGL at all.
+bool engineDrawsInSoftware(const QStringList& arguments, const QString& engineFlags);
 
 // GL_RENDERER of the display's default OpenGL, or empty when none can be made current.
 // Needs the application object.

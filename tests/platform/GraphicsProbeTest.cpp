@@ -31,4 +31,30 @@ TEST(GraphicsProbe, OnlyRasterisersOnTheProcessorCountAsSoftware)
         EXPECT_EQ(platform::isSoftwareRenderer(QString::fromLatin1(c.renderer)), c.software) << '"' << c.renderer << '"';
 }
 
+struct EngineCase {
+    QStringList arguments;
+    const char* flags;
+    bool software;
+};
+
+// The switch counts in the engine's flags and among the program's arguments, with one dash or
+// two, and only as a whole switch.
+const EngineCase kEngineCases[] = {
+    {{}, "", false},
+    {{}, "--disable-gpu", true},
+    {{}, "  --no-sandbox\t--disable-gpu  ", true},
+    {{}, "-disable-gpu", true},
+    {{"--disable-gpu"}, "", true},
+    {{"http://127.0.0.1/--disable-gpu"}, "", false},
+    {{}, "--disable-gpu-compositing --disable-gpu-rasterization", false},
+    {{}, "--enable-gpu", false},
+};
+
+TEST(GraphicsProbe, TheEngineDrawsInSoftwareOnlyWhenToldToLeaveTheGpuAlone)
+{
+    for (const EngineCase& c : kEngineCases)
+        EXPECT_EQ(platform::engineDrawsInSoftware(c.arguments, QString::fromLatin1(c.flags)), c.software)
+            << '"' << c.flags << "\" " << c.arguments.join(' ').toStdString();
+}
+
 }  // namespace
