@@ -1,5 +1,6 @@
 #include "page/EnginePage.h"
 
+#include "page/ExternalBridge.h"
 #include "page/ExternalObject.h"
 #include "page/WebEngineBrowser.h"
 
@@ -41,6 +42,8 @@ QWebEnginePage* EnginePage::createWindow(WebWindowType)
 void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int,
                                           const QString&)
 {
+    if (bridge_ && bridge_->consoleMessage(message))
+        return;
     if (level == ErrorMessageLevel && owner_)
         emit owner_->scriptError(message);
 }

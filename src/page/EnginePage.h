@@ -5,6 +5,7 @@
 
 namespace page {
 
+class ExternalBridge;
 struct PageDialog;
 class WebEngineBrowser;
 
@@ -17,6 +18,9 @@ public:
     // The browser goes while a dialog of this page is still being answered: the engine is in
     // the middle of a call of the page, so the page stays until that call has returned.
     bool outlivesOwner();
+
+    // Where the page's console mark for window.external goes.
+    void setExternalBridge(ExternalBridge* bridge) { bridge_ = bridge; }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
@@ -31,6 +35,7 @@ private:
     void ask(PageDialog& d);
 
     QPointer<WebEngineBrowser> owner_;
+    QPointer<ExternalBridge> bridge_;
     int dialogs_ = 0;
 };
 

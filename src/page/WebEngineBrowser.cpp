@@ -4,8 +4,8 @@
 
 #include "page/EnginePage.h"
 #include "page/EngineViewHolder.h"
+#include "page/ExternalBridge.h"
 #include "page/ExternalObject.h"
-#include "page/ExternalObjectScripts.h"
 #include "page/ViewRules.h"
 #include "page/WebEngineBrowserSaves.h"
 
@@ -25,12 +25,12 @@ WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QObject* parent) 
 {
     page_ = new EnginePage(profile, this);
     page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
-    installExternalObject(page_, new ExternalObject(
-                                     [this] { return ExternalObject::originOf(page_->url()); },
-                                     [this](const QString& method, const QStringList& args, const QString& origin) {
-                                         emit externalCall(method, args, origin);
-                                     },
-                                     this));
+    page_->setExternalBridge(new ExternalBridge(
+        page_, new ExternalObject([this] { return ExternalObject::originOf(page_->url()); },
+                                  [this](const QString& method, const QStringList& args, const QString& origin) {
+                                      emit externalCall(method, args, origin);
+                                  },
+                                  this)));
     views_ = std::make_unique<EngineViewHolder>(page_);
     wire();
 }

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -135,6 +137,16 @@ struct PagePanel {
     QDialogButtonBox* buttons = nullptr;
 };
 
+// Whether `page` is in the window in front of the client area, or in no such area at all.
+bool inFront(QWidget* page)
+{
+    for (QWidget* w = page; w; w = w->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
+            return !sub->mdiArea() || sub->mdiArea()->currentSubWindow() == sub;
+    }
+    return true;
+}
+
 PagePanel makePagePanel(QWidget* page, const PageQuestion& q)
 {
     PagePanel p;
@@ -168,10 +180,14 @@ PagePanel makePagePanel(QWidget* page, const PageQuestion& q)
     p.frame->move(qMax(0, (page->width() - p.frame->width()) / 2), 20);
     p.frame->show();
     p.frame->raise();
-    if (p.edit)
-        p.edit->setFocus();
-    else
-        p.buttons->button(QDialogButtonBox::Ok)->setFocus();
+    // A page behind another takes no focus: that would bring its window in front of the one
+    // the user works in, and the user's next keys (Ctrl+W) would go to the page that asked.
+    if (inFront(page)) {
+        if (p.edit)
+            p.edit->setFocus();
+        else
+            p.buttons->button(QDialogButtonBox::Ok)->setFocus();
+    }
     return p;
 }
 

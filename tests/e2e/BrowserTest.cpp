@@ -164,6 +164,18 @@ TEST_F(BrowserTest, APageCallingTheExternalObjectIsToldItIsNotAvailable)
     ASSERT_TRUE(waitFor([&] { return !prompter.pageAsked.isEmpty(); }));
     EXPECT_TRUE(prompter.pageAsked.first().contains("not available"));
     EXPECT_TRUE(prompter.pageAsked.first().startsWith(server.url("") + ": ")) << "the page's origin heads it";
+
+    // The next document of the same page: a call while its bridge is being built, and one
+    // after, both arrive.
+    server.page("/later.html", "<html><head><title>Later</title></head><body><script>"
+                               "window.external.addProxy('P', 'p.test:80', 3, 0);"
+                               "setTimeout(function () { window.external.addFavorite(location.href, 'Again'); }, 300);"
+                               "</script></body></html>");
+    ASSERT_TRUE(pages->loadInActive(server.url("/later.html")));
+    ASSERT_TRUE(waitFor([&] { return prompter.pageAsked.size() == 3; })) << prompter.pageAsked.join(",").toStdString();
+    EXPECT_TRUE(prompter.pageAsked.value(1).contains("proxy", Qt::CaseInsensitive)) << prompter.pageAsked.value(1).toStdString();
+    EXPECT_TRUE(prompter.pageAsked.value(2).contains("favorite", Qt::CaseInsensitive)) << prompter.pageAsked.value(2).toStdString();
+    EXPECT_EQ(pages->count(), 1);
 }
 
 TEST_F(BrowserTest, TypingAnAddressOpensItWhereTheSettingsSay)

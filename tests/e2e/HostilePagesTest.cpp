@@ -75,9 +75,11 @@ TEST_F(HostilePagesTest, AnswersStillPendingWhenAWindowClosesReachNobody)
 TEST_F(HostilePagesTest, OnlyTheMainFrameReachesTheExternalObjectAndAForgedMessageNothing)
 {
     const QString other = server.url("/frame.html").replace("127.0.0.1", "localhost");  // another site
-    // The old channel's mark and message, written by the page and by a frame of another site;
-    // then the frame tries the object itself; then the page makes one real call.
-    const QByteArray forge = "console.log('\\u0001paravel-external\\u0001[\\\"addFavorite\\\",\\\"http://forged/\\\",\\\"F\\\"]');";
+    // The old channel's mark and message, and the mark that asks for the bridge, written by the
+    // page and by a frame of another site; then the frame tries the object itself; then the
+    // page makes one real call.
+    const QByteArray forge = "console.log('\\u0001paravel-external\\u0001[\\\"addFavorite\\\",\\\"http://forged/\\\",\\\"F\\\"]');"
+                             "console.info('\\u0001paravel-external-bridge\\u0001');";
     server.page("/frame.html", "<html><body><script>" + forge +
                                    "try { window.external.addFavorite('http://frame/', 'F'); } catch (e) {}"
                                    "console.error('frame done');</script></body></html>");

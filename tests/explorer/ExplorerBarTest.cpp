@@ -46,7 +46,7 @@ protected:
                 if (newWindow || !pages->hasActive() || !pages->loadInActive(address))
                     frame->openPageWindow({frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, address, nullptr, true});
             },
-            home};
+            home, {}, {}};
         explorerCommands = new explorer::ExplorerCommands(*frame, store, explorer::paneFactory(std::move(services)));
         ASSERT_TRUE(frame->addCommandTable(&explorerCommands->commands()));
     }

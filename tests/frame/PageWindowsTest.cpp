@@ -34,7 +34,11 @@
 #include "frame/FrameBars.h"
 #include "frame/FrameEvents.h"
 #include "ui/Prompter.h"
+#include <QDialogButtonBox>
+#include <QFrame>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QPointer>
@@ -1384,8 +1388,9 @@ TEST_F(PageWindowsTest, ToolBarButtonsShowTheirCommandsStateFromTheStart)
     for (QAction* a : buttons) {
         const bool handled = frame->router().handled(a->data().toInt());
         EXPECT_EQ(handled, !unbuilt.contains(a->text())) << a->text().toStdString();
-        if (!handled)
+        if (!handled) {
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        }
     }
     EXPECT_TRUE(buttons.value("Refresh")->isEnabled());
 
@@ -1509,4 +1514,42 @@ TEST_F(PageWindowsTest, ALaterTitleRetitlesTheLastVisit)
     browserOf(w)->location = "http://next/#part";  // moved on without a load
     emit browserOf(w)->titleChange("Part");
     EXPECT_EQ(retitles.size(), 1);
+}
+
+TEST_F(PageWindowsTest, AQuestionOverAPageBehindLeavesTheWindowInFrontWhereItIs)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    CChildFrame* behind = open("http://behind/", true);
+    CChildFrame* front = open("http://front/", true);
+    settle();
+    ASSERT_EQ(pages->activeWindow(), front);
+    ui::DialogPrompter dialogs(frame.get());
+    // The newest panel over a window's page.
+    const auto panelOf = [](CChildFrame* w) {
+        const auto panels = w->view()->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+        return panels.isEmpty() ? nullptr : panels.last();
+    };
+
+    dialogs.showForPage(behind->view(), {ui::PageQuestion::Notice, "http://behind", "Hello", {}, false}, {});
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        looked = true;
+        settle();
+        EXPECT_EQ(pages->activeWindow(), front) << "the question brought its page to the front";
+        QFrame* panel = panelOf(behind);
+        ASSERT_NE(panel, nullptr);
+        panel->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    });
+    dialogs.askForPage(behind->view(), {ui::PageQuestion::Question, "http://behind", "Sure?", {}, false});
+    settle();
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(pages->activeWindow(), front);
+
+    // The page in front takes the focus into its panel, so that Enter answers it.
+    dialogs.showForPage(front->view(), {ui::PageQuestion::Notice, "http://front", "Hi", {}, false}, {});
+    settle();
+    QFrame* panel = panelOf(front);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
 }
