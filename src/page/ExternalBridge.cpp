@@ -22,7 +22,8 @@ QString pageScript()
 {
     return QStringLiteral(R"JS(
 (function () {
-  var waiting = [], listening = false, asked = false;
+  // Taken before any script of the page runs, which may replace console.info.
+  var ask = console.info.bind(console), waiting = [], listening = false, asked = false;
   function post(call) {
     document.dispatchEvent(new CustomEvent("paravel-external", { detail: JSON.stringify(call) }));
   }
@@ -35,7 +36,7 @@ QString pageScript()
     var c = [name].concat(Array.prototype.map.call(args, String));
     if (listening) { post(c); return; }
     waiting.push(c);
-    if (!asked) { asked = true; console.info(MARK); }
+    if (!asked) { asked = true; ask(MARK); }
   }
   var external = {
     addFavorite: function () { call("addFavorite", arguments); },

@@ -165,9 +165,10 @@ TEST_F(BrowserTest, APageCallingTheExternalObjectIsToldItIsNotAvailable)
     EXPECT_TRUE(prompter.pageAsked.first().contains("not available"));
     EXPECT_TRUE(prompter.pageAsked.first().startsWith(server.url("") + ": ")) << "the page's origin heads it";
 
-    // The next document of the same page: a call while its bridge is being built, and one
-    // after, both arrive.
+    // The next document of the same page, one that replaces the console: a call while its
+    // bridge is being built, and one after, both arrive.
     server.page("/later.html", "<html><head><title>Later</title></head><body><script>"
+                               "console.info = console.log = function () {};"
                                "window.external.addProxy('P', 'p.test:80', 3, 0);"
                                "setTimeout(function () { window.external.addFavorite(location.href, 'Again'); }, 300);"
                                "</script></body></html>");
