@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTextStream>
 
@@ -41,6 +42,9 @@ int main(int argc, char* argv[])
     if (!noOpenGl)
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // Qt WebEngine asks for it
     page::BlockedContent::registerScheme();                           // before the application object
+    // Qt WebEngine describes its set-up on every start, some twenty lines in the user's terminal;
+    // QT_LOGGING_RULES=qt.webenginecontext.info=true brings them back.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     QApplication qapp(argc, argv);
     if (holdOpenGl)
         qunsetenv("QT_XCB_GL_INTEGRATION");  // the programs Paravel starts keep their OpenGL
