@@ -166,6 +166,7 @@ PagePanel makePagePanel(QWidget* page, const PageQuestion& q)
     layout->addWidget(text);
     if (q.kind == PageQuestion::Text) {
         p.edit = new QLineEdit(q.value);
+        p.edit->selectAll();  // typing replaces the page's suggestion
         layout->addWidget(p.edit);
     }
     if (q.offerStop) {
@@ -175,6 +176,9 @@ PagePanel makePagePanel(QWidget* page, const PageQuestion& q)
     p.buttons = new QDialogButtonBox(q.kind == PageQuestion::Notice ? QDialogButtonBox::Ok
                                                                      : QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     layout->addWidget(p.buttons);
+    // The panel is no dialog, so no button is the default: Enter in the text field is OK.
+    if (p.edit)
+        QObject::connect(p.edit, &QLineEdit::returnPressed, p.buttons->button(QDialogButtonBox::Ok), &QPushButton::click);
     p.frame->setMaximumWidth(qMax(200, page->width() - 40));
     p.frame->adjustSize();
     p.frame->move(qMax(0, (page->width() - p.frame->width()) / 2), 20);

@@ -36,6 +36,7 @@
 #include "ui/Prompter.h"
 #include <QDialogButtonBox>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -1552,4 +1553,35 @@ TEST_F(PageWindowsTest, AQuestionOverAPageBehindLeavesTheWindowInFrontWhereItIs)
     QFrame* panel = panelOf(front);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(PageWindowsTest, APageAskingForTextOffersItsSuggestionToTypeOverAndTakesEnter)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    CChildFrame* w = open("http://asks/", true);
+    settle();
+    ui::DialogPrompter dialogs(frame.get());
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        looked = true;
+        const auto panels = w->view()->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_FALSE(panels.isEmpty());
+        auto* edit = panels.last()->findChild<QLineEdit*>();
+        auto* buttons = panels.last()->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(edit && buttons);
+        EXPECT_EQ(edit->selectedText(), "suggested");
+        bool accepted = false;
+        QObject::connect(buttons, &QDialogButtonBox::accepted, [&accepted] { accepted = true; });
+        QTest::keyClicks(edit, "mine");
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(accepted) << "Enter in the field answered nothing";
+        if (!accepted)
+            buttons->button(QDialogButtonBox::Cancel)->click();
+    });
+    const ui::PageAnswer answer =
+        dialogs.askForPage(w->view(), {ui::PageQuestion::Text, "http://asks", "Name?", "suggested", false});
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(answer.accepted);
+    EXPECT_EQ(answer.value, "mine");
 }
