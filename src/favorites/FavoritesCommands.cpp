@@ -56,6 +56,15 @@ FavoritesCommands::FavoritesCommands(frame::CMainFrame& frame, frame::PageWindow
             [this](const QString& text) { frame_.statusBar()->showMessage(text); });
     registerCommands();
     connect(&frame_, &frame::CMainFrame::favoritesRebuildDue, this, &FavoritesCommands::rebuild);
+    // A change still waiting for the idle rebuild is in the menu the moment the user opens it.
+    if (QMenu* menu = frame_.menus()->findMenu(cmd::MenuId::Favorites)) {
+        connect(menu, &QMenu::aboutToShow, this, [this] {
+            if (frame_.favoritesRebuildState() == 0)
+                return;
+            frame_.setFavoritesRebuildState(0);
+            rebuild();
+        });
+    }
     for (auto member : {&S::displayOpenAll, &S::displayAddFav, &S::compactFavBar})
         store_.watch(member, this, [this] { markRebuildPending(); });
     store_.watch(&S::compactFavBar, this, [this] { menus_->setCompactFavoritesBar(store_.values().compactFavBar); });

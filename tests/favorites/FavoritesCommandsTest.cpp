@@ -425,3 +425,22 @@ TEST_F(FavoritesCommandsTest, ALinksBarButtonHasTheFavoritesOwnMenu)
     EXPECT_EQ(addresses(), (QStringList{"http://127.0.0.1/page", "http://127.0.0.1/mail"}));
     own->close();
 }
+
+TEST_F(FavoritesCommandsTest, TheMenuOpenedBeforeTheIdleRebuildAlreadyHasTheNewFavorite)
+{
+    start();
+    frame()->openPageWindow({frame::OpenRequest::ReuseAndNavigate, frame::OpenRequest::Address, "http://127.0.0.1/page", nullptr, true});
+    ASSERT_TRUE(runEventsUntil([&] { return addresses().size() == 1; }));
+    prompter.dialogAnswers.push_back([&](QDialog& d) {
+        static_cast<favorites::AddFavoriteDialog&>(d).setName("Fresh");
+        return true;
+    });
+    frame()->runCommand(cmd::AddToFavorites);
+    ASSERT_NE(frame()->favoritesRebuildState(), 0);
+    QMenu* menu = frame()->menus()->findMenu(cmd::MenuId::Favorites);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(itemNamed(menu, "Fresh"), nullptr) << "the rebuild waits for the idle passes";
+    emit menu->aboutToShow();
+    EXPECT_NE(itemNamed(menu, "Fresh"), nullptr);
+    EXPECT_EQ(frame()->favoritesRebuildState(), 0) << "the idle pass has nothing left to do";
+}
