@@ -137,14 +137,29 @@ struct PagePanel {
     QDialogButtonBox* buttons = nullptr;
 };
 
-// Whether `page` is in the window in front of the client area, or in no such area at all.
-bool inFront(QWidget* page)
+// The window of the client area that holds `page`, if any.
+QMdiSubWindow* windowOf(QWidget* page)
 {
     for (QWidget* w = page; w; w = w->parentWidget()) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w))
-            return !sub->mdiArea() || sub->mdiArea()->currentSubWindow() == sub;
+            return sub;
     }
-    return true;
+    return nullptr;
+}
+
+// Whether `page` is in the window in front of the client area, or in no such area at all.
+bool inFront(QWidget* page)
+{
+    QMdiSubWindow* window = windowOf(page);
+    return !window || !window->mdiArea() || window->mdiArea()->currentSubWindow() == window;
+}
+
+void focusPanel(const PagePanel& p)
+{
+    if (p.edit)
+        p.edit->setFocus();
+    else
+        p.buttons->button(QDialogButtonBox::Ok)->setFocus();
 }
 
 PagePanel makePagePanel(QWidget* page, const PageQuestion& q)
@@ -184,13 +199,16 @@ PagePanel makePagePanel(QWidget* page, const PageQuestion& q)
     p.frame->move(qMax(0, (page->width() - p.frame->width()) / 2), 20);
     p.frame->show();
     p.frame->raise();
-    // A page behind another takes no focus: that would bring its window in front of the one
-    // the user works in, and the user's next keys (Ctrl+W) would go to the page that asked.
+    // A page behind another takes the focus only when its window comes in front: taking it
+    // now would bring that window in front of the one the user works in, and the user's next
+    // keys (Ctrl+W) would go to the page that asked.
     if (inFront(page)) {
-        if (p.edit)
-            p.edit->setFocus();
-        else
-            p.buttons->button(QDialogButtonBox::Ok)->setFocus();
+        focusPanel(p);
+    } else if (QMdiSubWindow* window = windowOf(page)) {
+        QObject::connect(window, &QMdiSubWindow::windowStateChanged, p.frame, [p](Qt::WindowStates, Qt::WindowStates now) {
+            if (now & Qt::WindowActive)
+                focusPanel(p);
+        });
     }
     return p;
 }

@@ -1533,6 +1533,20 @@ TEST_F(PageWindowsTest, AQuestionOverAPageBehindLeavesTheWindowInFrontWhereItIs)
     };
 
     dialogs.showForPage(behind->view(), {ui::PageQuestion::Notice, "http://behind", "Hello", {}, false}, {});
+    settle();
+    EXPECT_EQ(pages->activeWindow(), front) << "the notice brought its page to the front";
+    // Once the user brings that page in front, its panel has the focus.
+    pages->activate(behind);
+    settle();
+    ASSERT_EQ(pages->activeWindow(), behind);
+    ASSERT_NE(panelOf(behind), nullptr);
+    EXPECT_TRUE(panelOf(behind)->isAncestorOf(QApplication::focusWidget()));
+    panelOf(behind)->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    settle();
+    pages->activate(front);
+    settle();
+    ASSERT_EQ(pages->activeWindow(), front);
+
     bool looked = false;
     QTimer::singleShot(0, [&] {
         looked = true;
