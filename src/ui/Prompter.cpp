@@ -195,7 +195,11 @@ PagePanel makePagePanel(QWidget* page, const PageQuestion& q)
     if (p.edit)
         QObject::connect(p.edit, &QLineEdit::returnPressed, p.buttons->button(QDialogButtonBox::Ok), &QPushButton::click);
     p.frame->setMaximumWidth(qMax(200, page->width() - 40));
-    p.frame->adjustSize();
+    // A wrapped text is as tall as the width it gets: a size hint made for a wider panel would
+    // cut its first and last lines. A text taller than the page is cut instead of the buttons.
+    const int width = qMin(p.frame->sizeHint().width(), p.frame->maximumWidth());
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : p.frame->sizeHint().height();
+    p.frame->resize(width, qMin(needed, qMax(p.frame->minimumSizeHint().height(), page->height() - 40)));
     p.frame->move(qMax(0, (page->width() - p.frame->width()) / 2), 20);
     p.frame->show();
     p.frame->raise();

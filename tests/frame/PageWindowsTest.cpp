@@ -1599,3 +1599,31 @@ TEST_F(PageWindowsTest, APageAskingForTextOffersItsSuggestionToTypeOverAndTakesE
     EXPECT_TRUE(answer.accepted);
     EXPECT_EQ(answer.value, "mine");
 }
+
+TEST_F(PageWindowsTest, ALongQuestionOverANarrowPageShowsAllItsLines)
+{
+    CChildFrame* w = open("http://asks/", true);
+    settle();
+    w->view()->resize(320, 400);
+    ui::DialogPrompter dialogs(frame.get());
+    QString text;
+    for (int i = 0; i < 12; ++i)
+        text += QStringLiteral("This page wants to add a favorite with a rather long name. ");
+    dialogs.showForPage(w->view(), {ui::PageQuestion::Notice, "http://asks", text, {}, false}, {});
+    const auto panels = w->view()->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(panels.isEmpty());
+    QFrame* panel = panels.last();
+    EXPECT_LE(panel->width(), 320);
+    for (QLabel* label : panel->findChildren<QLabel*>()) {
+        if (label->wordWrap())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "a wrapped text is cut";
+    }
+
+    // A text far taller than the page: the panel stays on the page with its button whole.
+    dialogs.showForPage(w->view(), {ui::PageQuestion::Notice, "http://asks", text.repeated(40), {}, false}, {});
+    QFrame* tall = w->view()->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly).last();
+    ASSERT_NE(tall, panel);
+    EXPECT_LE(tall->geometry().bottom(), w->view()->height());
+    QWidget* ok = tall->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_LE(ok->mapTo(tall, QPoint(0, ok->height())).y(), tall->height()) << "the button is cut";
+}
