@@ -170,11 +170,13 @@ private:
     // and CPU in the window after the last load summed by thread name over all processes.
     void printDetail(double seconds) const
     {
-        double others = 0;
-        for (pid_t pid : bench::processTree(root_))
-            others += pid == root_ ? 0 : bench::pssKb(pid);
-        std::printf("    PSS: program %.1f MB, its %lld other processes %.1f MB\n", bench::pssKb(root_) / 1024.0,
-                    static_cast<long long>(bench::processTree(root_).size() - 1), others / 1024.0);
+        const double program = bench::pssKb(root_);
+        const QList<pid_t> tree = bench::processTree(root_);
+        double others = -program;
+        for (pid_t pid : tree)
+            others += bench::pssKb(pid);
+        std::printf("    PSS: program %.1f MB, its %lld other processes %.1f MB\n", program / 1024.0,
+                    static_cast<long long>(tree.size() - 1), others / 1024.0);
         std::map<QString, double> byName;
         const auto now = bench::treeThreadCpu(root_);
         for (auto it = now.begin(); it != now.end(); ++it) {

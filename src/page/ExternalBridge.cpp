@@ -13,8 +13,9 @@ namespace page {
 
 namespace {
 
-// The console text that asks for the bridge, framed by control characters no page writes by chance.
-const QString kMark = QStringLiteral("\x01paravel-external-bridge\x01");
+// The console text that asks for the bridge. A page that writes it by chance only has the
+// bridge built early.
+const QString kMark = QStringLiteral("paravel-external-bridge:build");
 
 // In the page's world: window.external, whose calls go to the document as events once the
 // program's script says it listens, and wait until then.
@@ -46,7 +47,7 @@ QString pageScript()
   try { Object.defineProperty(window, "external", { value: external, configurable: true }); } catch (e) {}
 })();
 )JS")
-        .replace(QStringLiteral("MARK"), QStringLiteral("\"\\u0001paravel-external-bridge\\u0001\""));
+        .replace(QStringLiteral("MARK"), QLatin1Char('"') + kMark + QLatin1Char('"'));
 }
 
 // In the program's world of the main frame, once per document: takes the page's calls with the

@@ -147,13 +147,6 @@ QMdiSubWindow* windowOf(QWidget* page)
     return nullptr;
 }
 
-// Whether `page` is in the window in front of the client area, or in no such area at all.
-bool inFront(QWidget* page)
-{
-    QMdiSubWindow* window = windowOf(page);
-    return !window || !window->mdiArea() || window->mdiArea()->currentSubWindow() == window;
-}
-
 void focusPanel(const PagePanel& p)
 {
     if (p.edit)
@@ -206,9 +199,10 @@ PagePanel makePagePanel(QWidget* page, const PageQuestion& q)
     // A page behind another takes the focus only when its window comes in front: taking it
     // now would bring that window in front of the one the user works in, and the user's next
     // keys (Ctrl+W) would go to the page that asked.
-    if (inFront(page)) {
+    QMdiSubWindow* window = windowOf(page);
+    if (!window || !window->mdiArea() || window->mdiArea()->currentSubWindow() == window) {
         focusPanel(p);
-    } else if (QMdiSubWindow* window = windowOf(page)) {
+    } else {
         QObject::connect(window, &QMdiSubWindow::windowStateChanged, p.frame, [p](Qt::WindowStates, Qt::WindowStates now) {
             if (now & Qt::WindowActive)
                 focusPanel(p);

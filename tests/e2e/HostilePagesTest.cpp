@@ -79,7 +79,7 @@ TEST_F(HostilePagesTest, OnlyTheMainFrameReachesTheExternalObjectAndAForgedMessa
     // page and by a frame of another site; then the frame tries the object itself; then the
     // page makes one real call.
     const QByteArray forge = "console.log('\\u0001paravel-external\\u0001[\\\"addFavorite\\\",\\\"http://forged/\\\",\\\"F\\\"]');"
-                             "console.info('\\u0001paravel-external-bridge\\u0001');";
+                             "console.info('paravel-external-bridge:build');";
     server.page("/frame.html", "<html><body><script>" + forge +
                                    "try { window.external.addFavorite('http://frame/', 'F'); } catch (e) {}"
                                    "console.error('frame done');</script></body></html>");
