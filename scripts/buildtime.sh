@@ -31,7 +31,7 @@ timed() {
     exit 1
   fi
   read -r wall user sys <<<"$t"
-  awk -v l="$label" -v w="$wall" -v c="$user + $sys" 'BEGIN { split(c, p, " + "); cpu = p[1] + p[2];
+  awk -v l="$label" -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN { cpu = u + s;
     printf "%-42s wall %7.1f s   CPU %7.1f s (%.1f min)\n", l, w, cpu, cpu / 60 }' 
   [ -z "${tail_lines:-}" ] || tail -n "$tail_lines" "$log"
 }
