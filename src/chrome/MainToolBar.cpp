@@ -14,6 +14,7 @@
 #include "ui/Prompter.h"
 
 #include <QCursor>
+#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -113,11 +114,16 @@ void MainToolBar::build(bool reloadImages)
     if (reloadImages || images_.empty())
         images_.load(bitmapsDir(), v.smallToolbar, v.colorIcon);
 
+    // The old buttons and menus go once the event that runs now has returned: the command that
+    // asked for this rebuild may have come from one of them (the Options button, whose sheet
+    // changes the labels), and its button is still handling its click.
     QToolBar* toolBar = bar();
     const QList<QAction*> old = toolBar->actions();
     toolBar->clear();
-    qDeleteAll(old);
-    qDeleteAll(ownMenus_);
+    for (QAction* a : old)
+        a->deleteLater();
+    for (QMenu* m : std::as_const(ownMenus_))
+        m->deleteLater();
     ownMenus_.clear();
 
     const TextMode mode = textMode(v.textLabel);
@@ -139,9 +145,10 @@ void MainToolBar::build(bool reloadImages)
         a->setToolTip(QCoreApplication::translate("ToolBar", def.label));
         a->setCheckable(command::isCheckCommand(def.command));
         const int command = def.command;
-        connect(a, &QAction::triggered, this, [this, a, command] {
+        connect(a, &QAction::triggered, this, [this, a = QPointer<QAction>(a), command] {
             frame_.runCommand(command);
-            frame_.bars()->showState(a);
+            if (a && bar()->actions().contains(a))  // not rebuilt meanwhile
+                frame_.bars()->showState(a);
         });
         auto* b = qobject_cast<QToolButton*>(toolBar->widgetForAction(a));
         if (!b)

@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTest>
 #include <QToolButton>
 
 using options::Control;
@@ -276,6 +277,37 @@ TEST_F(OptionsSheetTest, TabPositionTabWidthsToolBarAndStatusMonitorsChangeAtOnc
     setRow(&S::minTabWidth, [](OptionsSheet& sheet, size_t i) { static_cast<QSpinBox*>(sheet.control(i))->setValue(20); });
     setRow(&S::maxTabWidth, [](OptionsSheet& sheet, size_t i) { static_cast<QSpinBox*>(sheet.control(i))->setValue(50); });
     EXPECT_TRUE(waitFor([&] { return bar->tabRect(0).width() <= 50; })) << bar->tabRect(0).width();
+}
+
+// The sheet run from the tool bar's own Options button: its OK rebuilds the bar (the labels
+// change) while the button is still in its click. The bar comes back whole, and the click
+// ends without touching the button it replaced.
+TEST_F(OptionsSheetTest, TheToolBarsOptionsButtonOutlivesTheRebuildItsSheetAsksFor)
+{
+    store.writeToolBarButton(0, 34);  // Options
+    store.writeToolBarButton(1, -1);
+    toolBar->build(false);
+    frame->resize(800, 600);
+    frame->show();
+    QToolButton* options = toolBar->button(cmd::Options);
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(options->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    prompter.dialogAnswers.push_back([](QDialog& d) {
+        auto& sheet = static_cast<OptionsSheet&>(d);
+        for (size_t i = 0; i < options::optionRows().size(); ++i) {
+            if (options::optionRows()[i].member == settings::Member(&S::textLabel))
+                static_cast<QComboBox*>(sheet.control(i))->setCurrentIndex(1);  // Show text labels
+        }
+        return true;
+    });
+    QTest::mouseClick(options, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompter.dialogsShown.size(), 1);
+    ASSERT_NE(toolBar->button(cmd::Options), nullptr);
+    EXPECT_EQ(toolBar->button(cmd::Options)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QTest::mouseClick(toolBar->button(cmd::Options), Qt::LeftButton);  // and the new button works
+    EXPECT_EQ(prompter.dialogsShown.size(), 2);
 }
 
 // Switching Lock HomePage on keeps the browser's start page as it is at that moment, not the
