@@ -11,6 +11,7 @@ packages=(
   qt6-declarative-dev
   tango-icon-theme
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n xdg-utils desktop-file-utils
+  librsvg2-bin dpkg-dev appstream
 )
 
 missing=()

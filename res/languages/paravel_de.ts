@@ -2127,6 +2127,10 @@ Möchten Sie diese Adresse wirklich zum Popup-Filter hinzufügen?</translation>
         <translation>Favoriten aus einer Seite heraus hinzuzufügen ist noch nicht möglich.</translation>
     </message>
     <message>
+        <source>Settings are kept in %1</source>
+        <translation>Die Einstellungen liegen in %1</translation>
+    </message>
+    <message>
         <source>Adding a proxy from a page is not available yet.</source>
         <translation>Proxys aus einer Seite heraus hinzuzufügen ist noch nicht möglich.</translation>
     </message>

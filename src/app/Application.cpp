@@ -16,6 +16,7 @@
 #include "platform/InternetShortcut.h"
 #include "platform/instance/InstanceChannel.h"
 #include "platform/instance/RuntimeDir.h"
+#include "settings/SettingsFolder.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -29,6 +30,7 @@ Application::Places Application::Places::forThisProcess()
 {
     Places p;
     p.programDir = QCoreApplication::applicationDirPath();
+    p.settingsDir = settings::SettingsFolder::forThisUser(p.programDir).dir;
     p.runtimeDir = platform::privateRuntimeDir();
     p.handoverFile = p.runtimeDir.isEmpty() ? QString() : platform::HandoverBlock::fileIn(p.runtimeDir);
     p.registryFile = platform::Registry::defaultPath();
@@ -77,9 +79,14 @@ bool Application::start(const CommandLine& line)
 
     // The instance semaphore: held for the life of the first copy.
     firstInstance_ = !places_.runtimeDir.isEmpty() && instanceLock_.tryLock();
-    loadLanguage();
+    const settings::SettingsPaths paths = settings::SettingsPaths::forFolders(
+        places_.programDir, places_.settingsDir.isEmpty() ? places_.programDir : places_.settingsDir);
+    // An installed copy: a user's first start takes the defaults installed beside the program.
+    if (paths.settingsDir != paths.programDir)
+        settings::seedSettingsFolder(paths.programDir, paths.settingsDir);
+    loadLanguage(paths);
 
-    store_ = std::make_unique<settings::SettingsStore>(places_.programDir, registry_);
+    store_ = std::make_unique<settings::SettingsStore>(paths, registry_);
     if (const auto note = registry_.setAsideDamagedFile())
         store_->problems().tell(*note);
     // Counted among the copies on this Paravel.ini before anything is read: a copy that is
@@ -151,12 +158,12 @@ bool Application::endStartup()
     return false;
 }
 
-void Application::loadLanguage()
+void Application::loadLanguage(const settings::SettingsPaths& paths)
 {
     // Before any window exists, so that every menu, dialog and message is made in the chosen
     // language; it stays for the whole run (a change of LTLanguage.ini counts at the next start).
     language_ = std::make_unique<language::LanguageCatalogs>();
-    language_->load(places_.programDir);
+    language_->load(paths.programDir, paths.settingsDir);
 }
 
 void Application::openFirstWindows(const CommandLine& line)

@@ -48,6 +48,7 @@ public:
         QString registryFile;
         QString favoritesDir;  // the favorites folder; empty: $XDG_DATA_HOME/paravel/Favorites
         QString historyFile;   // the history database; empty: $XDG_DATA_HOME/paravel/History.db
+        QString settingsDir;   // Paravel.ini and its side files; empty: the program folder
         static Places forThisProcess();
     };
 
@@ -74,7 +75,7 @@ public:
     static constexpr const char* kResumeQuestion = kResumeQuestionText;  // string 169
 
 private:
-    void loadLanguage();
+    void loadLanguage(const settings::SettingsPaths& paths);
     void openFirstWindows(const CommandLine& line);
     void watchIdle();
     bool endStartup();

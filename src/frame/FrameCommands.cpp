@@ -3,9 +3,12 @@
 #include "command/CommandIds.h"
 #include "frame/CMainFrame.h"
 #include "frame/FrameBars.h"
+#include "frame/FrameTexts.h"
 #include "frame/WindowArrangement.h"
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
+
+#include <QDir>
 
 namespace frame {
 
@@ -35,7 +38,12 @@ std::vector<command::Command> frameCommands(CMainFrame& frame, settings::Setting
         {cmd::NoScrollText,
          [s] { s->toggle(&settings::Settings::disScrollText); },
          [s] { return command::CommandState{true, s->values().disScrollText}; }},
-        {cmd::About, [p = &prompter] { p->inform(QString::fromUtf8(settings::kVersionText)); }, {}},
+        {cmd::About,
+         [p = &prompter, s] {
+             p->inform(QString::fromUtf8(settings::kVersionText) + QStringLiteral("\n\n") +
+                       frameText(kSettingsFolder).arg(QDir::toNativeSeparators(s->paths().settingsDir)));
+         },
+         {}},
     };
     for (int id : {cmd::ToolBar, cmd::AddressBar, cmd::LinksBar, cmd::FavoritesBar, cmd::ExternalToolBar,
                    cmd::TabBand, cmd::StatusBar})

@@ -23,6 +23,7 @@ inline constexpr const char* kInputStickyName = QT_TRANSLATE_NOOP("frame", "Inpu
 inline constexpr const char* kNoFavoriteFromPage =
     QT_TRANSLATE_NOOP("frame", "Adding a favorite from a page is not available yet.");
 inline constexpr const char* kNoProxyFromPage = QT_TRANSLATE_NOOP("frame", "Adding a proxy from a page is not available yet.");
+inline constexpr const char* kSettingsFolder = QT_TRANSLATE_NOOP("frame", "Settings are kept in %1");
 inline constexpr const char* kSecureConnection = QT_TRANSLATE_NOOP("frame", "Secure connection (https)");
 inline constexpr const char* kBlankTab = QT_TRANSLATE_NOOP("frame", "Blank");
 inline constexpr const char* kGo = QT_TRANSLATE_NOOP("frame", "Go");

@@ -35,9 +35,9 @@ LanguageCatalogs::~LanguageCatalogs()
         folderInForce().clear();
 }
 
-bool LanguageCatalogs::load(const QString& programDir)
+bool LanguageCatalogs::load(const QString& programDir, const QString& settingsDir)
 {
-    LanguageSelection selection = LanguageSelection::forProgramDir(programDir);
+    LanguageSelection selection = LanguageSelection::forFolders(programDir, settingsDir);
     if (!selection.select() || !install(selection.catalogPath))
         return false;
     folder_ = selection.folderPath();

@@ -21,9 +21,10 @@ public:
     LanguageCatalogs(const LanguageCatalogs&) = delete;
     LanguageCatalogs& operator=(const LanguageCatalogs&) = delete;
 
-    // Selects the language of the program folder's LTLanguage.ini and installs its catalog.
-    // True when the program's texts now come from it; false (silently) leaves them English.
-    bool load(const QString& programDir);
+    // Selects the language of LTLanguage.ini (the settings folder's, else the program
+    // folder's) and installs its catalog from the program folder. True when the program's
+    // texts now come from it; false (silently) leaves them English.
+    bool load(const QString& programDir, const QString& settingsDir = {});
 
     // The folder of the language in force, ending in "/"; empty while the texts are English.
     // While this object lives, it is also languageFolderInForce() (SideFiles.h).

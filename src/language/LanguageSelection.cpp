@@ -2,6 +2,8 @@
 
 #include "platform/PrivateProfile.h"
 
+#include <QFileInfo>
+
 namespace language {
 
 namespace {
@@ -17,6 +19,17 @@ LanguageSelection LanguageSelection::forProgramDir(const QString& programDir)
     LanguageSelection s;
     s.indexFile = dir + QStringLiteral("LTLanguage.ini");
     s.languagesDir = dir + QStringLiteral("languages/");
+    return s;
+}
+
+LanguageSelection LanguageSelection::forFolders(const QString& programDir, const QString& settingsDir)
+{
+    LanguageSelection s = forProgramDir(programDir);
+    if (!settingsDir.isEmpty()) {
+        const QString own = (settingsDir.endsWith('/') ? settingsDir : settingsDir + '/') + QStringLiteral("LTLanguage.ini");
+        if (QFileInfo::exists(own))
+            s.indexFile = own;
+    }
     return s;
 }
 

@@ -12,13 +12,16 @@ namespace language {
 // catalog's file name without ".qm" (Dll). Without CurrentLang the user's own language picks
 // the section. A language is used only when its section names all three.
 struct LanguageSelection {
-    QString indexFile;     // the program folder + "LTLanguage.ini"
+    QString indexFile;     // the settings folder's "LTLanguage.ini", else the program folder's
     QString languagesDir;  // the program folder + "languages/"
     QString name;          // Name of the chosen section
     QString folder;        // Folder of the chosen section
     QString catalogPath;   // after a successful select(): languagesDir + Folder + "/" + Dll + ".qm"
 
     static LanguageSelection forProgramDir(const QString& programDir);
+    // An installed copy: the user's own index file when there is one, the catalogs beside
+    // the program.
+    static LanguageSelection forFolders(const QString& programDir, const QString& settingsDir);
 
     // Reads the index file. True when a language was found whole (catalogPath is then set);
     // false clears name, folder and catalogPath. A missing or unreadable index file, a tag

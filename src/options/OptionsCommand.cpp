@@ -40,7 +40,7 @@ void OptionsCommand::run()
     for (int i = 0; i < box->count(); ++i)
         lists.typedUrls << box->itemText(i);
 
-    OptionsSheet sheet(v, lists, store_.paths().programDir, &frame_);
+    OptionsSheet sheet(v, lists, store_.paths().settingsDir, &frame_);
     if (prompter_.runDialog(sheet))
         apply(sheet.values(), sheet.downloadTool(), sheet.typedUrls());
 }

@@ -34,8 +34,8 @@ bool isFolder(const settings::Member& member)
 
 }  // namespace
 
-OptionsSheet::OptionsSheet(const settings::Settings& values, Lists lists, const QString& programDir, QWidget* parent)
-    : QDialog(parent), values_(values), programDir_(programDir), pages_(new QTabWidget)
+OptionsSheet::OptionsSheet(const settings::Settings& values, Lists lists, const QString& settingsDir, QWidget* parent)
+    : QDialog(parent), values_(values), settingsDir_(settingsDir), pages_(new QTabWidget)
 {
     setWindowTitle(optionsText(kSheetTitle));
     QFormLayout* forms[kPageCount];
@@ -113,7 +113,7 @@ QWidget* OptionsSheet::makeControl(size_t i, const settings::Settings& values)
             using T = std::decay_t<decltype(values.*member)>;
             const T& value = values.*member;
             if constexpr (std::is_same_v<T, QString>) {
-                auto* edit = new QLineEdit(isFolder(row.member) ? settings::storedPath(value, programDir_) : value);
+                auto* edit = new QLineEdit(isFolder(row.member) ? settings::storedPath(value, settingsDir_) : value);
                 out = edit;
             } else {
                 const int number = static_cast<int>(value);
@@ -176,7 +176,7 @@ settings::Settings OptionsSheet::values() const
                 if constexpr (std::is_same_v<T, QString>) {
                     const QString text = static_cast<QLineEdit*>(w)->text();
                     // A folder is kept as the program uses it; emptied, it keeps its value.
-                    v.*member = isFolder(row.member) ? settings::normalisePath(text, v.*member, programDir_) : text;
+                    v.*member = isFolder(row.member) ? settings::normalisePath(text, v.*member, settingsDir_) : text;
                 } else {
                     int number = 0;
                     switch (row.control) {

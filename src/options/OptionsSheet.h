@@ -26,7 +26,7 @@ public:
         QStringList typedUrls;      // the address box's list
     };
 
-    OptionsSheet(const settings::Settings& values, Lists lists, const QString& programDir, QWidget* parent = nullptr);
+    OptionsSheet(const settings::Settings& values, Lists lists, const QString& settingsDir, QWidget* parent = nullptr);
 
     // The copy the sheet was opened with, holding what the controls show now.
     settings::Settings values() const;
@@ -47,7 +47,7 @@ private:
     QWidget* makeControl(size_t row, const settings::Settings& values);
 
     settings::Settings values_;
-    QString programDir_;
+    QString settingsDir_;
     std::vector<QWidget*> controls_;
     std::vector<QButtonGroup*> radios_;
     QTabWidget* pages_;

@@ -36,17 +36,22 @@ bool createDefaultFile(const QString& path, QString* error)
     return platform::writeFileAtomically(path, text.data(), text.size(), error);
 }
 
-QString pathDefault(const KeyDef& def, const QString& programDir)
+QString pathDefault(const KeyDef& def, const QString& settingsDir)
 {
     if (std::string_view(def.key) == "DefaultDir")
         return documentsFolder();
-    return normalisePath(QString::fromUtf8(def.textDefault), QString(), programDir);
+    return normalisePath(QString::fromUtf8(def.textDefault), QString(), settingsDir);
 }
 
 }  // namespace
 
 SettingsStore::SettingsStore(const QString& programDir, Registry& registry)
-    : paths_(SettingsPaths::forProgramDir(programDir)),
+    : SettingsStore(SettingsPaths::forProgramDir(programDir), registry)
+{
+}
+
+SettingsStore::SettingsStore(const SettingsPaths& paths, Registry& registry)
+    : paths_(paths),
       registry_(registry),
       background_(&problems_),
       users_(paths_.ini + QStringLiteral(".lock"))
@@ -100,7 +105,7 @@ void SettingsStore::readRow(const KeyDef& def, const PrivateProfile& ini)
                 values_.*m = ini.readInt(def.section, def.key, def.intDefault);
             } else if (def.kind == Kind::Path) {
                 const QString stored = fromProfile(ini.readString(def.section, def.key, ""));
-                values_.*m = normalisePath(stored, pathDefault(def, paths_.programDir), paths_.programDir);
+                values_.*m = normalisePath(stored, pathDefault(def, paths_.settingsDir), paths_.settingsDir);
             } else {
                 values_.*m = fromProfile(ini.readString(def.section, def.key, def.textDefault));
             }
@@ -238,7 +243,7 @@ bool SettingsStore::saveAtClose(const CloseState& state)
             if (state.show == CloseState::Normal) {
                 for (const KeyDef* def : {&keyOf(&Settings::top), &keyOf(&Settings::left), &keyOf(&Settings::width),
                                           &keyOf(&Settings::height)})
-                    settings::writeKey(*def, job.values, paths_.programDir, ini);
+                    settings::writeKey(*def, job.values, paths_.settingsDir, ini);
             }
             // While another copy runs, its pages stay: the copy that closes last writes its own.
             if (!keepPreviousRun_ && closingLast())
@@ -266,7 +271,7 @@ bool SettingsStore::applyOptions()
     const bool written = edit(paths_.ini, [&](PrivateProfile& ini) {
         for (const KeyDef& def : keyTable()) {
             if (def.kind == Kind::Path || def.writer == Writer::Options)
-                settings::writeKey(def, values_, paths_.programDir, ini);
+                settings::writeKey(def, values_, paths_.settingsDir, ini);
         }
     });
 
@@ -300,7 +305,7 @@ bool SettingsStore::readKey(const KeyDef& def)
 
 bool SettingsStore::writeKey(const KeyDef& def)
 {
-    return edit(paths_.ini, [&](PrivateProfile& ini) { settings::writeKey(def, values_, paths_.programDir, ini); });
+    return edit(paths_.ini, [&](PrivateProfile& ini) { settings::writeKey(def, values_, paths_.settingsDir, ini); });
 }
 
 int SettingsStore::readToolBarButton(int n) const

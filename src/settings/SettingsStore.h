@@ -35,7 +35,8 @@ class SettingsStore {
 public:
     enum class InitResult { Existing, Created, NotCreated };
 
-    SettingsStore(const QString& programDir, platform::Registry& registry);
+    SettingsStore(const QString& programDir, platform::Registry& registry);  // a portable copy
+    SettingsStore(const SettingsPaths& paths, platform::Registry& registry);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;

@@ -10,7 +10,7 @@
 
 namespace settings {
 
-void writeKey(const KeyDef& def, const Settings& values, const QString& programDir, platform::PrivateProfile& ini)
+void writeKey(const KeyDef& def, const Settings& values, const QString& settingsDir, platform::PrivateProfile& ini)
 {
     std::visit(
         [&](auto m) {
@@ -22,7 +22,7 @@ void writeKey(const KeyDef& def, const Settings& values, const QString& programD
             } else {
                 const QString& text = values.*m;
                 ini.writeString(def.section, def.key,
-                                toProfile(def.kind == Kind::Path ? storedPath(text, programDir) : text));
+                                toProfile(def.kind == Kind::Path ? storedPath(text, settingsDir) : text));
             }
         },
         def.member);
@@ -35,7 +35,7 @@ void writeIni(const SaveJob& job, platform::PrivateProfile& ini)
     const Settings& v = job.values;
     for (const KeyDef& def : keyTable()) {
         if (def.writer == Writer::SaveAll)
-            writeKey(def, v, job.paths.programDir, ini);
+            writeKey(def, v, job.paths.settingsDir, ini);
         else if (def.writer == Writer::SaveAllAsZero)
             ini.writeInt(def.section, def.key, 0);
     }

@@ -18,7 +18,7 @@ struct SaveJob {
 };
 
 // Writes one key row from the settings.
-void writeKey(const KeyDef& def, const Settings& values, const QString& programDir, platform::PrivateProfile& ini);
+void writeKey(const KeyDef& def, const Settings& values, const QString& settingsDir, platform::PrivateProfile& ini);
 
 // The full save: every key the full save owns and the lists, into Paravel.ini in one write
 // (together with whatever `more` adds to the same write) and the URL filter into its side

@@ -41,7 +41,7 @@ QWidget* TextCollector::window() const
 
 QString TextCollector::filePath() const
 {
-    return store_.paths().programDir + QStringLiteral("SaveText.txt");
+    return store_.paths().settingsDir + QStringLiteral("SaveText.txt");
 }
 
 void TextCollector::toggle()

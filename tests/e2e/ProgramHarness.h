@@ -57,6 +57,10 @@ protected:
     QProcess program;
     int debugPort = 0;
     QByteArray startOutput_;  // what earlier attempts to start printed
+    // What start() runs: the copy in the program folder unless `executable` names another (an
+    // installed copy), through `launcher` when that is set (a switch to another user).
+    QString executable;
+    QStringList launcher;
 
     void SetUp() override
     {
@@ -149,7 +153,11 @@ protected:
                 ASSERT_FALSE(x->display().isEmpty()) << "Xvfb did not start";
             }
             program.setProcessEnvironment(environment());
-            program.start(programDir() + "paravel", args);
+            const QString exe = executable.isEmpty() ? programDir() + "paravel" : executable;
+            if (launcher.isEmpty())
+                program.start(exe, args);
+            else
+                program.start(launcher.front(), launcher.mid(1) + QStringList{exe} + args);
             ASSERT_TRUE(program.waitForStarted(10000));
             ASSERT_TRUE(waitUntil([&] { return !running() || (frameWindow() != 0 && debuggingAnswers()); }, 30000))
                 << "the frame never appeared";
