@@ -186,6 +186,7 @@ void Application::openFirstWindows(const CommandLine& line)
     switch (action) {
     case StartupAction::Resume:
         resume_ = std::make_unique<PageResume>(frame, [this] { return termination_->requested(); });
+        frame.setPagesStillToOpen([resume = resume_.get()] { return resume->stillToOpen(); });
         resume_->open(store_->readLastVisit());
         break;
     case StartupAction::Blank: postCommand(cmd::NewBlank); break;

@@ -19,14 +19,18 @@ public:
     PageResume(frame::CMainFrame& frame, std::function<bool()> stopped);
 
     void open(const QStringList& pages);
+    // The pages not opened yet, in their order.
+    QStringList stillToOpen() const { return pages_.mid(next_); }
 
 private:
-    // Opens pages[next] and leaves the rest to the next pass of the event loop.
-    void openFrom(const QStringList& pages, int next);
-    void openAfterFirst(const QStringList& pages, QDeadlineTimer headStart);
+    // Opens pages_[next_] and leaves the rest to the next pass of the event loop.
+    void openNext();
+    void openAfterFirst(QDeadlineTimer headStart);
 
     frame::CMainFrame& frame_;
     std::function<bool()> stopped_;
+    QStringList pages_;
+    int next_ = 0;
 };
 
 }  // namespace app

@@ -152,7 +152,15 @@ void CMainFrame::uiTick()
         emit statusPanesDue();
     }
     if (t.writeLastVisit && pages_)
-        store_.writeLastVisit(pages_->addressesInTabOrder());
+        store_.writeLastVisit(pagesToResume());
+}
+
+QStringList CMainFrame::pagesToResume() const
+{
+    QStringList pages = pages_ ? pages_->addressesInTabOrder() : QStringList();
+    if (stillToOpen_)
+        pages += stillToOpen_();
+    return pages;
 }
 
 void CMainFrame::animationTick()
@@ -256,8 +264,7 @@ bool CMainFrame::closeSequence(bool ask)
     state.bands = bars_->currentBands();
     state.statusBarVisible = bars_->isBandVisible(cmd::StatusBar);
     state.tabBandVisible = bars_->isBandVisible(cmd::TabBand);
-    if (pages_)
-        state.openPages = pages_->addressesInTabOrder();
+    state.openPages = pagesToResume();
     store_.saveAtClose(state);
 
     store_.writeRunning(false);

@@ -122,6 +122,11 @@ public:
     // Read by the idle hook: 0 none, 1 or 2 pending, 3 due now.
     int favoritesRebuildState() const { return favoritesRebuildState_; }
     void setFavoritesRebuildState(int state) { favoritesRebuildState_ = state; }
+    // Pages a resume has yet to open, in their order. They are among the pages to resume as
+    // much as the open ones: a close while the resume runs keeps them.
+    void setPagesStillToOpen(std::function<QStringList()> pages) { stillToOpen_ = std::move(pages); }
+    // The open pages in tab order, then those still to open.
+    QStringList pagesToResume() const;
     // The list of open pages changed (the refresh cycle writes LastVisit within a cycle).
     void markPagesChanged() { uiCycle_.markPagesChanged(); }
     void uiTick();  // one tick of timer 1530 (public for tests)
@@ -169,6 +174,7 @@ private:
     int animationCounter_ = 0;
     bool busy_ = false;
     UiRefreshCycle uiCycle_;
+    std::function<QStringList()> stillToOpen_;
     bool startupFinished_ = false;
     bool closed_ = false;
     int favoritesRebuildState_ = 0;

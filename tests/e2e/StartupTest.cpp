@@ -33,6 +33,24 @@ TEST_F(StartupTest, ResumedPagesKeepTheirTabOrder)
     EXPECT_EQ(lastVisit(), visited) << "the close writes the pages in tab order";
 }
 
+TEST_F(StartupTest, AClosingWhileTheResumeWaitsForItsFirstPageKeepsEveryPage)
+{
+    server.page("/slow.html", titled("Slow"));
+    server.held << "/slow.html";  // the page in front never comes
+    QStringList visited{server.url("/slow.html")};
+    for (const char* name : {"/two.html", "/three.html", "/four.html"}) {
+        server.page(name, titled(name));
+        visited << server.url(name);
+    }
+    setIni("Settings", "goHome", "2");
+    setLastVisit(visited);
+
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_TRUE(waitUntil([&] { return server.requested.contains("/slow.html"); }));
+    ASSERT_TRUE(quit());  // as at log-out, while the others still wait for the first
+    EXPECT_EQ(lastVisit(), visited) << "the pages still to open are kept, in their order";
+}
+
 TEST_F(StartupTest, APopupListInTheFileIsInForceFromTheStart)
 {
     server.page("/opener.html", titled("Opener", "<script>window.open('/ad.html'); window.open('/wanted.html');</script>"));

@@ -30,6 +30,8 @@ public:
     QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
     QStringList requested;
     QList<QByteArray> heads;  // each request's head (request line and header lines), in order
+    // Paths that are asked for and never answered, as by a server that hangs.
+    QStringList held;
     // Called with each path as its request arrives.
     std::function<void(const QString&)> onRequest;
 
@@ -49,6 +51,8 @@ private:
             heads << head;
             if (onRequest)
                 onRequest(path);
+            if (held.contains(path))
+                continue;
             const auto it = pages_.constFind(path);
             QByteArray reply;
             if (it == pages_.constEnd()) {
