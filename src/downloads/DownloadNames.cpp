@@ -1,5 +1,8 @@
 #include "downloads/DownloadNames.h"
 
+#include "platform/FileNames.h"
+
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -11,11 +14,21 @@ QString DownloadNames::clean(const QString& serverName)
     const qsizetype slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
     name = name.mid(slash + 1);
     name.removeIf([](QChar c) { return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format; });
-    name = name.trimmed();
-    while (name.startsWith(QLatin1Char('.')))
-        name.remove(0, 1);
-    name = name.trimmed();
-    return name.isEmpty() ? QStringLiteral("download") : name;
+    // No hidden file, no "." or "..": dots and spaces in front go, however they alternate.
+    qsizetype lead = 0;
+    while (lead < name.size() && (name[lead] == QLatin1Char('.') || name[lead].isSpace()))
+        ++lead;
+    name = name.mid(lead).trimmed();
+    if (name.isEmpty())
+        return QStringLiteral("download");
+    // Room for a number that keeps it apart from a file of the same name, and for ".part".
+    return platform::fitFileName(name, 240);
+}
+
+bool DownloadNames::taken(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
 QString DownloadNames::available(const QString& name, const std::function<bool(const QString&)>& taken)

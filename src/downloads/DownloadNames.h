@@ -12,7 +12,8 @@ namespace downloads {
 class DownloadNames {
 public:
     // The last path element of a name a server or an address gave, without control characters,
-    // surrounding blanks or leading dots; "download" when nothing is left.
+    // surrounding blanks or leading dots and blanks (never hidden, never "." or ".."), cut to
+    // 240 bytes on a character boundary with its extension kept; "download" when nothing is left.
     static QString clean(const QString& serverName);
 
     // `name` when neither it nor its partial file is taken, else "base (n).ext" with the
@@ -21,6 +22,10 @@ public:
 
     // The name under which an unfinished file is written.
     static QString partial(const QString& name) { return name + QStringLiteral(".part"); }
+
+    // Whether `path` is taken: a file, a folder, or a link, even one to nothing (writing
+    // through it would put the bytes wherever it points).
+    static bool taken(const QString& path);
 };
 
 // When a download is handed to an outside download program, and its command line.

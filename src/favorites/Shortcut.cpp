@@ -1,8 +1,10 @@
 #include "favorites/Shortcut.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileNames.h"
 #include "platform/IniDocument.h"
 #include "platform/PrivateProfile.h"
+#include "platform/ProfileText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +18,10 @@ platform::IniDocument readIni(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return platform::IniDocument::parse({});
-    const QByteArray text = file.read(64 * 1024);  // a shortcut is a few lines
-    return platform::IniDocument::parse(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+    // A shortcut is a few lines, in UTF-8 (with or without its mark) or in UTF-16 as some
+    // programs write them: read as Paravel.ini is.
+    const platform::ProfileText text = platform::decodeProfileText(file.read(64 * 1024));
+    return platform::IniDocument::parse(text.utf8);
 }
 
 bool markedMost(const platform::IniDocument& ini)
@@ -129,7 +133,8 @@ QString safeShortcutName(const QString& name)
     while (lead < out.size() && (out[lead] == QLatin1Char('.') || out[lead].isSpace()))
         ++lead;
     out = out.mid(lead).trimmed();
-    return out.isEmpty() ? QStringLiteral("Favorite") : out.left(200);
+    // Room in the file system's 255 bytes for ".url" and a number that keeps it apart.
+    return out.isEmpty() ? QStringLiteral("Favorite") : platform::cutToBytes(out, 200).trimmed();
 }
 
 bool writeUrlFile(const QString& path, const QString& url)

@@ -77,7 +77,7 @@ void EngineDownloads::take(QWebEngineDownloadRequest* request)
     // Even a name the user chose (the dialog may have offered to replace it) never replaces
     // a file that is there: the download gets a number instead.
     const QString name = DownloadNames::available(wanted, [&](const QString& n) {
-        return writing_.contains(QDir(dir).filePath(n)) || QFileInfo::exists(QDir(dir).filePath(n));
+        return writing_.contains(QDir(dir).filePath(n)) || DownloadNames::taken(QDir(dir).filePath(n));
     });
     const QString path = QDir(dir).filePath(name);
     writing_.insert(path);
@@ -147,7 +147,7 @@ void EngineDownloads::finish(QWebEngineDownloadRequest* request, const QString& 
     // Another file may have taken the name while this one was written.
     const QString final = DownloadNames::available(name, [&](const QString& n) {
         return writing_.contains(dir.filePath(n)) ||
-               (n != request->downloadFileName() && QFileInfo::exists(dir.filePath(n)));
+               (n != request->downloadFileName() && DownloadNames::taken(dir.filePath(n)));
     });
     if (!QFile::rename(part, dir.filePath(final))) {
         list_.stopped(row, false, pageText(kNotRenamed).arg(part));

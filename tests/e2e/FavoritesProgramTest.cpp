@@ -48,6 +48,25 @@ TEST_F(FavoritesE2E, ChoosingAFavoriteInTheMenuOpensItsPage)
     ASSERT_TRUE(quit());
 }
 
+// A shortcut another program wrote in UTF-16 (with its byte-order mark) opens its page.
+TEST_F(FavoritesE2E, AShortcutInUtf16OpensItsPage)
+{
+    server.page("/start.html", titled("Start"));
+    server.page("/favorite.html", titled("Favorite page"));
+    QDir().mkpath(favorites());
+    const QString text = "[InternetShortcut]\r\nURL=" + server.url("/favorite.html") + "\r\n";
+    writeFile(favorites() + "Wide.url", QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+    setIni("Settings", "FavInNewWindow", "0");
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/start.html")}));
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("Start"); }));
+
+    key("alt+a");
+    key("Up");
+    key("Return");
+    EXPECT_TRUE(waitUntil([&] { return pageLoaded("Favorite page"); })) << server.requested.join(",").toStdString();
+    ASSERT_TRUE(quit());
+}
+
 // A page's addFavorite asks over the page, then shows the Add dialog; the file appears only
 // after OK in that dialog.
 TEST_F(FavoritesE2E, APageAddingAFavoriteWritesNothingBeforeOk)

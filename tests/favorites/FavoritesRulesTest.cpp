@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,17 @@ TEST(FavoriteText, SafeShortcutNames)
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(safeShortcutName(name), expected) << name.toStdString();
+
+    // Long titles in scripts of several bytes a character: within 200 bytes (the file system
+    // takes 255 with ".url" and a number), cut between two characters.
+    for (const QString& title : {QString(130, QChar(0x0416)), QString(85, QChar(0x6F22)),
+                                 QString::fromUtf8("\xF0\x9F\x8C\x8D").repeated(70)}) {
+        const QString name = safeShortcutName(title);
+        EXPECT_LE(name.toUtf8().size(), 200);
+        EXPECT_GE(name.toUtf8().size(), 196);
+        EXPECT_TRUE(title.startsWith(name));
+        EXPECT_EQ(QString::fromUtf8(name.toUtf8()), name) << "no half character";
+    }
 }
 
 TEST(FolderPages, MaxWinsMostOnlyAndLinks)
@@ -136,4 +148,28 @@ TEST(Shortcuts, LinksToProgramsAreProgramsOthersArePages)
     EXPECT_FALSE(readShortcut(d + "page.lnk").program);
     EXPECT_EQ(readShortcut(d + "page.lnk").url, d + "page.html");
     EXPECT_TRUE(readShortcut(d + "page.html.lnk").url.isEmpty());
+}
+
+// Shortcut files in each encoding other programs write them in: the address and the mark.
+TEST(Shortcuts, EveryEncodingOfAShortcutFileGivesItsAddress)
+{
+    QTemporaryDir dir;
+    const QString text = QStringLiteral("[InternetShortcut]\r\nURL=http://example.org/\u00e9t\u00e9\r\n[Paravel]\r\nMostFav=1\r\n");
+    auto utf16 = [&](QStringConverter::Encoding e) { return QByteArray(QStringEncoder(e, QStringConverter::Flag::WriteBom)(text)); };
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"plain UTF-8", text.toUtf8()},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"UTF-16LE", utf16(QStringConverter::Utf16LE)},
+        {"UTF-16BE", utf16(QStringConverter::Utf16BE)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QString::fromLatin1(name) + ".url");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        EXPECT_EQ(readShortcut(path).url, QStringLiteral("http://example.org/\u00e9t\u00e9"));
+        EXPECT_TRUE(readShortcut(path).most);
+    }
 }
