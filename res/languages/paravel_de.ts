@@ -2225,6 +2225,16 @@ Möchten Sie diese Adresse wirklich zum Popup-Filter hinzufügen?</translation>
         <source>Save Windows As Group</source>
         <translation>Fenster als Gruppe speichern</translation>
     </message>
+    <message>
+        <source>Groups (*.cgp)</source>
+        <translation>Gruppen (*.cgp)</translation>
+    </message>
+    <message>
+        <source>The group %1 already exists.
+Do you want to replace it?</source>
+        <translation>Die Gruppe %1 gibt es schon.
+Möchten Sie sie ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>history</name>

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
+#include <QFileInfo>
 #include <QMenu>
 #include <QToolBar>
 
@@ -123,8 +124,15 @@ void GroupCommands::saveWindowsAsGroup()
         return;
     const GroupFolder groups = folder();
     groups.ensureExists();
-    const std::optional<QString> chosen = prompter_.askSaveFile(groupText(kSaveWindowsAsGroup), groups.path());
-    if (!chosen || chosen->isEmpty())
+    // The dialog shows the group files and adds their extension to a bare name before it asks
+    // about replacing one; a name it was given otherwise gets the extension here, and is asked
+    // about here.
+    const auto chosen = prompter_.askSaveFileOfType(groupText(kSaveWindowsAsGroup), groups.path(), {groupText(kGroupFiles)});
+    if (!chosen || chosen->path.isEmpty())
+        return;
+    const QString path = groupSavePath(chosen->path);
+    if (path != chosen->path && QFileInfo::exists(path) &&
+        !prompter_.askYesNo(groupText(kReplaceGroupQuestion).arg(QFileInfo(path).completeBaseName())))
         return;
     // Members are numbered by tab position; a tab without a view leaves its number unused.
     QList<GroupMember> members;
@@ -134,7 +142,7 @@ void GroupCommands::saveWindowsAsGroup()
         if (window && window->view())
             members.append({QStringLiteral("blank%1").arg(i + 1), frame::PageWindowList::addressOf(window)});
     }
-    writeGroup(groupSavePath(*chosen), members);
+    writeGroup(path, members);
     rebuildGroupsMenu();
 }
 

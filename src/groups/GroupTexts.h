@@ -29,5 +29,8 @@ inline constexpr const char* kCloseButton = QT_TRANSLATE_NOOP("groups", "Close")
 inline constexpr const char* kNewGroupName = QT_TRANSLATE_NOOP("groups", "New Group");
 inline constexpr const char* kDeleteGroupQuestion = QT_TRANSLATE_NOOP("groups", "Do you really want to Delete this Group?");
 inline constexpr const char* kSaveWindowsAsGroup = QT_TRANSLATE_NOOP("groups", "Save Windows As Group");
+inline constexpr const char* kGroupFiles = QT_TRANSLATE_NOOP("groups", "Groups (*.cgp)");
+inline constexpr const char* kReplaceGroupQuestion =
+    QT_TRANSLATE_NOOP("groups", "The group %1 already exists.\nDo you want to replace it?");
 
 }  // namespace groups

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QRegularExpression>
 
 // The file, colour and printer dialogs of the desktop, and the program's own dialogs, modal
 // over the main frame.
@@ -21,14 +22,32 @@ std::optional<QString> DialogPrompter::askSaveFile(const QString& title, const Q
     return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
 }
 
+namespace {
+
+// The first extension a type names ("Web Page (*.htm *.html)" gives "htm"); empty for none.
+QString firstSuffix(const QString& type)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9_]+)"));
+    const QRegularExpressionMatch m = pattern.match(type);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+}  // namespace
+
 std::optional<Prompter::SaveChoice> DialogPrompter::askSaveFileOfType(const QString& title, const QString& suggested,
                                                                       const QStringList& types)
 {
-    QString chosen = types.value(0);
-    const QString path = QFileDialog::getSaveFileName(parent_, title, suggested, types.join(QStringLiteral(";;")), &chosen);
-    if (path.isEmpty())
+    QFileDialog dialog(parent_, title, suggested, types.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name typed without an extension gets the chosen type's before the dialog looks for a
+    // file of that name to ask about replacing it.
+    dialog.setDefaultSuffix(firstSuffix(types.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& type) { dialog.setDefaultSuffix(firstSuffix(type)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return SaveChoice{path, std::max(0, int(types.indexOf(chosen)))};
+    return SaveChoice{dialog.selectedFiles().constFirst(), std::max(0, int(types.indexOf(dialog.selectedNameFilter())))};
 }
 
 std::optional<QString> DialogPrompter::askOpenFile(const QString& title, const QString& folder, const QString& filter)

@@ -175,6 +175,29 @@ TEST_F(GroupCommandsTest, SaveWindowsAsGroupWritesTheTabsInOrderUnderTheGroupExt
     EXPECT_EQ(groupItems().size(), 2) << "cancelled: nothing written";
 }
 
+// A group's name typed without its extension names that group's file: it is replaced only
+// after a Yes.
+TEST_F(GroupCommandsTest, SavingOverAGroupNamedWithoutItsExtensionAsksFirst)
+{
+    openPage("http://one/", "One");
+    ASSERT_TRUE(waitForPages(1));
+    const QByteArray old = "[RevedeGroup]\nkept=http://kept/\n";
+    writeGroupFile("old", old);
+
+    prompter.files = {store.values().groupPath + "old"};
+    prompter.answers = {false};
+    prompter.asked.clear();
+    frame->runCommand(cmd::SaveWindowsAsGroup);
+    ASSERT_TRUE(prompter.asked.last().contains("old")) << "no question before replacing old.cgp: "
+                                                       << prompter.asked.join(" | ").toStdString();
+    EXPECT_EQ(groups::groupAddresses(groupFile("old")), QStringList{"http://kept/"}) << "No keeps the group";
+
+    prompter.files = {store.values().groupPath + "old"};
+    prompter.answers = {true};
+    frame->runCommand(cmd::SaveWindowsAsGroup);
+    EXPECT_EQ(groups::groupAddresses(groupFile("old")), QStringList{"http://one/"});
+}
+
 TEST_F(GroupCommandsTest, TheGroupsMenusAddToGroupAddsTheActivePage)
 {
     writeGroupFile("news", "[RevedeGroup]\nfirst=http://1/\nDaily=http://old/\nlast=http://3/\n");
