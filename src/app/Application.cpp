@@ -13,6 +13,7 @@
 #include "favorites/FavoritesCommands.h"
 #include "frame/CMainFrame.h"
 #include "language/LanguageCatalogs.h"
+#include "platform/AtomicFile.h"
 #include "platform/InternetShortcut.h"
 #include "platform/instance/InstanceChannel.h"
 #include "platform/instance/RuntimeDir.h"
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace app {
@@ -35,6 +37,17 @@ Application::Places Application::Places::forThisProcess()
     p.handoverFile = p.runtimeDir.isEmpty() ? QString() : platform::HandoverBlock::fileIn(p.runtimeDir);
     p.registryFile = platform::Registry::defaultPath();
     p.favoritesDir = favorites::FavoritePlaces::defaultRoot();
+    // The program's folders among the user's own: its settings and records (history, cookies,
+    // form data, the engine's cache) are for the user's eyes alone.
+    for (const QString& folder :
+         {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/paravel"),
+          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/paravel"),
+          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+          QStandardPaths::writableLocation(QStandardPaths::CacheLocation)}) {
+        if (!folder.startsWith(QLatin1Char('/')))
+            continue;  // no such base folder here
+        platform::makePrivateFolder(folder);
+    }
     return p;
 }
 
@@ -96,11 +109,14 @@ bool Application::start(const CommandLine& line)
     // Until the first windows are open, a close keeps the previous run's pages and mark.
     store_->keepPreviousRun(true);
 
-    if (!firstInstance_ && !places_.runtimeDir.isEmpty() &&
-        handOverToRunningCopy(line, {places_.runtimeDir, socketPath(), store_->values().oneInstance, instanceLock_,
-                                     handover_, *prompter_})) {
-        exitCode_ = 0;
-        return false;
+    if (!firstInstance_ && !places_.runtimeDir.isEmpty()) {
+        switch (handOverToRunningCopy(line, {places_.runtimeDir, socketPath(), store_->values().oneInstance,
+                                             instanceLock_, handover_, *prompter_})) {
+        case Handover::Done: exitCode_ = 0; return false;
+        case Handover::Failed: exitCode_ = 1; return false;
+        case Handover::TakeOver: firstInstance_ = true; break;
+        case Handover::StartAlone: break;
+        }
     }
 
     store_->loadAll();

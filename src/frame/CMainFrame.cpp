@@ -180,6 +180,9 @@ void CMainFrame::animationTick()
 
 QByteArray CMainFrame::answerInstanceRequest(const QByteArray& request)
 {
+    // Closing: nothing handed over now would be opened; the other copy waits for this one to end.
+    if (closed_)
+        return "CLOSING";
     if (request == "MODAL")
         return QApplication::activeModalWidget() ? "1" : "0";
     if (request == "HANDOVER") {

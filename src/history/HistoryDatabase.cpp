@@ -88,6 +88,8 @@ bool HistoryDatabase::open()
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db_.open())
         return false;
+    // The user's alone, as the journal files SQLite makes beside it take its permissions.
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
     // A kill loses no committed transaction in WAL mode with NORMAL syncing; only a power cut
     // may lose the last ones, never the file.
     exec(db_, QStringLiteral("PRAGMA synchronous=NORMAL"));

@@ -1,13 +1,17 @@
 #include "platform/AtomicFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 namespace platform {
 
-bool writeFileAtomically(const QString& path, const char* data, std::size_t size, QString* error)
+bool writeFileAtomically(const QString& path, const char* data, std::size_t size, QString* error, FileAccess access)
 {
     QSaveFile file(path);
     auto fail = [&] {
@@ -19,6 +23,8 @@ bool writeFileAtomically(const QString& path, const char* data, std::size_t size
     // buffer, the flush inside commit() loses it and the truncated file is renamed into place.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail();
+    if (access == FileAccess::OwnerOnly)  // the new file, before a byte is in it
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     errno = 0;
     if (file.write(data, static_cast<qint64>(size)) != static_cast<qint64>(size)) {
         // The device's own text is "Unknown error" after a short write; the system's says why.
@@ -30,6 +36,20 @@ bool writeFileAtomically(const QString& path, const char* data, std::size_t size
         return false;
     }
     return file.commit() || fail();
+}
+
+bool makePrivateFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        return false;
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QFileInfo info(path);
+    // A folder of someone else's (a shared one the user pointed the base folder at) stays as it is.
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther;
+    if (info.ownerId() != ::geteuid() || !(info.permissions() & others))
+        return true;
+    return QFile::setPermissions(path, owner);
 }
 
 }  // namespace platform

@@ -156,7 +156,7 @@ bool PrivateProfile::commit()
     if (!dirty_)
         return true;
     const QByteArray bytes = encodeProfileText(doc_.serialize(), encoding_);
-    if (!writeFileAtomically(path_, bytes.constData(), static_cast<size_t>(bytes.size()), &error_))
+    if (!writeFileAtomically(path_, bytes.constData(), static_cast<size_t>(bytes.size()), &error_, FileAccess::OwnerOnly))
         return false;
     existed_ = true;
     dirty_ = false;

@@ -151,7 +151,7 @@ bool Tree::write(const QString& path) const
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray text = QJsonDocument(top.toJson()).toJson();
-    return writeFileAtomically(path, text.constData(), static_cast<size_t>(text.size()));
+    return writeFileAtomically(path, text.constData(), static_cast<size_t>(text.size()), nullptr, FileAccess::OwnerOnly);
 }
 
 }  // namespace platform::registry

@@ -33,7 +33,7 @@ const char* const kDisplaySwitchNames[] = {"Display Inline Images", "Display Inl
 bool createDefaultFile(const QString& path, QString* error)
 {
     const std::string& text = defaultIniText();
-    return platform::writeFileAtomically(path, text.data(), text.size(), error);
+    return platform::writeFileAtomically(path, text.data(), text.size(), error, platform::FileAccess::OwnerOnly);
 }
 
 QString pathDefault(const KeyDef& def, const QString& settingsDir)
@@ -358,7 +358,7 @@ bool SettingsStore::saveQuickSearch(const std::vector<std::pair<QString, QString
         // The file is made even for an empty list: without it the shipped searches would
         // come back at the next start.
         QString reason;
-        if (!platform::writeFileAtomically(paths_.quickSearch, "", 0, &reason)) {
+        if (!platform::writeFileAtomically(paths_.quickSearch, "", 0, &reason, platform::FileAccess::OwnerOnly)) {
             problems_.writeFailed(paths_.quickSearch, reason);
             return false;
         }

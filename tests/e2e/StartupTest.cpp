@@ -4,6 +4,11 @@
 #include "e2e/TestServer.h"
 #include "platform/instance/InstanceChannel.h"
 
+#include <QTcpServer>
+
+#include <memory>
+#include <vector>
+
 using namespace e2e;
 
 namespace {
@@ -51,6 +56,28 @@ TEST_F(StartupTest, AClosingWhileTheResumeWaitsForItsFirstPageKeepsEveryPage)
     EXPECT_EQ(lastVisit(), visited) << "the pages still to open are kept, in their order";
 }
 
+// What the program keeps of the user (settings, history, the engine's cookies and cache) is
+// readable by the user alone: its folders 0700, its files 0600.
+TEST_F(StartupTest, TheUsersDataIsTheUsersAlone)
+{
+    server.page("/one.html", titled("One"));
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/one.html")}));
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("One"); }));
+    ASSERT_TRUE(quit());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther;
+    for (const char* folder : {"config/paravel", "data/paravel", "data/Paravel", "cache/Paravel"}) {
+        const QFileInfo info(dir.filePath(folder));
+        EXPECT_TRUE(info.isDir()) << folder;
+        EXPECT_EQ(info.permissions() & others, 0) << folder << " is open to others";
+    }
+    for (const QString& file : {ini(), dir.filePath("data/paravel/History.db"), dir.filePath("config/paravel/registry.json")}) {
+        const QFileInfo info(file);
+        EXPECT_TRUE(info.isFile()) << file.toStdString();
+        EXPECT_EQ(info.permissions() & others, 0) << file.toStdString() << " is open to others";
+    }
+}
+
 TEST_F(StartupTest, APopupListInTheFileIsInForceFromTheStart)
 {
     server.page("/opener.html", titled("Opener", "<script>window.open('/ad.html'); window.open('/wanted.html');</script>"));
@@ -87,6 +114,48 @@ TEST_F(StartupTest, RelativeFileArgumentsOpenTheFileOfTheCallersFolder)
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_TRUE(waitUntil([&] { return pageLoaded("One"); }));
     ASSERT_TRUE(quit());
+}
+
+// Three files opened together from a file manager: three copies start within a moment of
+// each other; the first to hold the lock opens all three, the others hand theirs over (waiting
+// for it to listen) and end with status 0.
+TEST_F(StartupTest, FilesOpenedTogetherAllOpenInOneCopy)
+{
+    QTcpServer probe;  // a free port for the debugging interface of whichever copy stays
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    debugPort = probe.serverPort();
+    probe.close();
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (const char* name : {"One", "Two", "Three"}) {
+        const QString file = dir.filePath(QStringLiteral("home/%1.html").arg(name));
+        writeFile(file, titled(name));
+        auto copy = std::make_unique<QProcess>();
+        copy->setProcessEnvironment(environment());
+        copy->setWorkingDirectory(dir.filePath("home"));
+        copy->setProcessChannelMode(QProcess::MergedChannels);
+        copy->start(programDir() + "paravel", {file});
+        copies.push_back(std::move(copy));
+    }
+    const auto ended = [&] {
+        int n = 0;
+        for (const auto& c : copies)
+            n += c->state() == QProcess::NotRunning;
+        return n;
+    };
+    ASSERT_TRUE(waitUntil([&] { return ended() == 2; }, 60000)) << ended() << " copies ended";
+    for (const auto& c : copies) {
+        if (c->state() == QProcess::NotRunning) {
+            EXPECT_EQ(c->exitCode(), 0) << c->readAll().toStdString();
+        }
+    }
+    EXPECT_TRUE(waitUntil([&] { return pageLoaded("One") && pageLoaded("Two") && pageLoaded("Three"); }, 30000))
+        << "not every file opened";
+    for (const auto& c : copies) {
+        if (c->state() == QProcess::Running) {
+            ::kill(static_cast<pid_t>(c->processId()), SIGTERM);
+            EXPECT_TRUE(c->waitForFinished(30000));
+        }
+    }
 }
 
 // SIGTERM while the resume question is open ends the program normally; the pages it was
