@@ -57,7 +57,7 @@ protected:
         QDir().mkpath(dir.filePath("run"));
         QFile::setPermissions(dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return {dir.filePath("program"), dir.filePath("run"), platform::HandoverBlock::fileIn(dir.filePath("run")),
-                dir.filePath("registry.json"), dir.filePath("Favorites"), dir.filePath("History.db")};
+                dir.filePath("registry.json"), dir.filePath("Favorites"), dir.filePath("History.db"), {}};
     }
 
     void writeIni(const QByteArray& text)

@@ -13,8 +13,9 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
         const QDir built(QStringLiteral(PARAVEL_GERMAN_FOLDER));
         for (const QString& name : built.entryList(QDir::Files)) {
-            if (withCatalog || !name.endsWith(QLatin1String(".qm")))
+            if (withCatalog || !name.endsWith(QLatin1String(".qm"))) {
                 ASSERT_TRUE(QFile::copy(built.filePath(name), folder + name));
+            }
         }
         writeFile(programDir() + "LTLanguage.ini",
                   "[Current]\nCurrentLang=GERMAN\n[GERMAN]\nName=Deutsch\nFolder=German\nDll=paravel_de\n");

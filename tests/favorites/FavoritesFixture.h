@@ -96,7 +96,7 @@ protected:
         writeFile(dir.filePath("program/Paravel.ini"), ini);
         app::Application::Places where{dir.filePath("program"), dir.filePath("run"),
                                   platform::HandoverBlock::fileIn(dir.filePath("run")), dir.filePath("registry.json"),
-                                  dir.filePath("Favorites"), dir.filePath("History.db")};
+                                  dir.filePath("Favorites"), dir.filePath("History.db"), {}};
         application = std::make_unique<app::Application>(where, &prompter, &shell, [this] {
             auto* b = new page::ScriptedBrowser;
             b->autoPlay = true;

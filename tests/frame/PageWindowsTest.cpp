@@ -1615,8 +1615,9 @@ TEST_F(PageWindowsTest, ALongQuestionOverANarrowPageShowsAllItsLines)
     QFrame* panel = panels.last();
     EXPECT_LE(panel->width(), 320);
     for (QLabel* label : panel->findChildren<QLabel*>()) {
-        if (label->wordWrap())
+        if (label->wordWrap()) {
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "a wrapped text is cut";
+        }
     }
 
     // A text far taller than the page: the panel stays on the page with its button whole.

@@ -69,9 +69,10 @@ TEST_F(TabRowsTest, TabsWrapOntoRowsAndTheBandGrowsAndShrinksWithThem)
         const QRect r = bar()->tabRect(i);
         EXPECT_LE(r.right(), bar()->width()) << "tab " << i << " stays inside the bar";
         EXPECT_GT(r.width(), 0);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_TRUE(r.top() > previous.top() || (r.top() == previous.top() && r.left() >= previous.right()))
                 << "tab " << i << " follows tab " << i - 1 << " in reading order";
+        }
         EXPECT_EQ(bar()->tabAt(r.center()), i);
         previous = r;
     }

@@ -358,8 +358,9 @@ TEST(OptionRowsTest, EveryRowIsBoundToAKeyOfTheSettingsOrTheBrowsersDisplaySwitc
         SCOPED_TRACE(row.label);
         ++perPage[static_cast<int>(row.page)];
         const bool inRegistry = std::find(std::begin(mirrored), std::end(mirrored), row.member) != std::end(mirrored);
-        if (!inRegistry)
+        if (!inRegistry) {
             EXPECT_NO_THROW(settings::keyOf(row.member));
+        }
         const bool choices = row.control == Control::Radio || row.control == Control::List;
         EXPECT_EQ(choices, !row.choices.empty());
     }

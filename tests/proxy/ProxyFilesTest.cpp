@@ -38,8 +38,9 @@ TEST(ProxyImportLine, FieldsAndSchemes)
     for (const Case& c : cases) {
         const auto r = importLine(QString::fromUtf8(c.line));
         ASSERT_EQ(r.has_value(), c.taken) << c.line;
-        if (c.taken)
+        if (c.taken) {
             EXPECT_EQ(*r, c.want) << c.line << " gave " << r->name.toStdString() << " | " << r->address.toStdString();
+        }
     }
 }
 

@@ -150,7 +150,8 @@ TEST_F(ProxySwitchTest, StartUpTurnsTheProxyBackOnUnlessItIsOnThisComputer)
         ProxySwitch sw(store, option);
         EXPECT_EQ(sw.startUp(), Result::Done) << c.defaultProxy << " " << c.enableProxy;
         EXPECT_EQ(inForce(), c.inForce) << c.defaultProxy << " " << c.enableProxy;
-        if (QString(c.defaultProxy).contains("local") || QString(c.defaultProxy).contains("127."))
+        if (QString(c.defaultProxy).contains("local") || QString(c.defaultProxy).contains("127.")) {
             EXPECT_EQ(changes, 0) << "a proxy on this computer leaves the option alone";
+        }
     }
 }

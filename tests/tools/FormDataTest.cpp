@@ -19,7 +19,7 @@ TEST(FormDataTest, ScrambledValuesAreCapitalLettersAndComeBack)
     const QString abc = FormData::scramble("abc");
     EXPECT_TRUE(QRegularExpression("^[A-P]{6}$").match(abc).hasMatch()) << abc.toStdString();
     EXPECT_NE(abc, "GBGCGD");  // not the plain bytes
-    for (const QString text : {QString("abc"), QString(), QString("longer than eight bytes"), QString::fromUtf8("Grüße €")})
+    for (const QString& text : {QString("abc"), QString(), QString("longer than eight bytes"), QString::fromUtf8("Grüße €")})
         EXPECT_EQ(FormData::unscramble(FormData::scramble(text)), text);
     // Letters outside the alphabet count as 0 instead of failing.
     EXPECT_EQ(FormData::unscramble("!!").size(), 1);
