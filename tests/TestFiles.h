@@ -6,7 +6,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <ostream>
 #include <string>
+
+// Test failures print texts (addresses, titles, names) as text.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 // Small file helpers for tests that work in a fresh temporary folder.
 inline QByteArray readFile(const QString& path)

@@ -1,5 +1,6 @@
 #include "address/AddressResolver.h"
 
+#include "address/LeftTrimmed.h"
 #include "page/DropRules.h"
 
 #include <QUrl>
@@ -27,14 +28,6 @@ namespace {
 bool isBareWord(const QString& text)
 {
     return !text.contains(':') && !text.contains('.') && !text.startsWith('/');
-}
-
-QString leftTrimmed(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    return text.mid(i);
 }
 
 }  // namespace

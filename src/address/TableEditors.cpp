@@ -1,18 +1,12 @@
 #include "address/TableEditors.h"
 
+#include "address/LeftTrimmed.h"
+
 #include <QCoreApplication>
 
 namespace address {
 
 namespace {
-
-QString leftTrimmed(const QString& text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    return text.mid(i);
-}
 
 std::vector<TableRow> rowsOf(const StringTable& table)
 {

@@ -21,7 +21,7 @@ using namespace frame;
 namespace {
 
 // Records what it is asked to open.
-struct RecordingShell : platform::Shell {
+struct DownloadShell : platform::Shell {
     QStringList opened;
     bool open(const QString& target, const QString&) override
     {
@@ -32,7 +32,7 @@ struct RecordingShell : platform::Shell {
 
 class DownloadsWindowTest : public FrameFixture {
 protected:
-    RecordingShell files;
+    DownloadShell files;
     downloads::DownloadList* list = nullptr;
     DownloadCommands* commands = nullptr;
     int cancels = 0;

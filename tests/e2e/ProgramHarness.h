@@ -34,12 +34,6 @@
 #include <functional>
 #include <memory>
 
-// Test failures print addresses and titles as text.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace e2e {
 
 // A page of the program as the engine's debugging port lists it.

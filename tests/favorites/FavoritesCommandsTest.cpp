@@ -41,10 +41,6 @@
 
 using namespace app;
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 using favorites::FavoritesMenus;
 
 using namespace favorites_test;

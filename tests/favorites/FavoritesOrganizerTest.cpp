@@ -21,13 +21,13 @@ inline void PrintTo(const QStringList& s, std::ostream* os)
 namespace {
 
 // A favorites folder on disk: a.url b.url c.url, Work/{x.url y.url z.url}, Work/Deep/d.url.
-struct Favorites {
+struct OrganizerFolder {
     QTemporaryDir dir;
     platform::Registry registry{dir.filePath("registry.json")};
     FavoritePlaces places{dir.filePath("Favorites"), registry};
     FavoritesOrganizer organizer{places};
 
-    Favorites()
+    OrganizerFolder()
     {
         for (const char* f : {"a.url", "b.url", "c.url", "Work/x.url", "Work/y.url", "Work/z.url", "Work/Deep/d.url"}) {
             QDir().mkpath(QFileInfo(fav(f)).path());
@@ -75,7 +75,7 @@ TEST(FavoritesOrganizer, PlacedItemsTakeTheDropPlaceInTheirNewFolder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Favorites f;
+        OrganizerFolder f;
         QStringList paths;
         for (const QString& p : c.paths)
             paths << f.fav(p);
@@ -84,7 +84,7 @@ TEST(FavoritesOrganizer, PlacedItemsTakeTheDropPlaceInTheirNewFolder)
         EXPECT_EQ(f.shown(""), c.root);
     }
     // The file keeps its name in the new folder, or takes a free one.
-    Favorites f;
+    OrganizerFolder f;
     writeFile(f.fav("Work/a.url"), "[InternetShortcut]\r\nURL=http://127.0.0.1/other\r\n");
     const QStringList placed = f.organizer.place({f.fav("a.url")}, f.fav("Work/"), f.fav("Work/x.url"));
     EXPECT_EQ(placed, QStringList{f.fav("Work/a (2).url")});
@@ -95,7 +95,7 @@ TEST(FavoritesOrganizer, PlacedItemsTakeTheDropPlaceInTheirNewFolder)
 // deleted folder leaves no records behind.
 TEST(FavoritesOrganizer, AFolderTakesItsOrderRecordsAlong)
 {
-    Favorites f;
+    OrganizerFolder f;
     f.organizer.place({f.fav("Work/z.url")}, f.fav("Work/"), f.fav("Work/Deep/"));
     writeFile(f.fav("Work/Deep/e.url"), "[InternetShortcut]\r\nURL=http://127.0.0.1/\r\n");
     f.organizer.place({f.fav("Work/Deep/e.url")}, f.fav("Work/Deep/"), f.fav("Work/Deep/d.url"));

@@ -15,11 +15,6 @@
 
 using namespace favorites;
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
 // The organiser over a folder of a.url b.url c.url and Work/{x.url y.url z.url}, on screen.
