@@ -45,6 +45,10 @@ Handover handOverToRunningCopy(const CommandLine& line, const SecondCopy& copy)
             const bool left = copy.handover.take(&untaken) && !untaken.isEmpty();  // not taken: it goes now
             if (taken == "OK" && !left)
                 break;
+            if (taken == "OK") {  // it answers but takes nothing: waiting would not change that
+                copy.prompter.inform(QCoreApplication::translate("app", kHandOverFailed));
+                return Handover::Failed;
+            }
         }
         // No answer yet, or the running copy is closing: it may be starting (it listens once
         // its window is made) or ending. Once it has ended, this copy is the first.
