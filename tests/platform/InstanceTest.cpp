@@ -69,6 +69,15 @@ TEST(HandoverBlock, AFileOfItsOwnInThePrivateFolderThatKeepsNoAddress)
     EXPECT_EQ(st.st_size, HandoverBlock::kSize);
     ASSERT_TRUE(block.take(&read));
     EXPECT_EQ(read.size(), 2559);
+    // Cut between two characters: the last one that does not fit whole goes whole.
+    for (int before : {2557, 2558}) {
+        ASSERT_TRUE(block.write(QByteArray(before, 'x') + QByteArray("\xE2\x82\xAC") + "tail"));  // the euro sign
+        ASSERT_TRUE(block.take(&read));
+        EXPECT_EQ(read, QByteArray(before, 'x')) << before;
+    }
+    ASSERT_TRUE(block.write(QByteArray(2556, 'x') + QByteArray("\xE2\x82\xAC") + "tail"));
+    ASSERT_TRUE(block.take(&read));
+    EXPECT_EQ(read, QByteArray(2556, 'x') + QByteArray("\xE2\x82\xAC")) << "a character that fits stays";
 
     ASSERT_TRUE(block.write("http://secret.example/"));
     ASSERT_TRUE(block.take(&read));

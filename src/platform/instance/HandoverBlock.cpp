@@ -43,7 +43,10 @@ bool HandoverBlock::write(const QByteArray& text) const
     char* view = mapBlock(path_, true);
     if (!view)
         return false;
-    const size_t n = std::min<size_t>(static_cast<size_t>(text.size()), kSize - 1);
+    size_t n = std::min<size_t>(static_cast<size_t>(text.size()), kSize - 1);
+    // A text cut to fit ends between two characters, never inside one's UTF-8 bytes.
+    while (n > 0 && n < static_cast<size_t>(text.size()) && (static_cast<unsigned char>(text[static_cast<qsizetype>(n)]) & 0xC0) == 0x80)
+        --n;
     std::memset(view, 0, kSize);
     std::memcpy(view, text.constData(), n);
     munmap(view, kSize);

@@ -20,7 +20,8 @@ public:
     explicit HandoverBlock(QString path);
     const QString& path() const { return path_; }
 
-    // The sender: creates or opens the block and writes the text, cut to 2,559 bytes.
+    // The sender: creates or opens the block and writes the text, cut to 2,559 bytes at most,
+    // between two UTF-8 characters.
     bool write(const QByteArray& text) const;
     // The receiver: takes the text out and clears the block, so that no address stays
     // behind. False when there is no block or it cannot be opened.
