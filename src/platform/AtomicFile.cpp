@@ -1,10 +1,6 @@
 #include "platform/AtomicFile.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
-
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -36,20 +32,6 @@ bool writeFileAtomically(const QString& path, const char* data, std::size_t size
         return false;
     }
     return file.commit() || fail();
-}
-
-bool makePrivateFolder(const QString& path)
-{
-    if (!QDir().mkpath(path))
-        return false;
-    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-    const QFileInfo info(path);
-    // A folder of someone else's (a shared one the user pointed the base folder at) stays as it is.
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                      QFile::WriteOther | QFile::ExeOther;
-    if (info.ownerId() != ::geteuid() || !(info.permissions() & others))
-        return true;
-    return QFile::setPermissions(path, owner);
 }
 
 }  // namespace platform

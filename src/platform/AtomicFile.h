@@ -16,8 +16,4 @@ enum class FileAccess { Shared, OwnerOnly };
 bool writeFileAtomically(const QString& path, const char* data, std::size_t size, QString* error = nullptr,
                          FileAccess access = FileAccess::Shared);
 
-// The program's own folder under one of the user's base folders ($XDG_CONFIG_HOME,
-// $XDG_DATA_HOME, $XDG_CACHE_HOME): made, or kept, readable by the user alone.
-bool makePrivateFolder(const QString& path);
-
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "settings/SettingsFolder.h"
 
+#include "platform/PrivateFolder.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -69,12 +71,11 @@ bool seedSettingsFolder(const QString& programDir, const QString& settingsDir, Q
 {
     const QString from = withSlash(programDir);
     const QString to = withSlash(settingsDir);
-    if (!QDir().mkpath(to)) {
+    if (!platform::makePrivateFolder(to)) {
         if (error)
             *error = QStringLiteral("could not create %1").arg(to);
         return false;
     }
-    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (QFileInfo::exists(to + QStringLiteral("Paravel.ini")))
         return true;
     for (const char* name : kSeedFolders)
