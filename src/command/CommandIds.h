@@ -216,7 +216,8 @@ constexpr int Go = 33146;  // the button of the address bar
 // Keys with no menu item of their own.
 constexpr int NewWindowKey = 33144;  // Ctrl+N: the kind of new window the NewWindow setting chooses
 constexpr int FocusAddress = 33145;  // Alt+D, and F6's own job
-constexpr int ToggleAddressList = 33161;  // F4's own job: the address box's list opens, or closes
+constexpr int ToggleAddressList = 33161;
+constexpr int ReopenClosedKey = 33162;  // Ctrl+Shift+T: the newest closed page, in front at its old tab place  // F4's own job: the address box's list opens, or closes
 constexpr int FunctionKeyFirst = 32913;  // .. 32923: F2 .. F12, a stored shortcut or the key's own job (its KeyBinding::job)
 constexpr int CtrlFunctionKeyFirst = 33150;  // .. 33160: Ctrl+F2 .. Ctrl+F12, the shortcut in a new window
 constexpr int FunctionKeyCount = 11;

@@ -11,7 +11,7 @@ MenuEntry favoritesMenu()
     using namespace cmd;
     return popup(QT_TRANSLATE_NOOP("Menu", "F&avorites"),
                  {
-                     item(QT_TRANSLATE_NOOP("Menu", "&Add To Favorites..."), AddToFavorites),
+                     item(QT_TRANSLATE_NOOP("Menu", "&Add To Favorites..."), AddToFavorites, "Ctrl+D"),
                      item(QT_TRANSLATE_NOOP("Menu", "Organize Favorites..."), OrganizeFavorites),
                      popup(QT_TRANSLATE_NOOP("Menu", "Import/Export"),
                            {item(QT_TRANSLATE_NOOP("Menu", "Import Favorites..."), ImportFavorites), item(QT_TRANSLATE_NOOP("Menu", "Export Favorites..."), ExportFavorites)}),

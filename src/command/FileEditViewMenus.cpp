@@ -73,7 +73,7 @@ MenuEntry editMenu()
                      popup(QT_TRANSLATE_NOOP("Menu", "Undo Close"), {item(QT_TRANSLATE_NOOP("Menu", "&UnClose the recently closed window"), UndoClose, "Alt+Z"), separator()}, cmd::MenuId::UndoClose),
                      separator(),
                      item(QT_TRANSLATE_NOOP("Menu", "E&dit"), EditPage),
-                     item(QT_TRANSLATE_NOOP("Menu", "S&ource"), ViewSource),
+                     item(QT_TRANSLATE_NOOP("Menu", "S&ource"), ViewSource, "Ctrl+U"),
                  }, cmd::MenuId::Edit);
 }
 
@@ -93,7 +93,7 @@ MenuEntry viewMenu()
                                    check(QT_TRANSLATE_NOOP("Menu", "Close All"), SystemButtonFirst + 2), check(QT_TRANSLATE_NOOP("Menu", "Minimize"), SystemButtonFirst + 3),
                                    check(QT_TRANSLATE_NOOP("Menu", "Restore"), SystemButtonFirst + 4), check(QT_TRANSLATE_NOOP("Menu", "Close"), SystemButtonFirst + 5)})}),
                      popup(QT_TRANSLATE_NOOP("Menu", "Explore Bar"),
-                           {check(QT_TRANSLATE_NOOP("Menu", "&Search"), ExplorerSearch), check(QT_TRANSLATE_NOOP("Menu", "&History"), ExplorerHistory),
+                           {check(QT_TRANSLATE_NOOP("Menu", "&Search"), ExplorerSearch), check(QT_TRANSLATE_NOOP("Menu", "&History"), ExplorerHistory, "Ctrl+H"),
                             check(QT_TRANSLATE_NOOP("Menu", "&Favorites"), ExplorerFavorites), check(QT_TRANSLATE_NOOP("Menu", "F&older"), ExplorerFolder),
                             check(QT_TRANSLATE_NOOP("Menu", "Resource"), ExplorerResource)}),
                      separator(),

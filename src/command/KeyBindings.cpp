@@ -14,20 +14,22 @@ std::vector<KeyBinding> keyBindings()
         // comes as Backtab; the shortcut map matches it to Shift+Tab.
         {NextWindow, {"Ctrl+Tab", "Ctrl+PgDown"}},
         {PreviousWindow, {"Ctrl+Shift+Tab", "Ctrl+PgUp"}},
-        {TabFirst, {"Alt+1"}},
-        {TabFirst + 1, {"Alt+2"}},
-        {TabFirst + 2, {"Alt+3"}},
-        {TabFirst + 3, {"Alt+4"}},
-        {TabFirst + 4, {"Alt+5"}},
-        {TabFirst + 5, {"Alt+6"}},
-        {TabFirst + 6, {"Alt+7"}},
-        {TabFirst + 7, {"Alt+8"}},
-        {LastTab, {"Alt+9"}},
+        {TabFirst, {"Ctrl+1"}},
+        {TabFirst + 1, {"Ctrl+2"}},
+        {TabFirst + 2, {"Ctrl+3"}},
+        {TabFirst + 3, {"Ctrl+4"}},
+        {TabFirst + 4, {"Ctrl+5"}},
+        {TabFirst + 5, {"Ctrl+6"}},
+        {TabFirst + 6, {"Ctrl+7"}},
+        {TabFirst + 7, {"Ctrl+8"}},
+        {LastTab, {"Ctrl+9"}},
         // Ctrl+= zooms in too: the key that carries '+' without Shift on many keyboards.
         {ZoomIn, {"Ctrl+="}},
         // Alt+D, like F6 without a shortcut of its own: the focus into the address box.
         {FocusAddress, {"Alt+D"}},
         {Open, {"Ctrl+L"}},
+        // The newest closed page again, in front at its old place (Alt+Z keeps its own way).
+        {ReopenClosedKey, {"Ctrl+Shift+T"}},
     };
     // The function keys, each with its own job for when no shortcut address is stored for it.
     struct FunctionKey {

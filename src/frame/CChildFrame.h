@@ -54,6 +54,9 @@ public:
     // The window gets its tab when its page first starts to load, which need not be in the
     // order the windows were opened: the place of the tab is decided by the opening.
     int openOrder() const { return openOrder_; }
+    // The place in the tab order the window's tab takes when it is added (-1: the usual rules).
+    int wantedTabIndex() const { return wantedTabIndex_; }
+    void setWantedTabIndex(int index) { wantedTabIndex_ = index; }
     bool nextTabAtOpen() const { return nextTabAtOpen_; }
 
     // The window went through its close once; a second close request changes nothing.
@@ -71,6 +74,7 @@ private:
     int openOrder_;
     bool nextTabAtOpen_;
     bool activateOnCreate_ = false;
+    int wantedTabIndex_ = -1;
     bool selectedByTab_ = false;
     QString stickyName_;
     QString pageTitle_;

@@ -2,11 +2,11 @@
 
 namespace frame {
 
-void ClosedRing::add(const QString& address, const QString& title)
+void ClosedRing::add(const QString& address, const QString& title, int tab)
 {
     if (address == QLatin1String("about:blank"))
         return;
-    slots_[static_cast<size_t>(next_)] = {address, title};
+    slots_[static_cast<size_t>(next_)] = {address, title, tab};
     next_ = (next_ + 1) % kSlots;
     if (next_ == oldest_)
         oldest_ = (oldest_ + 1) % kSlots;  // full: the oldest entry goes

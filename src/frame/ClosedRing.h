@@ -15,10 +15,11 @@ public:
     struct Entry {
         QString address;
         QString title;
+        int tab = -1;  // its place in the tab order when it closed
     };
     static constexpr int kSlots = 16;
 
-    void add(const QString& address, const QString& title);
+    void add(const QString& address, const QString& title, int tab = -1);
     bool empty() const { return oldest_ == next_; }
     int size() const { return (next_ - oldest_ + kSlots) % kSlots; }
 

@@ -15,21 +15,21 @@ ClosedWindows::ClosedWindows(CMainFrame& frame, Reopen reopen)
 {
 }
 
-void ClosedWindows::add(const QString& address, const QString& title)
+void ClosedWindows::add(const QString& address, const QString& title, int tab)
 {
     if (address.isEmpty() || address == QLatin1String("about:blank"))
         return;
-    ring_.add(address, title);
+    ring_.add(address, title, tab);
     rebuildMenu();
 }
 
-void ClosedWindows::undoClose(int slot)
+void ClosedWindows::undoClose(int slot, bool inFront)
 {
     const std::optional<ClosedRing::Entry> e = slot < 0 ? ring_.takeNewest() : ring_.take(slot);
     if (!e)
         return;
     if (!e->address.isEmpty())
-        reopen_(e->address);
+        reopen_(*e, inFront);
     rebuildMenu();
 }
 

@@ -56,7 +56,7 @@ void PageWindowCloser::windowClosing(CChildFrame* window)
     const int index = tabs.remove(window);
     if (index >= 0)
         view->tabRemovedAt(index);
-    parts_.closed.add(window->address(), window->windowTitle());
+    parts_.closed.add(window->address(), window->windowTitle(), index);
     parts_.frame.post(WM_TABS_RELAYOUT, s.autoTab ? 1 : 0);
     parts_.frame.post(WM_TABS_REFRESH_TIPS);
     tabs.pagesChanged();

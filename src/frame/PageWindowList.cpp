@@ -41,8 +41,14 @@ PageWindowList::PageWindowList(CMainFrame& frame, settings::SettingsStore& store
       tabs_(new TabStrip(frame, store, prompter)),
       protection_(std::make_unique<WindowProtection>(prompter, *tabs_)),
       activation_(new WindowActivation(frame, *tabs_, *protection_)),
-      closed_(new ClosedWindows(frame, [this](const QString& address) {
-          openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, address, nullptr, false});
+      closed_(new ClosedWindows(frame, [this](const ClosedRing::Entry& entry, bool inFront) {
+          if (!inFront) {
+              openWindow({OpenRequest::ReuseAndNavigate, OpenRequest::Address, entry.address, nullptr, false});
+              return;
+          }
+          // A window of its own, so that its tab can take the old place.
+          if (CChildFrame* w = openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, entry.address, nullptr, true}))
+              w->setWantedTabIndex(entry.tab);
       })),
       viewHost_(std::make_unique<ViewWindowHost>(*this, frame, store, *tabs_, *activation_)),
       filterTargets_(std::make_unique<FilterPageTargets>(*this)),
@@ -302,9 +308,9 @@ void PageWindowList::minimizeOrRestoreActive(bool minimize)
     activation_->minimizeOrRestore(minimize);
 }
 
-void PageWindowList::undoClose(int slot)
+void PageWindowList::undoClose(int slot, bool inFront)
 {
-    closed_->undoClose(slot);
+    closed_->undoClose(slot, inFront);
 }
 
 }  // namespace frame

@@ -79,7 +79,7 @@ public:
     void activate(CChildFrame* window);
     void closeWindow(CChildFrame* window);
     void closeAllWindows(CChildFrame* except, bool ask, bool postClose);
-    void undoClose(int slot = -1);
+    void undoClose(int slot = -1, bool inFront = false);
     void minimizeOrRestoreActive(bool minimize);
     // Page windows that exist now, shown or not (not those on their way out).
     int windowCount() const;

@@ -75,6 +75,8 @@ void TabStrip::insert(CChildFrame* window, bool toFront)
             orders.push_back(tabs_->windowAt(i) ? tabs_->windowAt(i)->openOrder() : 0);
         position = keepOpeningOrder(std::min(position, tabs_->count()), orders, window->openOrder());
     }
+    if (window->wantedTabIndex() >= 0)
+        position = std::min(window->wantedTabIndex(), tabs_->count());
     ++tabsAdded_;
     const QString text = windowText(window->stickyName(), window->pageTitle().isEmpty() ? QStringLiteral("about:blank")
                                                                                     : window->pageTitle());

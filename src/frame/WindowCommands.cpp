@@ -74,6 +74,7 @@ void WindowCommands::registerCommands()
         {cmd::TabCloseOthers, onTab([this](CChildFrame* w) { pages_.closeAllWindows(w, true, false); }), {}},
         {cmd::TabClose, onTab([this](CChildFrame* w) { pages_.closeWindow(w); }), {}},
         {cmd::UndoClose, [this] { pages_.undoClose(); }, [this] { return command::CommandState{!pages_.closedRing().empty(), false}; }},
+        {cmd::ReopenClosedKey, [this] { pages_.undoClose(-1, true); }, [this] { return command::CommandState{!pages_.closedRing().empty(), false}; }},
         {cmd::RefreshAll,
          [this] {
              const auto windows = pages_.windowsInTabOrder();

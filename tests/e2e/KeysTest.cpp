@@ -77,3 +77,66 @@ TEST_F(ProgramHarness, CtrlFHighlightsAsTheUserTypesEnterMovesOnAndEscTakesTheHi
     ASSERT_TRUE(waitUntil([&] { return !capture().any(); })) << "Esc takes every highlight away";
     EXPECT_EQ(evaluate(page, "document.title").toString(), "Words");
 }
+
+namespace {
+
+class BrowserKeysTest : public ProgramHarness {
+protected:
+    // The title of the page in front (the others are hidden behind it).
+    QString visibleTitle()
+    {
+        for (const PageTarget& p : pages()) {
+            if (evaluate(p, "document.visibilityState").toString() == QLatin1String("visible"))
+                return p.title;
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+// The keys every current browser has, where no other command holds them: Ctrl+Shift+T brings
+// the closed page back in front at its old place, Ctrl+U shows the page's source, Ctrl+D adds
+// the page to the favorites, Ctrl+H shows the History pane; Ctrl+2 goes to the second tab.
+TEST_F(BrowserKeysTest, CurrentBrowsersKeysDoTheirJobs)
+{
+    TestServer server;
+    QStringList addresses;
+    for (const char* t : {"A", "B", "C"}) {
+        server.page(QStringLiteral("/%1.html").arg(t), titled(t));
+        addresses << server.url(QStringLiteral("/%1.html").arg(t));
+    }
+    setIni("Settings", "goHome", "2");
+    setLastVisit(addresses);
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("A") && pageLoaded("B") && pageLoaded("C"); }));
+
+    key("ctrl+2");
+    ASSERT_TRUE(waitUntil([&] { return visibleTitle() == "B"; }));
+    key("ctrl+w");
+    ASSERT_TRUE(waitUntil([&] { return pages().size() == 2; }));
+    key("ctrl+shift+t");
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("B") && visibleTitle() == "B"; })) << "back, in front";
+
+    key("ctrl+u");
+    ASSERT_TRUE(waitUntil([&] { return pageShowing("view-source:" + addresses[1]).id.size() > 0; }));
+    EXPECT_TRUE(waitUntil([&] { return visibleTitle().contains("B.html"); })) << "the source is in front";
+    key("ctrl+w");
+    ASSERT_TRUE(waitUntil([&] { return pages().size() == 3; }));
+    key("ctrl+2");
+    ASSERT_TRUE(waitUntil([&] { return visibleTitle() == "B"; }));
+
+    const PageTarget b = pageShowing("/B.html");
+    const int fullWidth = evaluate(b, "innerWidth").toInt();
+    key("ctrl+h");
+    EXPECT_TRUE(waitUntil([&] { return evaluate(b, "innerWidth").toInt() < fullWidth - 100; })) << "the History pane takes its room";
+
+    key("ctrl+d");
+    ASSERT_TRUE(waitUntil([&] { return windowsTitled("Add to Favorite").size() == 1; })) << "Ctrl+D asks where to add the page";
+    xdotool({"key", "--clearmodifiers", "Return"});
+    const QString shortcut = dir.filePath("data/paravel/Favorites/B.url");
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(shortcut); }));
+
+    ASSERT_TRUE(quit());
+    EXPECT_EQ(lastVisit(), addresses) << "the reopened page is back at its place in the tab order";
+}

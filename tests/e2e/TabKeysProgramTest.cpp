@@ -49,7 +49,7 @@ TEST_F(TabKeysProgramTest, CtrlTabVisitsTheTabsInOrderAndCtrlShiftTabGoesBack)
     EXPECT_TRUE(waitUntil([&] { return visibleTitle() == "A"; })) << "past the last tab: the first";
     key("ctrl+shift+Tab");
     EXPECT_TRUE(waitUntil([&] { return visibleTitle() == "D"; })) << "back from the first: the last";
-    key("alt+2");
+    key("ctrl+2");
     EXPECT_TRUE(waitUntil([&] { return visibleTitle() == "B"; }));
 }
 

@@ -1209,10 +1209,10 @@ TEST_F(PageWindowsTest, TabKeysWalkTheTabsInTabOrderAndWrap)
         {Qt::Key_Tab, Qt::ControlModifier, 0},  // past the last tab: the first
         {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 3},
         {Qt::Key_PageUp, Qt::ControlModifier, 2},
-        {Qt::Key_1, Qt::AltModifier, 0},
-        {Qt::Key_3, Qt::AltModifier, 2},
-        {Qt::Key_9, Qt::AltModifier, 3},  // Alt+9: the last tab
-        {Qt::Key_8, Qt::AltModifier, 3},  // no eighth tab: nothing changes
+        {Qt::Key_1, Qt::ControlModifier, 0},
+        {Qt::Key_3, Qt::ControlModifier, 2},
+        {Qt::Key_9, Qt::ControlModifier, 3},  // Ctrl+9: the last tab
+        {Qt::Key_8, Qt::ControlModifier, 3},  // no eighth tab: nothing changes
     };
     for (const Press& p : presses) {
         QTest::keyClick(pages->activeWindow()->view()->browser()->widget(), p.key, p.modifiers);
