@@ -218,11 +218,18 @@ bool AddressBar::boxEvent(QObject* watched, QEvent* e)
             QTimer::singleShot(0, box_->lineEdit(), &QLineEdit::selectAll);
         }
         return false;
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        // Tab and Shift+Tab lead into the page in front, never along the widgets' focus chain
+        // (that would reach the first page window's view and bring that window forward).
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        const Qt::KeyboardModifiers mods = static_cast<QKeyEvent*>(e)->modifiers() & ~Qt::ShiftModifier;
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && mods == Qt::NoModifier)
+            return pages_.focusActivePage(key == Qt::Key_Backtab);
         if (!isEnter(e))
             return false;
         enter();
         return true;
+    }
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(e);

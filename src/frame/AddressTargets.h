@@ -39,6 +39,9 @@ public:
     // The tab bar, where texts are dropped on tabs, and the tab under a point of it.
     virtual QWidget* tabBar() const = 0;
     virtual int tabAt(const QPoint& at) const = 0;
+    // The keyboard focus into the page in front (Tab from the address box: its first field or
+    // link; `backwards`, Shift+Tab: its last). False when no page window is open.
+    virtual bool focusActivePage(bool backwards) = 0;
 };
 
 }  // namespace frame

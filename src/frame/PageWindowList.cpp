@@ -308,6 +308,17 @@ void PageWindowList::minimizeOrRestoreActive(bool minimize)
     activation_->minimizeOrRestore(minimize);
 }
 
+bool PageWindowList::focusActivePage(bool backwards)
+{
+    CChildFrame* w = activeWindow();
+    if (!w || !w->view())
+        return false;
+    // The engine takes a focus that comes by Tab to the page's first element, by Shift+Tab to
+    // its last.
+    w->view()->browser()->widget()->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
 void PageWindowList::undoClose(int slot, bool inFront)
 {
     closed_->undoClose(slot, inFront);

@@ -110,6 +110,7 @@ public:
     int menuTab() const override;
     QWidget* tabBar() const override;
     int tabAt(const QPoint& at) const override;
+    bool focusActivePage(bool backwards) override;
 
 signals:
     // The page of a page window finished loading (never of a window on its way out or one the

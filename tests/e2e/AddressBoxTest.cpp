@@ -114,3 +114,47 @@ TEST_F(ProgramHarness, AnExactlyTypedAddressOpensAsTyped)
     EXPECT_EQ(server.requested.count("/form.html?fourth=1"), 1);
     ASSERT_TRUE(quit());
 }
+
+// Tab and Shift+Tab from the address box lead into the page in front, never into another page
+// window: with three tabs and the third in front, F6 then Tab then Enter follows the third
+// page's first link, and Shift+Tab reaches its last one. Tab out of the page's last link
+// leaves the same page in front.
+TEST_F(ProgramHarness, TabFromTheAddressBoxGoesIntoThePageInFront)
+{
+    TestServer server;
+    QStringList addresses;
+    for (const char* t : {"A", "B", "C"}) {
+        server.page(QStringLiteral("/%1.html").arg(t),
+                    titled(t, QStringLiteral("<a id=first href='/%1-first.html'>first</a> <a id=last href='/%1-last.html'>last</a>")
+                                  .arg(t).toUtf8()));
+        server.page(QStringLiteral("/%1-first.html").arg(t), titled("followed"));
+        addresses << server.url(QStringLiteral("/%1.html").arg(t));
+    }
+    setIni("Settings", "goHome", "2");
+    setLastVisit(addresses);
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("A") && pageLoaded("B") && pageLoaded("C"); }));
+    key("ctrl+3");
+    const PageTarget c = pageShowing("/C.html");
+    auto visible = [&](const PageTarget& p) { return evaluate(p, "document.visibilityState").toString() == "visible"; };
+    auto focused = [&](const PageTarget& p) {
+        return evaluate(p, "document.hasFocus() && document.activeElement ? document.activeElement.id : ''").toString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return visible(c); }));
+
+    key("F6");
+    key("shift+Tab");
+    EXPECT_TRUE(waitUntil([&] { return focused(c) == "last"; })) << "Shift+Tab: the page's last link";
+    key("Tab");
+    EXPECT_TRUE(waitUntil([&] { return focused(c) != "last"; })) << "Tab out of the page's last link";
+    EXPECT_TRUE(visible(c)) << "the same page stays in front";
+    EXPECT_FALSE(visible(pageShowing("/A.html")));
+
+    key("alt+d");
+    key("Tab");
+    ASSERT_TRUE(waitUntil([&] { return focused(c) == "first"; })) << "Tab: the page's first link";
+    EXPECT_TRUE(visible(c));
+    key("Return");
+    EXPECT_TRUE(waitUntil([&] { return !pageShowing("/C-first.html").id.isEmpty(); })) << "Enter follows the link in the page in front";
+    EXPECT_FALSE(pageShowing("/A.html").id.isEmpty()) << "the first page stays where it was";
+}
