@@ -11,6 +11,10 @@
 
 namespace frame {
 
+namespace {
+constexpr int kLabelMargin = 4;  // between a tab's edge, its icon and its text
+}  // namespace
+
 CTabBarCtrl::CTabBarCtrl(QWidget* parent) : QTabBar(parent)
 {
     setObjectName(QString::number(kControlId));
@@ -19,7 +23,7 @@ CTabBarCtrl::CTabBarCtrl(QWidget* parent) : QTabBar(parent)
     setDrawBase(false);
     setUsesScrollButtons(true);
     setElideMode(Qt::ElideRight);
-    setIconSize(QSize(11, 9));
+    setIconSize(QSize(16, 16));  // a page's icon; the state images (11 x 9) are drawn at their size
     // The right button is the tab menu's (at release); no bar menu of the band may open.
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
@@ -49,6 +53,7 @@ int CTabBarCtrl::insertWindowTab(int position, CChildFrame* window, const QStrin
 void CTabBarCtrl::removeWindowTab(int index)
 {
     images_.remove(windowAt(index));
+    pageIcons_.remove(windowAt(index));
     removeTab(index);
 }
 
@@ -58,7 +63,25 @@ void CTabBarCtrl::setImage(int index, int image)
     if (!window)
         return;
     images_.insert(window, image);
-    setTabIcon(index, tabImageIcon(image));
+    setTabIcon(index, shownIcon(window));
+}
+
+void CTabBarCtrl::setPageIcon(CChildFrame* window, const QIcon& icon)
+{
+    const int index = findWindow(window);
+    if (index < 0)
+        return;  // a window on its way out
+    pageIcons_.insert(window, icon);
+    setTabIcon(index, shownIcon(window));
+}
+
+QIcon CTabBarCtrl::shownIcon(const CChildFrame* window) const
+{
+    const int image = images_.value(window, -1);
+    if (image >= 0)
+        return tabImageIcon(image);
+    const QIcon page = pageIcons_.value(window);
+    return page.isNull() ? genericPageIcon() : page;
 }
 
 int CTabBarCtrl::image(int index) const
@@ -192,9 +215,25 @@ void CTabBarCtrl::paintTab(QStylePainter& painter, int index) const
                    : last        ? QStyleOptionTab::End
                                  : QStyleOptionTab::Middle;
     opt.state.setFlag(QStyle::State_MouseOver, index == hover_);
-    const QRect textRect = style()->subElementRect(QStyle::SE_TabBarTabText, &opt, this);
-    opt.text = fontMetrics().elidedText(tabText(index), elideMode(), textRect.width(), Qt::TextShowMnemonic);
-    painter.drawControl(QStyle::CE_TabBarTab, opt);
+    painter.drawControl(QStyle::CE_TabBarTabShape, opt);
+
+    // The label: the icon, then as much of the text as the tab's width holds. A tab too
+    // narrow for a few letters shows its icon alone, in its middle.
+    const QRect inside = opt.rect.adjusted(kLabelMargin, 0, -kLabelMargin, 0);
+    const QPixmap icon = opt.icon.pixmap(iconSize(), devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const QSize iconSize = icon.deviceIndependentSize().toSize();
+    const int textWidth = inside.width() - (icon.isNull() ? 0 : iconSize.width() + kLabelMargin);
+    const bool textFits = !tabText(index).isEmpty() && textWidth >= 3 * fontMetrics().averageCharWidth();
+    if (!icon.isNull()) {
+        const int x = textFits ? inside.left() : inside.center().x() - iconSize.width() / 2 + 1;
+        painter.drawPixmap(QPoint(x, inside.center().y() - iconSize.height() / 2 + 1), icon);
+    }
+    if (textFits) {
+        const QRect textRect(inside.right() - textWidth + 1, inside.top(), textWidth, inside.height());
+        const QString text = fontMetrics().elidedText(tabText(index), elideMode(), textWidth, Qt::TextShowMnemonic);
+        painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, opt.palette,
+                             isEnabled(), text, QPalette::WindowText);
+    }
 }
 
 bool CTabBarCtrl::event(QEvent* e)

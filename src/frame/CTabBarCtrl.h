@@ -3,6 +3,7 @@
 #include "frame/TabRowLayout.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QTabBar>
 
 class QStylePainter;
@@ -28,8 +29,12 @@ public:
     int findWindow(const CChildFrame* window) const;  // -2 when it has no tab
     int insertWindowTab(int position, CChildFrame* window, const QString& text);
     void removeWindowTab(int index);
+    // The tab's state image (-1: none). A tab without one shows its page's own icon, so that
+    // a tab too narrow for any text still shows what it holds.
     void setImage(int index, int image);
     int image(int index) const;
+    // The page's own icon (its favicon; a null icon: the generic page image).
+    void setPageIcon(CChildFrame* window, const QIcon& icon);
 
     // Moves tab `from` to where tab `to` stands, as a drop does.
     void dropTab(int from, int to);
@@ -69,7 +74,10 @@ private:
     void paintTab(QStylePainter& painter, int index) const;
 
     int dragSource_ = -1;
+    QIcon shownIcon(const CChildFrame* window) const;
+
     QHash<const CChildFrame*, int> images_;  // by window, so that moves carry them along
+    QHash<const CChildFrame*, QIcon> pageIcons_;
     bool multiLine_ = false;
     TabRowLayout rows_;
     int rowHeight_ = 0;

@@ -55,6 +55,26 @@ QIcon tabImageIcon(int index)
     return QIcon(pix);
 }
 
+QIcon genericPageIcon()
+{
+    static const QIcon icon = [] {
+        QPixmap pix = canvas(16, 16);
+        QPainter p(&pix);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPointF sheet[] = {{3.5, 1.5}, {9.5, 1.5}, {12.5, 4.5}, {12.5, 14.5}, {3.5, 14.5}};
+        p.setPen(QColor(110, 110, 110));
+        p.setBrush(Qt::white);
+        p.drawPolygon(sheet, 5);
+        const QPointF fold[] = {{9.5, 1.5}, {9.5, 4.5}, {12.5, 4.5}};
+        p.drawPolyline(fold, 3);
+        p.setPen(QColor(160, 170, 190));
+        for (int y = 7; y <= 12; y += 2)
+            p.drawLine(QPointF(5.5, y + 0.5), QPointF(10.5, y + 0.5));
+        return QIcon(pix);
+    }();
+    return icon;
+}
+
 QIcon animationFrame(int index)
 {
     QPixmap pix = canvas(16, 16);

@@ -11,6 +11,7 @@
 #include "frame/TabRules.h"
 #include "frame/WindowArrangement.h"
 #include "page/CParavelView.h"
+#include "page/CWebBrowser2.h"
 #include "settings/SettingsStore.h"
 #include "ui/PlainText.h"
 #include "ui/Prompter.h"
@@ -84,6 +85,9 @@ void TabStrip::insert(CChildFrame* window, bool toFront)
     const int index = tabs_->insertWindowTab(position, window, ui::menuText(tabText(text, s.tabSize)));
     tabs_->setTabToolTip(index, ui::plainToolTip(text));
     window->view()->setTabImage(0);
+    page::CWebBrowser2* browser = window->view()->browser();
+    connect(browser, &page::CWebBrowser2::iconChange, tabs_,
+            [bar = tabs_, window](const QIcon& icon) { bar->setPageIcon(window, icon); });
     if (!toFront && selected >= 0)
         tabs_->setCurrentIndex(selected >= position ? selected + 1 : selected);  // the selection stays put
     inTabSync_ = false;

@@ -105,6 +105,8 @@ signals:
     void statusTextChange(const QString& text);
     void commandStateChange(int command, bool enabled);
     void titleChange(const QString& title);
+    // The page's own icon (its favicon) changed; a null icon when it has none.
+    void iconChange(const QIcon& icon);
     // The page asks for a new window. A handler that allows it sets *browser to the browser
     // of a new, still hidden page window and clears *cancel.
     void newWindow(CWebBrowser2** browser, bool* cancel);

@@ -20,14 +20,14 @@ class TabRowsTest : public FrameFixture {
 protected:
     // Starts the frame from a settings file with fixed tabs of 100 pixels: twelve of them
     // cannot share one row of an 800-pixel frame.
-    void startWith(bool multiLine)
+    void startWith(bool multiLine, int tabWidth = 100)
     {
         store.initialise();
         platform::PrivateProfile::edit(folderOf(dir) + "Paravel.ini", [&](platform::PrivateProfile& ini) {
             ini.writeInt("Settings", "MultiLineTab", multiLine ? 1 : 0);
             ini.writeInt("Settings", "AutoTab", 1);
-            ini.writeInt("Settings", "MinTabWidth", 100);
-            ini.writeInt("Settings", "MaxTabWidth", 100);
+            ini.writeInt("Settings", "MinTabWidth", tabWidth);
+            ini.writeInt("Settings", "MaxTabWidth", tabWidth);
         });
         makeFrame(scriptedBrowsers());
         frame->resize(800, 600);
@@ -137,4 +137,59 @@ TEST_F(TabRowsTest, TheTabStyleFollowsItsSettingsWhenTheyChange)
     ASSERT_TRUE(waitFor([&] { return bar()->rowCount() > 1; }));
     EXPECT_FALSE(bar()->usesScrollButtons());
     EXPECT_NE(bar()->documentMode(), flat) << "flat buttons or classic tabs";
+}
+
+namespace {
+
+// How many pixels of a tab's picture come near `colour`.
+int pixelsLike(const QImage& image, const QRect& rect, QColor colour)
+{
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 60;
+        }
+    return n;
+}
+
+}  // namespace
+
+// A tab too narrow for its text still shows an image: its state image when it has one, else
+// the page's own icon, else the generic page image; the tooltip keeps the whole title. On one
+// row and on several.
+TEST_F(TabRowsTest, ANarrowTabShowsItsStateImageOrThePagesIcon)
+{
+    for (const bool multiLine : {true, false}) {
+        SCOPED_TRACE(multiLine ? "rows" : "one row");
+        frame.reset();
+        startWith(multiLine, 29);
+        open(3);
+        ASSERT_EQ(bar()->count(), 3);
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        struct Case {
+            int image;
+            bool favicon;
+            QColor expected;  // a colour only that image has
+        } cases[] = {
+            {-1, true, Qt::red},            // the site's icon
+            {5, true, QColor(40, 160, 60)},  // not yet looked at: the state image wins
+            {-1, false, QColor(110, 110, 110)},  // no icon of its own: the generic page's outline
+        };
+        for (int i = 0; i < 3; ++i) {
+            CChildFrame* w = bar()->windowAt(i);
+            if (cases[i].favicon)
+                emit w->view()->browser()->iconChange(QIcon(red));
+            pages->tabs().setTabImage(w, cases[i].image);
+        }
+        settle();
+        const QImage shot = bar()->grab().toImage();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_LE(bar()->tabRect(i).width(), 40);
+            EXPECT_GE(pixelsLike(shot, bar()->tabRect(i), cases[i].expected), 6) << "tab " << i;
+            EXPECT_EQ(pixelsLike(shot, bar()->tabRect(i), Qt::red) > 0, i == 0) << "tab " << i;
+            EXPECT_TRUE(bar()->tabToolTip(i).startsWith("http://p")) << "the whole title";
+        }
+    }
 }
