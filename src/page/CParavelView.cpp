@@ -1,5 +1,7 @@
 #include "page/CParavelView.h"
 
+#include <QTimer>
+
 #include "page/PageTexts.h"
 
 #include "page/DropRules.h"
@@ -14,6 +16,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 namespace page {
@@ -38,6 +41,15 @@ CParavelView::CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, PageWi
         // With Silent on, a script error is no dialog, only a word in the status bar.
         if (settings().silent)
             hosts_.status.showStatusText(*this, pageText(kScriptError));
+    });
+    connect(browser, &CWebBrowser2::closeRequest, this, [this] {
+        // Closed as the user closes a window; a protected one only when the user agrees.
+        // Asked after the engine's call has returned, never inside it.
+        QTimer::singleShot(0, this, [this] {
+            if (closing() || (window_.isProtected() && !hosts_.prompter.askYesNo(pageText(kPageClosesProtected))))
+                return;
+            hosts_.windows.closeWindow(this);
+        });
     });
     connect(browser, &CWebBrowser2::externalCall, this,
             [this](const QString& method, const QStringList& args, const QString& origin) {

@@ -105,6 +105,9 @@ signals:
     void statusTextChange(const QString& text);
     void commandStateChange(int command, bool enabled);
     void titleChange(const QString& title);
+    // A script of the page closes its window (window.close(), where the engine allows it: a
+    // window that a script opened).
+    void closeRequest();
     // The page's own icon (its favicon) changed; a null icon when it has none.
     void iconChange(const QIcon& icon);
     // The page asks for a new window. A handler that allows it sets *browser to the browser

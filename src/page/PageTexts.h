@@ -12,6 +12,8 @@ inline QString pageText(const char* source, int n = -1)
     return QCoreApplication::translate("page", source, nullptr, n);
 }
 
+inline constexpr const char* kPageClosesProtected =
+    QT_TRANSLATE_NOOP("page", "The page in this protected window wants to close it. Close the window?");
 inline constexpr const char* kScriptError = QT_TRANSLATE_NOOP("page", "Script Error!");
 inline constexpr const char* kSavingTo = QT_TRANSLATE_NOOP("page", "Saving to %1");  // %1 the file
 inline constexpr const char* kProperties = QT_TRANSLATE_NOOP("page", "Title: %1\nAddress: %2\nConnection: %3");

@@ -70,6 +70,7 @@ void WebEngineBrowser::wire()
         emit findResult(FindResult{r.activeMatch(), r.numberOfMatches()});
     });
     connect(page_, &QWebEnginePage::titleChanged, this, [this](const QString& t) { emit titleChange(t); });
+    connect(page_, &QWebEnginePage::windowCloseRequested, this, [this] { emit closeRequest(); });
     connect(page_, &QWebEnginePage::iconChanged, this, [this](const QIcon& icon) { emit iconChange(icon); });
     connect(page_->action(QWebEnginePage::Back), &QAction::changed, this,
             [this] { emit commandStateChange(CommandBack, page_->action(QWebEnginePage::Back)->isEnabled()); });

@@ -76,3 +76,28 @@ TEST_F(PageWindowsE2E, TheContentListOnDiskKeepsItsImagesFromTheServer)
     EXPECT_EQ(QString::fromStdString(platform::PrivateProfile(programDir() + "LTUrlFilter.ini").readString("Filter", "url0", "")),
               "*/banner.png");
 }
+
+// A window that a page's script opened closes when its own script calls window.close(); a
+// window the user has browsed in does not (the engine, as current browsers, refuses that one).
+TEST_F(PageWindowsE2E, AWindowAScriptOpenedClosesWhenItsScriptClosesIt)
+{
+    server.page("/opener.html", titled("Opener", "<button onclick=\"window.open('/child.html')\" "
+                                                 "style='width:100vw;height:100vh'>open</button>"));
+    server.page("/child.html", titled("Child", "<script>setTimeout(function () { window.close(); }, 700);</script>"));
+    server.page("/start.html", titled("Start"));
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/start.html")}));
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("Start"); }));
+    evaluate(pageShowing("/start.html"), "location.href = '/opener.html'");
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("Opener"); }));
+    const PageTarget opener = pageShowing("/opener.html");
+
+    clickInPage(opener, 100, 100);
+    ASSERT_TRUE(waitUntil([&] { return pageLoaded("Child"); })) << "the script opens its window";
+    EXPECT_TRUE(waitUntil([&] { return !pageLoaded("Child") && pages().size() == 1; })) << "and the window's own script closes it";
+
+    evaluate(opener, "window.close()");
+    QTest::qWait(1000);
+    EXPECT_TRUE(pageLoaded("Opener")) << "a window the user browsed in stays";
+    ASSERT_TRUE(quit());
+    EXPECT_EQ(lastVisit(), QStringList{server.url("/opener.html")}) << "the closed window is no page of the session";
+}
