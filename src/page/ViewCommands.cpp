@@ -10,6 +10,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QPrinter>
 
@@ -85,9 +86,10 @@ command::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
              const QPointer<CParavelView> self(v);  // the dialog may outlive the window
              const QStringList types = {pageText(kSaveComplete), pageText(kSaveHtmlOnly), pageText(kSaveArchive)};
              const auto chosen = h.prompter.askSaveFileOfType(
-                 pageText(kSaveAs), h.store.values().defaultDir + fileNameFor(v->pageWindow()->pageTitle()) + ".htm", types);
+                 pageText(kSaveAs), h.store.saveDirectory() + fileNameFor(v->pageWindow()->pageTitle()) + ".htm", types);
              if (!chosen || !self)
                  return;
+             h.store.rememberSaveDirectory(QFileInfo(chosen->path).absolutePath());
              const auto form = chosen->type == 2   ? CWebBrowser2::SaveForm::Archive
                                : chosen->type == 1 ? CWebBrowser2::SaveForm::HtmlOnly
                                                    : CWebBrowser2::SaveForm::Complete;

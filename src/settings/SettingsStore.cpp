@@ -12,6 +12,7 @@
 #include "settings/StoredRecords.h"
 #include "settings/Text.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -295,6 +296,23 @@ bool SettingsStore::mirrorSaveDirectory()
     return registry_.createKey(Registry::Root::CurrentUser, kBrowserMainKey) &&
            registry_.writeString(Registry::Root::CurrentUser, kBrowserMainKey, QStringLiteral("Save Directory"),
                                  values_.defaultDir);
+}
+
+QString SettingsStore::saveDirectory() const
+{
+    const QString remembered = registry_.readString(Registry::Root::CurrentUser, kBrowserMainKey,
+                                                    QStringLiteral("Save Directory")).value_or(QString());
+    for (const QString& folder : {remembered, values_.defaultDir}) {
+        if (!folder.isEmpty() && QDir().mkpath(folder))
+            return folder.endsWith('/') ? folder : folder + '/';
+    }
+    return QDir::homePath() + '/';
+}
+
+void SettingsStore::rememberSaveDirectory(const QString& folder)
+{
+    registry_.createKey(Registry::Root::CurrentUser, kBrowserMainKey);
+    registry_.writeString(Registry::Root::CurrentUser, kBrowserMainKey, QStringLiteral("Save Directory"), folder);
 }
 
 bool SettingsStore::readKey(const KeyDef& def)

@@ -72,6 +72,12 @@ public:
     bool applyOptions();
     // Start-up writes the save folder where the system's browser keeps it.
     bool mirrorSaveDirectory();
+    // The folder the save questions open in, made when it is missing: the folder the last
+    // save of this run went to ("Save Directory"), else DefaultDir, else the home folder.
+    // Ends with "/".
+    QString saveDirectory() const;
+    // A save went to `folder`: the next save question opens there.
+    void rememberSaveDirectory(const QString& folder);
 
     // Every change of a setting: writes the member, marks the store changed (the idle pass then
     // saves it in the background) and calls whoever watches that member.

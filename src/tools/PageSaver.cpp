@@ -34,10 +34,8 @@ void PageSaver::quickSave()
         pages_.runCommand(cmd::SaveAs);
         return;
     }
-    // The question opens in the save folder, made first when it is not there yet.
-    const QString folder = store_.values().defaultDir;
-    offThread<bool>(this, [folder] { return QDir().mkpath(folder); },
-                    [this, folder, page = *page](bool) { askQuickSave(page, folder); });
+    // The question opens in the save folder (made first when it is not there yet).
+    askQuickSave(*page, store_.saveDirectory());
 }
 
 void PageSaver::askQuickSave(const ToolPages::Page& page, const QString& folder)
@@ -46,6 +44,7 @@ void PageSaver::askQuickSave(const ToolPages::Page& page, const QString& folder)
     if (!chosen || chosen->isEmpty())
         return;
     QString path = *chosen;
+    store_.rememberSaveDirectory(QFileInfo(path).absolutePath());
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("htm") && suffix != QLatin1String("html"))
         path += QStringLiteral(".htm");

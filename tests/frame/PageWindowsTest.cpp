@@ -1429,6 +1429,41 @@ TEST_F(PageWindowsTest, SavePrintAndPageSetupAskThroughThePrompter)
               (QStringList{"Save As", "print", "page setup", "Save As", "print"}));
 }
 
+// The save question opens in the save folder, never in the folder the program started from:
+// DefaultDir (made when it is missing), then the folder the last save of this run went to.
+TEST_F(PageWindowsTest, TheSaveQuestionOpensInTheSaveFolderThenWhereTheLastSaveWent)
+{
+    QTemporaryDir folders;
+    const QString defaultDir = folders.filePath("documents/not yet made") + "/";
+    const QString chosen = folders.filePath("elsewhere");
+    QDir().mkpath(chosen);
+    store.set(&settings::Settings::defaultDir, defaultDir);
+    store.mirrorSaveDirectory();  // as at start-up
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    w->setPageTitle("Title");
+    struct Step {
+        std::optional<QString> answer;
+        QString offeredFolder;
+    } steps[] = {
+        {std::nullopt, defaultDir},                     // DefaultDir, made for the question
+        {chosen + "/saved.mht", defaultDir},             // still there: nothing was saved
+        {std::nullopt, chosen + "/"},                    // then where the save went
+    };
+    for (const Step& step : steps) {
+        prompter.files = {step.answer};
+        prompter.suggestedFiles.clear();
+        frame->runCommand(cmd::SaveAs);
+        ASSERT_EQ(prompter.suggestedFiles.size(), 1);
+        EXPECT_EQ(QFileInfo(prompter.suggestedFiles[0]).path() + "/", step.offeredFolder);
+        EXPECT_TRUE(QFileInfo(prompter.suggestedFiles[0]).dir().exists());
+    }
+    store.mirrorSaveDirectory();  // the next run starts in DefaultDir again
+    prompter.suggestedFiles.clear();
+    frame->runCommand(cmd::SaveAs);
+    EXPECT_EQ(QFileInfo(prompter.suggestedFiles.value(0)).path() + "/", defaultDir);
+}
+
 // The filter sheet is played like a user: a switch turned off and OK; Cancel changes nothing.
 TEST_F(PageWindowsTest, TheFilterSheetsAnswerReachesTheSettings)
 {
