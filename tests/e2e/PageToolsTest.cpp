@@ -163,7 +163,7 @@ TEST_F(PageToolsE2E, SavedFormFillsItsTextFieldsAndNeverThePassword)
     evaluate(page, "document.forms[0].user.value='ann';document.forms[0].city.value='Rome';"
                    "document.forms[0].pw.value='secret';");
 
-    key("ctrl+alt+1");
+    key("alt+1");
     ASSERT_NO_FATAL_FAILURE(answerDialog("Paravel", "Return"));  // "Form data are saved."
     const QString data = programDir() + "LTFormData.ini";
     ASSERT_TRUE(waitUntil([&] { return fileIn(data).contains("city"); }));
