@@ -45,6 +45,7 @@ struct SilentPrompter : ui::Prompter {
     std::optional<QColor> askColor(const QColor&) override { return std::nullopt; }
     bool askPageSetup(QPrinter&) override { return false; }
     bool askPrint(QPrinter&) override { return false; }
+    void showPrintPreview(QPrinter&, const std::function<void(QPrinter*)>&) override {}
 };
 
 void Pages_OpenGroupOf30(benchmark::State& state)

@@ -144,6 +144,11 @@ struct ScriptedPrompter : ui::Prompter {
     }
     bool askPageSetup(QPrinter&) override { return nextPrinterAnswer(QStringLiteral("page setup")); }
     bool askPrint(QPrinter&) override { return nextPrinterAnswer(QStringLiteral("print")); }
+    void showPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override
+    {
+        asked << QStringLiteral("print preview");
+        paint(&printer);
+    }
 
 private:
     std::optional<QString> nextFile(const QString& title)

@@ -78,8 +78,9 @@ public:
     virtual void savePage(const QString& path, SaveForm form, std::function<void(bool)> done) = 0;
     // Fetches `address` through the engine's own download into the file `path`.
     virtual void fetchTo(const QString& address, const QString& path, std::function<void(bool)> done) = 0;
-    // Prints the page; the printer must live until the engine is done with it.
-    virtual void print(QPrinter* printer) = 0;
+    // Prints the page; the printer must live until the engine is done with it. `done` hears
+    // whether it printed (never after the browser is gone).
+    virtual void print(QPrinter* printer, std::function<void(bool)> done = {}) = 0;
     // Runs a script on the document, apart from the page's own scripts; the result arrives
     // later (an invalid value when there was none), and never after the browser is gone.
     virtual void runScript(const QString& source, std::function<void(const QVariant&)> done) = 0;

@@ -10,6 +10,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
 #include <QPrinter>
@@ -72,6 +73,25 @@ command::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
              const QPointer<CParavelView> self(v);  // the dialog may outlive the window
              if (h.prompter.askPrint(sharedPrinter()) && self)
                  v->browser()->print(&sharedPrinter());
+         },
+         {}},
+        {cmd::PrintPreview,
+         [v, h] {
+             // The preview asks for the pages as it opens and after each change of its page
+             // settings, and waits for them: the engine prints them to the preview's printer.
+             const QPointer<CParavelView> self(v);
+             h.prompter.showPrintPreview(sharedPrinter(), [self](QPrinter* printer) {
+                 if (!self)
+                     return;
+                 QEventLoop wait;
+                 bool finished = false;
+                 self->browser()->print(printer, [&](bool) {
+                     finished = true;
+                     wait.quit();
+                 });
+                 if (!finished)
+                     wait.exec();
+             });
          },
          {}},
         {cmd::Properties,

@@ -189,10 +189,22 @@ void WebEngineBrowser::fetchTo(const QString& address, const QString& path, std:
     EngineSaves::fetchTo(page_->profile(), address, path, this, std::move(done));
 }
 
-void WebEngineBrowser::print(QPrinter* printer)
+void WebEngineBrowser::print(QPrinter* printer, std::function<void(bool)> done)
 {
-    if (QWebEngineView* view = views_->ensureView())
-        view->print(printer);
+    QWebEngineView* view = views_->ensureView();
+    if (!view) {
+        if (done)
+            done(false);
+        return;
+    }
+    if (done) {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(view, &QWebEngineView::printFinished, this, [once, done](bool ok) {
+            QObject::disconnect(*once);
+            done(ok);
+        });
+    }
+    view->print(printer);
 }
 
 void WebEngineBrowser::runScript(const QString& source, std::function<void(const QVariant&)> done)

@@ -42,7 +42,7 @@ public:
     void saveAs(const QString& path) override;
     void savePage(const QString& path, SaveForm form, std::function<void(bool)> done) override;
     void fetchTo(const QString& address, const QString& path, std::function<void(bool)> done) override;
-    void print(QPrinter* printer) override;
+    void print(QPrinter* printer, std::function<void(bool)> done = {}) override;
     void runScript(const QString& source, std::function<void(const QVariant&)> done) override;
     QStringList backTitles() const override;
     QStringList forwardTitles() const override;

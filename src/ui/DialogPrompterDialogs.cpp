@@ -2,9 +2,14 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 
 // The file, colour and printer dialogs of the desktop, and the program's own dialogs, modal
@@ -70,6 +75,16 @@ bool DialogPrompter::askPageSetup(QPrinter& printer)
 bool DialogPrompter::askPrint(QPrinter& printer)
 {
     return QPrintDialog(&printer, parent_).exec() == QDialog::Accepted;
+}
+
+void DialogPrompter::showPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint)
+{
+    QPrintPreviewDialog dialog(&printer, parent_);
+    // Big enough to read a page, within the screen the frame is on.
+    if (const QScreen* screen = parent_ ? parent_->screen() : QGuiApplication::primaryScreen())
+        dialog.resize(screen->availableSize() * 0.8);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    dialog.exec();
 }
 
 }  // namespace ui

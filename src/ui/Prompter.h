@@ -81,6 +81,9 @@ public:
     // printer then holding the choices.
     virtual bool askPageSetup(QPrinter& printer) = 0;
     virtual bool askPrint(QPrinter& printer) = 0;
+    // The print preview of a document that `paint` prints onto the printer it is given; the
+    // preview's own Print button prints it.
+    virtual void showPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) = 0;
 };
 
 // Modal Qt dialogs over a parent window.
@@ -105,6 +108,7 @@ public:
     std::optional<QColor> askColor(const QColor& initial) override;
     bool askPageSetup(QPrinter& printer) override;
     bool askPrint(QPrinter& printer) override;
+    void showPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
 
 private:
     QWidget* parent_;

@@ -181,3 +181,27 @@ TEST_F(PageToolsE2E, SavedFormFillsItsTextFieldsAndNeverThePassword)
 }
 
 }  // namespace
+
+namespace {
+
+// File > Print Preview shows the page as the engine prints it, and closes again with Esc.
+TEST_F(PageToolsE2E, PrintPreviewShowsThePage)
+{
+    server.page("/print.html", titled("Printed", "<h1>To paper</h1>"));
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/print.html")}));
+    ASSERT_FALSE(openPage("/print.html", "Printed").id.isEmpty());
+
+    key("alt+f");
+    key("v");
+    QList<unsigned long> preview;
+    ASSERT_TRUE(waitUntil([&] { return !(preview = windowsTitled("Print Preview")).isEmpty(); }, 30000))
+        << "the preview opens (the menu item is not grey)";
+    const QRect r = geometry(preview.front());
+    EXPECT_GT(r.width(), 300);
+    xdotool({"windowfocus", "--sync", QString::number(preview.front())});
+    xdotool({"key", "--clearmodifiers", "Escape"});
+    EXPECT_TRUE(waitUntil([&] { return windowsTitled("Print Preview").isEmpty(); }));
+    EXPECT_TRUE(pageLoaded("Printed")) << "the program goes on";
+}
+
+}  // namespace

@@ -62,7 +62,12 @@ public:
     void savePage(const QString& path, SaveForm form, std::function<void(bool)> done) override;
     void fetchTo(const QString& address, const QString& path, std::function<void(bool)> done) override;
     QByteArray savedContent = "<html><body>page</body></html>";
-    void print(QPrinter*) override { commands << "print"; }
+    void print(QPrinter*, std::function<void(bool)> done = {}) override
+    {
+        commands << "print";
+        if (done)
+            done(true);
+    }
     void runScript(const QString& source, std::function<void(const QVariant&)> done) override;
     QStringList backTitles() const override { return back; }
     QStringList forwardTitles() const override { return forward; }
