@@ -2239,6 +2239,10 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>history</name>
     <message>
+        <source>Search history</source>
+        <translation>Verlauf durchsuchen</translation>
+    </message>
+    <message>
         <source>Today</source>
         <translation>Heute</translation>
     </message>

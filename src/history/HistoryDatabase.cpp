@@ -25,7 +25,24 @@ const char* const kVersion1[] = {
     "CREATE INDEX urls_day ON urls(day)",
     nullptr,
 };
-const char* const* const kMigrations[] = {kVersion1};
+// Searching by any part of an address or a title: a full-text index of trigrams over both,
+// kept in step with the table by triggers (a visit that changes neither leaves it alone), and
+// the order of last visits for the newest matches first.
+const char* const kVersion2[] = {
+    "CREATE VIRTUAL TABLE urls_text USING fts5(url, title, content='urls', content_rowid='id', tokenize='trigram')",
+    "CREATE TRIGGER urls_text_insert AFTER INSERT ON urls BEGIN"
+    " INSERT INTO urls_text(rowid, url, title) VALUES (new.id, new.url, new.title); END",
+    "CREATE TRIGGER urls_text_delete AFTER DELETE ON urls BEGIN"
+    " INSERT INTO urls_text(urls_text, rowid, url, title) VALUES ('delete', old.id, old.url, old.title); END",
+    "CREATE TRIGGER urls_text_update AFTER UPDATE OF url, title ON urls"
+    " WHEN old.url IS NOT new.url OR old.title IS NOT new.title BEGIN"
+    " INSERT INTO urls_text(urls_text, rowid, url, title) VALUES ('delete', old.id, old.url, old.title);"
+    " INSERT INTO urls_text(rowid, url, title) VALUES (new.id, new.url, new.title); END",
+    "INSERT INTO urls_text(urls_text) VALUES ('rebuild')",
+    "CREATE INDEX urls_last_visit ON urls(last_visit)",
+    nullptr,
+};
+const char* const* const kMigrations[] = {kVersion1, kVersion2};
 static_assert(sizeof kMigrations / sizeof kMigrations[0] == HistoryDatabase::kSchemaVersion);
 
 bool exec(QSqlDatabase& db, const QString& sql, QString* error = nullptr)

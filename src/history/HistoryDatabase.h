@@ -13,7 +13,7 @@ namespace history {
 class HistoryDatabase {
 public:
     // The schema this program writes; older files are migrated up to it step by step.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // Opens `path` under the connection name `connection`; `prepare` also checks, sets aside
     // and migrates the file (the first connection of a run), otherwise it is only opened.

@@ -181,4 +181,106 @@ std::optional<UrlInfo> HistoryStore::info(const QString& url) const
                    q.value(2).toInt()};
 }
 
+namespace {
+
+// `word` as a LIKE pattern that matches it anywhere, its own % and _ taken as they are.
+QString containsPattern(QString word)
+{
+    word.replace('\\', QLatin1String("\\\\")).replace('%', QLatin1String("\\%")).replace('_', QLatin1String("\\_"));
+    return '%' + word + '%';
+}
+
+}  // namespace
+
+std::vector<PageRow> HistoryStore::search(const QString& text, int limit) const
+{
+    std::vector<PageRow> out;
+    if (!writer_ || limit <= 0)
+        return out;
+    // Words of three characters or more go through the trigram index (each a phrase of its
+    // own); shorter ones, which it cannot find, are matched row by row among those.
+    QStringList indexed, scanned;
+    for (const QString& word : text.simplified().split(' ', Qt::SkipEmptyParts))
+        (word.size() >= 3 ? indexed : scanned) << word;
+    if (indexed.isEmpty() && scanned.isEmpty())
+        return out;
+    QString sql;
+    QStringList phrases;
+    for (QString word : indexed)
+        phrases << '"' + word.replace('"', QLatin1String("\"\"")) + '"';
+    if (!indexed.isEmpty())
+        sql = QStringLiteral("SELECT u.url, u.title FROM urls_text JOIN urls u ON u.id = urls_text.rowid "
+                             "WHERE urls_text MATCH ?");
+    else
+        sql = QStringLiteral("SELECT u.url, u.title FROM urls u WHERE 1");
+    for (int i = 0; i < scanned.size(); ++i)
+        sql += QStringLiteral(" AND (u.url LIKE ? ESCAPE '\\' OR u.title LIKE ? ESCAPE '\\')");
+    sql += QStringLiteral(" ORDER BY u.last_visit DESC LIMIT ?");
+    QSqlQuery q(reader_->db());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return out;
+    if (!indexed.isEmpty())
+        q.addBindValue(phrases.join(QLatin1String(" AND ")));
+    for (const QString& word : scanned) {
+        q.addBindValue(containsPattern(word));
+        q.addBindValue(containsPattern(word));
+    }
+    q.addBindValue(limit);
+    if (q.exec()) {
+        while (q.next())
+            out.push_back({q.value(0).toString(), q.value(1).toString()});
+    }
+    return out;
+}
+
+QStringList HistoryStore::completions(const QString& text, int limit) const
+{
+    QStringList out;
+    const QString typed = text.trimmed();
+    if (!writer_ || typed.isEmpty() || limit <= 0)
+        return out;
+    QStringList prefixes;
+    for (const QString& t : {typed, typed.toLower()}) {
+        if (t.contains(QLatin1String("://")))
+            prefixes << t;
+        else
+            prefixes << QStringLiteral("http://") + t << QStringLiteral("https://") + t << QStringLiteral("http://www.") + t
+                     << QStringLiteral("https://www.") + t << t;
+    }
+    prefixes.removeDuplicates();
+    // Each prefix is a range of the address index: from the prefix up to the prefix followed
+    // by the last character there is.
+    QSqlQuery q(reader_->db());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT url, visit_count, last_visit FROM urls WHERE url >= ? AND url < ? "
+                             "ORDER BY visit_count DESC, last_visit DESC LIMIT ?"));
+    struct Found {
+        QString url;
+        int visits;
+        qint64 last;
+    };
+    std::vector<Found> found;
+    const QString last = QString::fromUcs4(U"\U0010FFFF", 1);
+    for (const QString& prefix : prefixes) {
+        q.addBindValue(prefix);
+        q.addBindValue(prefix + last);
+        q.addBindValue(limit);
+        if (!q.exec())
+            continue;
+        while (q.next())
+            found.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toLongLong()});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.visits != b.visits ? a.visits > b.visits : a.last > b.last;
+    });
+    for (const Found& f : found) {
+        if (out.size() >= limit)
+            break;
+        if (!out.contains(f.url))
+            out << f.url;
+    }
+    return out;
+}
+
 }  // namespace history

@@ -82,6 +82,12 @@ public:
     // The pages of a site node, the last visited first.
     std::vector<PageRow> pages(const QString& site, qint64 firstDay, qint64 lastDay) const;
     std::optional<UrlInfo> info(const QString& url) const;
+    // The pages whose address or title holds every word of `text` (in any case), the last
+    // visited first, at most `limit` of them.
+    std::vector<PageRow> search(const QString& text, int limit) const;
+    // The visited addresses that `text` begins, with or without their scheme and "www." (as
+    // the address box completes), the most visited first, at most `limit` of them.
+    QStringList completions(const QString& text, int limit) const;
 
 signals:
     // Commits, in order, on the thread that made the store.

@@ -23,6 +23,7 @@ inline constexpr const char* kLastWeek = QT_TRANSLATE_NOOP("history", "Last Week
 inline constexpr const char* kWeeksAgo = QT_TRANSLATE_NOOP("history", " Weeks ago");
 inline constexpr const char* kMyComputer = QT_TRANSLATE_NOOP("history", "My Computer");
 inline constexpr const char* kPaneTitle = QT_TRANSLATE_NOOP("history", "History");
+inline constexpr const char* kSearchHint = QT_TRANSLATE_NOOP("history", "Search history");
 
 // The "HisFolder" and "HisURL" menus.
 inline constexpr const char* kDelete = QT_TRANSLATE_NOOP("history", "&Delete");

@@ -7,6 +7,8 @@
 #include "history/HistoryPane.h"
 #include "history/HistoryRules.h"
 
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -212,4 +214,46 @@ TEST_F(HistoryPaneTest, ANewDayReadsTheTreeAgain)
     store->record("http://c.test/", "C", clockMs);
     settle(*store);
     EXPECT_EQ(childTexts(*pane.model()), (QStringList{"3 Weeks ago", "Monday", "Tuesday", "Wednesday", "Today"}));
+}
+
+// Typing in the search field puts the matching pages in the tree's place, the last visited
+// first, as the user types; a click opens one, Enter the first; a page deleted from its menu
+// leaves the matches; an empty field brings the tree back.
+TEST_F(HistoryPaneTest, TheSearchFieldFiltersAsTheUserTypes)
+{
+    HistoryPane pane(*store, actions);
+    pane.resize(300, 400);
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    auto shown = [&] {
+        QStringList out;
+        for (int i = 0; i < pane.results()->count(); ++i)
+            out << pane.results()->item(i)->text();
+        return out;
+    };
+    QTest::mouseClick(pane.searchField(), Qt::LeftButton);  // the user clicks into the field
+    QTest::keyClicks(pane.searchField(), "a.t");
+    EXPECT_FALSE(pane.view()->isVisible());
+    ASSERT_TRUE(pane.results()->isVisible());
+    EXPECT_EQ(shown(), (QStringList{"Now", "http://a.test/two.html", "One"})) << "newest first; no title: the address";
+    QTest::keyClicks(pane.searchField(), "est/o");
+    EXPECT_EQ(shown(), QStringList{"One"});
+    QTest::keySequence(pane.searchField(), QKeySequence::SelectAll);
+    QTest::keyClicks(pane.searchField(), "NOW");
+    ASSERT_EQ(shown(), QStringList{"Now"});
+    QTest::keyClick(pane.searchField(), Qt::Key_Return);
+    const QRect first = pane.results()->visualItemRect(pane.results()->item(0));
+    QTest::mouseClick(pane.results()->viewport(), Qt::LeftButton, Qt::ControlModifier, first.center());
+    EXPECT_EQ(actions.opened, (QStringList{"http://a.test/now.html", "http://a.test/now.html (Ctrl)"}));
+
+    QTest::keySequence(pane.searchField(), QKeySequence::SelectAll);
+    QTest::keyClicks(pane.searchField(), "test");
+    ASSERT_EQ(shown().size(), 5);
+    store->removeUrl("http://c.test/");
+    settle(*store);
+    EXPECT_FALSE(shown().contains("C")) << "a deleted page leaves the matches";
+
+    pane.searchField()->clear();
+    EXPECT_TRUE(pane.view()->isVisible());
+    EXPECT_FALSE(pane.results()->isVisible());
 }

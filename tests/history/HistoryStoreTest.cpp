@@ -245,3 +245,102 @@ TEST_F(HistoryStoreTest, AKillDuringABurstLosesNothingCommitted)
     for (int i = 0; i < committed; ++i)
         ASSERT_TRUE(s.info(QStringLiteral("http://site%1.test/page%2").arg(i % 97).arg(i))) << i;
 }
+
+// The History pane's search: every word must be in the address or the title, in any case, a
+// word of one or two letters as well as a longer one; the last visited first; characters that
+// mean something to SQL or to the index are plain text; a title changed later is found by its
+// new words, a deleted page no more.
+TEST_F(HistoryStoreTest, SearchFindsEveryWordInTheAddressOrTitleNewestFirst)
+{
+    HistoryStore& s = open();
+    const QDate wed(2026, 12, 9);
+    s.record("http://news.test/world", "World News", at(wed, 8));
+    s.record("http://news.test/sport", "Football results", at(wed, 9));
+    s.record("https://shop.test/cart?id=5", "Your Cart - 100% safe", at(wed, 10));
+    s.record("http://docs.test/a_b", "Qt \"quoted\" guide", at(wed, 11));
+    s.record("http://old.test/", "Ancient", at(wed, 7));
+    s.retitle("http://old.test/", "Renamed page");
+    s.removeUrl("http://news.test/world");
+    s.flush();
+    const struct {
+        const char* text;
+        QStringList urls;
+    } cases[] = {
+        {"news", {"http://news.test/sport"}},                                  // deleted pages are gone
+        {"FOOTBALL", {"http://news.test/sport"}},                              // any case
+        {"test", {"http://docs.test/a_b", "https://shop.test/cart?id=5", "http://news.test/sport", "http://old.test/"}},
+        {"cart 100%", {"https://shop.test/cart?id=5"}},                        // two words, one with %
+        {"%", {"https://shop.test/cart?id=5"}},                                // a short word, taken literally
+        {"_", {"http://docs.test/a_b"}},
+        {"a_b", {"http://docs.test/a_b"}},
+        {"\"quoted\"", {"http://docs.test/a_b"}},                              // quotes are text
+        {"renamed", {"http://old.test/"}},                                     // the later title
+        {"ancient", {}},                                                       // not the old one
+        {"qt guide", {"http://docs.test/a_b"}},
+        {"football world", {}},                                                // every word must match
+        {"   ", {}},
+    };
+    for (const auto& c : cases) {
+        QStringList found;
+        for (const PageRow& row : s.search(QString::fromUtf8(c.text), 50))
+            found << row.url;
+        EXPECT_EQ(found, c.urls) << c.text;
+    }
+    EXPECT_EQ(s.search("test", 2).size(), 2u) << "at most the limit";
+}
+
+// The address box's completions from the history: addresses the text begins, with or without
+// the scheme and "www.", the most visited first.
+TEST_F(HistoryStoreTest, CompletionsAreVisitedAddressesTheTextBegins)
+{
+    HistoryStore& s = open();
+    const QDate wed(2026, 12, 9);
+    for (int i = 0; i < 3; ++i)
+        s.record("https://www.example.test/often", "", at(wed, 8 + i));
+    s.record("http://example.test/once", "", at(wed, 9));
+    s.record("http://other.test/example", "", at(wed, 9));
+    s.record("file:///home/me/example.html", "", at(wed, 9));
+    s.flush();
+    const struct {
+        const char* text;
+        QStringList urls;
+    } cases[] = {
+        {"exam", {"https://www.example.test/often", "http://example.test/once"}},
+        {"EXAM", {"https://www.example.test/often", "http://example.test/once"}},
+        {"www.ex", {"https://www.example.test/often"}},
+        {"http://ex", {"http://example.test/once"}},
+        {"file:///home", {"file:///home/me/example.html"}},
+        {"example.test/o", {"https://www.example.test/often", "http://example.test/once"}},
+        {"nothing", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(s.completions(QString::fromUtf8(c.text), 12), c.urls) << c.text;
+    EXPECT_EQ(s.completions("exam", 1), QStringList{"https://www.example.test/often"});
+}
+
+// A history file of the first version (no search index) is taken up to the current one: its
+// pages can be searched at once, and nothing of it is lost.
+TEST_F(HistoryStoreTest, AFileOfTheFirstVersionGetsItsSearchIndex)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* sql :
+             {"CREATE TABLE urls (id INTEGER PRIMARY KEY, url TEXT NOT NULL UNIQUE, title TEXT NOT NULL DEFAULT '',"
+              " site TEXT NOT NULL DEFAULT '', day INTEGER NOT NULL, last_visit INTEGER NOT NULL,"
+              " visit_count INTEGER NOT NULL DEFAULT 0)",
+              "CREATE INDEX urls_site_day ON urls(site, day)", "CREATE INDEX urls_day ON urls(day)",
+              "INSERT INTO urls VALUES (1, 'http://kept.test/', 'Kept page', 'kept.test', 2461384, 1765270800000, 4)",
+              "PRAGMA user_version = 1"})
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+    HistoryStore& s = open();
+    ASSERT_TRUE(s.isOpen());
+    ASSERT_EQ(s.search("kept", 10).size(), 1u);
+    EXPECT_EQ(s.info("http://kept.test/")->visits, 4);
+    EXPECT_EQ(integrity(path()), "ok");
+}
