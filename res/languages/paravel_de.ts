@@ -1595,6 +1595,22 @@
 <context>
     <name>chrome</name>
     <message>
+        <source>This computer's network address</source>
+        <translation>Die Netzwerkadresse dieses Computers</translation>
+    </message>
+    <message>
+        <source>Download speed: bytes received a second</source>
+        <translation>Download-Geschwindigkeit: empfangene Bytes pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Free memory, in percent of the computer's memory</source>
+        <translation>Freier Arbeitsspeicher in Prozent des gesamten Speichers</translation>
+    </message>
+    <message>
+        <source>Open page windows</source>
+        <translation>Offene Seitenfenster</translation>
+    </message>
+    <message>
         <source>Customize Toolbar</source>
         <translation>Symbolleiste anpassen</translation>
     </message>
@@ -1742,6 +1758,14 @@ Nein: Die ursprüngliche Einstellung wird wiederhergestellt.</translation>
 </context>
 <context>
     <name>downloads</name>
+    <message>
+        <source>Downloads are saved in %1</source>
+        <translation>Downloads werden gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Paravel asks where to save each download (it starts in %1)</source>
+        <translation>Paravel fragt bei jedem Download, wo er gespeichert wird (beginnend in %1)</translation>
+    </message>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
@@ -2045,6 +2069,26 @@ Möchten Sie diese Adresse wirklich zum Popup-Filter hinzufügen?</translation>
 <context>
     <name>frame</name>
     <message>
+        <source>Page zoom. Click to reset it</source>
+        <translation>Seitenzoom. Klicken setzt ihn zurück</translation>
+    </message>
+    <message>
+        <source>Pop-up blocked: %1</source>
+        <translation>Pop-up blockiert: %1</translation>
+    </message>
+    <message>
+        <source>Pop-up blocked</source>
+        <translation>Pop-up blockiert</translation>
+    </message>
+    <message>
+        <source>The pop-up filter kept this window from opening:
+%1
+Click to open it this once.</source>
+        <translation>Der Pop-up-Filter hat dieses Fenster nicht geöffnet:
+%1
+Klicken öffnet es dieses eine Mal.</translation>
+    </message>
+    <message>
         <source>Menu Bar</source>
         <translation>Menüleiste</translation>
     </message>
@@ -2327,6 +2371,10 @@ Anzahl der Besuche: %4</translation>
 </context>
 <context>
     <name>page</name>
+    <message>
+        <source>The page in this protected window wants to close it. Close the window?</source>
+        <translation>Die Seite in diesem geschützten Fenster möchte es schließen. Fenster schließen?</translation>
+    </message>
     <message>
         <source>Write addresses as the browser requests them, with %-escapes: a space is %20, é is %C3%A9.</source>
         <translation>Schreiben Sie Adressen so, wie der Browser sie anfordert, mit %-Kodierung: ein Leerzeichen ist %20, é ist %C3%A9.</translation>

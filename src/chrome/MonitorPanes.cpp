@@ -1,5 +1,7 @@
 #include "chrome/MonitorPanes.h"
 
+#include "chrome/ChromeTexts.h"
+
 #include "command/CommandIds.h"
 #include "frame/CMainFrame.h"
 #include "settings/SettingsStore.h"
@@ -19,9 +21,13 @@ using S = settings::Settings;
 struct PaneDef {
     const char* id;      // the pane's number, as its object name
     const char* sizing;  // the text that sets its width
+    const char* tip;     // what the pane shows, for its tooltip
 };
 const PaneDef kPanes[MonitorPanes::PaneCount] = {
-    {"59145", "000.000.000.000"}, {"59146", "0000B"}, {"59147", "00%"}, {"59144", "000"}};
+    {"59145", "000.000.000.000", QT_TRANSLATE_NOOP("chrome", "This computer's network address")},
+    {"59146", "0000B", QT_TRANSLATE_NOOP("chrome", "Download speed: bytes received a second")},
+    {"59147", "00%", QT_TRANSLATE_NOOP("chrome", "Free memory, in percent of the computer's memory")},
+    {"59144", "000", QT_TRANSLATE_NOOP("chrome", "Open page windows")}};
 
 // The first IPv4 address of an interface that is up and not the loopback one. The list comes
 // from the kernel's own tables: no name look-up, nothing that waits on the network.
@@ -65,6 +71,7 @@ MonitorPanes::MonitorPanes(frame::CMainFrame& frame, settings::SettingsStore& st
         label->setObjectName(QString::fromLatin1(kPanes[i].id));
         label->setAlignment(Qt::AlignCenter);
         label->setTextFormat(Qt::PlainText);
+        label->setToolTip(chromeText(kPanes[i].tip));
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromLatin1(kPanes[i].sizing)) + 6);
         bar->addPermanentWidget(label);
         panes_[i] = label;

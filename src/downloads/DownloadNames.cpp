@@ -78,4 +78,10 @@ QStringList DownloadToolRules::commandLine(const QString& toolCommand, const QSt
     return words;
 }
 
+QString DownloadNames::folder()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return dir.isEmpty() ? QDir::homePath() : dir;
+}
+
 }  // namespace downloads

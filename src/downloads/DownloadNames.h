@@ -22,6 +22,8 @@ public:
 
     // The name under which an unfinished file is written.
     static QString partial(const QString& name) { return name + QStringLiteral(".part"); }
+    // Where downloads go: the desktop's download folder, else the home folder (not made here).
+    static QString folder();
 
     // Whether `path` is taken: a file, a folder, or a link, even one to nothing (writing
     // through it would put the bytes wherever it points).

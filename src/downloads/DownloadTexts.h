@@ -36,5 +36,8 @@ inline constexpr const char* kRetry = QT_TRANSLATE_NOOP("downloads", "&Retry");
 inline constexpr const char* kOpen = QT_TRANSLATE_NOOP("downloads", "&Open");
 inline constexpr const char* kShowInFolder = QT_TRANSLATE_NOOP("downloads", "Show in &Folder");
 inline constexpr const char* kDownloadsTitle = QT_TRANSLATE_NOOP("downloads", "Downloads");
+inline constexpr const char* kSavedIn = QT_TRANSLATE_NOOP("downloads", "Downloads are saved in %1");
+inline constexpr const char* kAskedEachTime =
+    QT_TRANSLATE_NOOP("downloads", "Paravel asks where to save each download (it starts in %1)");
 
 }  // namespace downloads

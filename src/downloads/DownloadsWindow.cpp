@@ -1,4 +1,7 @@
 #include "downloads/DownloadsWindow.h"
+#include <QLabel>
+#include <QDir>
+#include "downloads/DownloadNames.h"
 
 #include "downloads/DownloadTexts.h"
 #include "downloads/DownloadList.h"
@@ -43,7 +46,7 @@ public:
 }  // namespace
 
 DownloadsWindow::DownloadsWindow(DownloadList& list, platform::Shell& shell, QWidget* parent)
-    : QWidget(parent, Qt::Window), list_(list), shell_(shell), view_(new QTreeView(this)),
+    : QWidget(parent, Qt::Window), list_(list), shell_(shell), place_(new QLabel(this)), view_(new QTreeView(this)),
       cancel_(new QPushButton(downloadsText(kCancel), this)), retry_(new QPushButton(downloadsText(kRetry), this)),
       open_(new QPushButton(downloadsText(kOpen), this)), folder_(new QPushButton(downloadsText(kShowInFolder), this))
 {
@@ -64,7 +67,11 @@ DownloadsWindow::DownloadsWindow(DownloadList& list, platform::Shell& shell, QWi
     for (QPushButton* b : {cancel_, retry_, open_, folder_})
         buttons->addWidget(b);
     buttons->addStretch(1);
+    place_->setTextFormat(Qt::PlainText);
+    place_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    showFolder(DownloadNames::folder(), false);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(place_);
     layout->addWidget(view_);
     layout->addLayout(buttons);
     resize(640, 300);
@@ -83,6 +90,16 @@ DownloadsWindow::DownloadsWindow(DownloadList& list, platform::Shell& shell, QWi
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DownloadsWindow::updateButtons);
     connect(&list_, &DownloadList::dataChanged, this, &DownloadsWindow::updateButtons);
     updateButtons();
+}
+
+void DownloadsWindow::showFolder(const QString& folder, bool asked)
+{
+    place_->setText(downloadsText(asked ? kAskedEachTime : kSavedIn).arg(QDir::toNativeSeparators(folder)));
+}
+
+QString DownloadsWindow::folderText() const
+{
+    return place_->text();
 }
 
 void DownloadsWindow::showRow(int row)

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QTreeView;
 
@@ -24,12 +25,16 @@ public:
     // Shows the window with `row` selected, without taking the focus from the page.
     void showRow(int row);
     int selectedRow() const;
+    // The folder downloads go to, named above the list; `asked`: the user is asked each time.
+    void showFolder(const QString& folder, bool asked);
+    QString folderText() const;
 
 private:
     void updateButtons();
 
     DownloadList& list_;
     platform::Shell& shell_;
+    QLabel* place_;
     QTreeView* view_;
     QPushButton* cancel_;
     QPushButton* retry_;

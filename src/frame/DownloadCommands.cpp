@@ -1,6 +1,7 @@
 #include "frame/DownloadCommands.h"
 
 #include "downloads/DownloadList.h"
+#include "downloads/DownloadNames.h"
 #include "downloads/DownloadStatus.h"
 #include "downloads/DownloadsWindow.h"
 #include "frame/CMainFrame.h"
@@ -31,6 +32,7 @@ DownloadCommands::DownloadCommands(CMainFrame& frame, downloads::DownloadList& l
 
 void DownloadCommands::showWindow(int row)
 {
+    window_->showFolder(downloads::DownloadNames::folder(), store_.values().askDownloadFolder);
     window_->showRow(row);
 }
 

@@ -25,6 +25,11 @@ inline constexpr const char* kNoFavoriteFromPage =
 inline constexpr const char* kNoProxyFromPage = QT_TRANSLATE_NOOP("frame", "Adding a proxy from a page is not available yet.");
 inline constexpr const char* kSettingsFolder = QT_TRANSLATE_NOOP("frame", "Settings are kept in %1");
 inline constexpr const char* kSecureConnection = QT_TRANSLATE_NOOP("frame", "Secure connection (https)");
+inline constexpr const char* kZoomPaneTip = QT_TRANSLATE_NOOP("frame", "Page zoom. Click to reset it");
+inline constexpr const char* kPopupBlocked = QT_TRANSLATE_NOOP("frame", "Pop-up blocked: %1");
+inline constexpr const char* kPopupBlockedNoAddress = QT_TRANSLATE_NOOP("frame", "Pop-up blocked");
+inline constexpr const char* kPopupBlockedTip =
+    QT_TRANSLATE_NOOP("frame", "The pop-up filter kept this window from opening:\n%1\nClick to open it this once.");
 inline constexpr const char* kBlankTab = QT_TRANSLATE_NOOP("frame", "Blank");
 inline constexpr const char* kGo = QT_TRANSLATE_NOOP("frame", "Go");
 inline constexpr const char* kTabBar = QT_TRANSLATE_NOOP("frame", "Tab Bar");

@@ -2,7 +2,10 @@
 
 #include "page/StatusSink.h"
 
+#include <functional>
+
 class QLabel;
+class QToolButton;
 
 namespace frame {
 
@@ -21,6 +24,11 @@ public:
     void showSecure(const page::CParavelView& from, bool secure) override;
     void focusAddressBox(const page::CParavelView& from) override;
     void showMessage(const QString& text) override;
+    void showZoom(const page::CParavelView& from, double zoom, double normal) override;
+    void popupBlocked(const QString& address) override;
+
+    // What a click on the blocked pop-up's pane does with its address.
+    void setPopupOpener(std::function<void(const QString&)> open) { openPopup_ = std::move(open); }
 
     // The last page window closed: the address box and the secure pane go blank.
     void clear();
@@ -29,6 +37,11 @@ private:
     CMainFrame& frame_;
     CStatusBarWithProgress* progress_;
     QLabel* securePane_;
+    QToolButton* zoomPane_;
+    QToolButton* popupPane_;
+    QString blockedPopup_;
+    QString blockedOn_;  // the address the page in front showed when its pop-up was blocked
+    std::function<void(const QString&)> openPopup_;
 };
 
 }  // namespace frame

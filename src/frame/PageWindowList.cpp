@@ -55,6 +55,11 @@ PageWindowList::PageWindowList(CMainFrame& frame, settings::SettingsStore& store
       hosts_({store_, prompter_, *viewHost_, *popups_, *status_, *tabs_, *support_}),
       closer_(new PageWindowCloser({frame, store, prompter, *tabs_, *activation_, *protection_, *closed_, *status_}, this))
 {
+    // A pop-up the filter kept back, opened all the same by the user: in front, past the
+    // filter this once, and added to no list.
+    status_->setPopupOpener([this](const QString& address) {
+        openWindow({OpenRequest::FreshAndNavigate, OpenRequest::Address, address, nullptr, true, true});
+    });
     opener_ = new PageWindowOpener(
         {frame, store, hosts_, *tabs_, *activation_, *support_, std::move(browsers),
          [this](CChildFrame* w) { activate(w); },

@@ -77,6 +77,8 @@ CChildFrame* PageWindowOpener::open(const OpenRequest& request)
     if (existing && (parts_.tabs.tabsAdded() == 0 || request.activate))
         parts_.activate(target);
 
+    if (request.pastPopupFilter)
+        view->popupChecks().letThroughOnce();
     if (request.mode != OpenRequest::CreateOrReuse) {
         if (request.kind == OpenRequest::HomePage)
             view->browser()->navigate(parts_.support.homePage());

@@ -15,11 +15,12 @@ struct OpenRequest {
     QString address;
     const void* source = nullptr;  // the page view that asked, if any
     bool activate = false;
+    bool pastPopupFilter = false;  // the user opens a blocked pop-up: its first page is let through
 
     bool operator==(const OpenRequest& o) const
     {
         return mode == o.mode && kind == o.kind && address == o.address && source == o.source &&
-               activate == o.activate;
+               activate == o.activate && pastPopupFilter == o.pastPopupFilter;
     }
 };
 

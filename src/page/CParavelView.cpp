@@ -5,6 +5,7 @@
 #include "page/PageTexts.h"
 
 #include "page/DropRules.h"
+#include "page/ViewRules.h"
 #include "page/FindBar.h"
 #include "page/PageControls.h"
 #include "page/PagePresses.h"
@@ -41,6 +42,9 @@ CParavelView::CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, PageWi
         // With Silent on, a script error is no dialog, only a word in the status bar.
         if (settings().silent)
             hosts_.status.showStatusText(*this, pageText(kScriptError));
+    });
+    connect(browser, &CWebBrowser2::zoomChange, this, [this](double zoom) {
+        hosts_.status.showZoom(*this, zoom, zoomForFontIndex(settings().defFontSize));
     });
     connect(browser, &CWebBrowser2::closeRequest, this, [this] {
         // Closed as the user closes a window; a protected one only when the user agrees.
@@ -275,6 +279,7 @@ void CParavelView::setActive(bool active)
         hosts_.tabs.tabImageChanged(*this, load_.tabImage());
     hosts_.status.showAddress(*this, currentAddress_);
     hosts_.status.showSecure(*this, secure_);
+    hosts_.status.showZoom(*this, browser()->zoomFactor(), zoomForFontIndex(settings().defFontSize));
     if (!was) {
         hosts_.status.showStatusText(*this, QString());
         hosts_.status.showProgress(*this, loading() ? percent() : -1);

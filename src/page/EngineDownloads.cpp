@@ -45,9 +45,7 @@ EngineDownloads::~EngineDownloads()
 
 QString EngineDownloads::folder()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath();
+    const QString dir = DownloadNames::folder();
     QDir().mkpath(dir);
     return dir;
 }

@@ -4,11 +4,17 @@
 #include "page/ExternalObject.h"
 #include "page/WebEngineBrowser.h"
 
+#include <QWebEngineNewWindowRequest>
+
 namespace page {
 
 EnginePage::EnginePage(QWebEngineProfile* profile, WebEngineBrowser* owner)
     : QWebEnginePage(profile, owner), owner_(owner)
 {
+    // The engine tells the address of a window a page asks for just before it asks for the
+    // window itself (createWindow); left unhandled, the request goes on to createWindow.
+    connect(this, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest& request) { requestedWindowUrl_ = request.requestedUrl(); });
 }
 
 bool EnginePage::outlivesOwner()
@@ -35,6 +41,7 @@ QWebEnginePage* EnginePage::createWindow(WebWindowType)
     CWebBrowser2* browser = nullptr;
     bool cancel = true;
     emit owner_->newWindow(&browser, &cancel);
+    requestedWindowUrl_.clear();
     auto* engine = qobject_cast<WebEngineBrowser*>(browser);
     return cancel || !engine ? nullptr : engine->enginePage();
 }

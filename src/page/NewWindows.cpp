@@ -63,8 +63,10 @@ CWebBrowser2* NewWindows::openForPage()
         hosts_.status.showMessage(pageText(kRefusedWindows, scriptWindows_.refused()).arg(page));
         return nullptr;
     }
-    if (!view_.popupChecks().allowsNewWindow(presses_))
+    if (!view_.popupChecks().allowsNewWindow(presses_)) {
+        hosts_.status.popupBlocked(view_.browser()->requestedWindowAddress());
         return nullptr;
+    }
     CParavelView* opened = hosts_.windows.openFor(&view_);
     if (!opened)
         return nullptr;

@@ -5,6 +5,7 @@
 #include "page/CParavelView.h"
 #include "page/PagePresses.h"
 #include "page/PageWindow.h"
+#include "page/StatusSink.h"
 #include "page/WindowHost.h"
 #include "settings/SettingsStore.h"
 
@@ -27,6 +28,10 @@ void PopupChecks::openedByPageOf(const PopupChecks& opener)
 bool PopupChecks::blocksNavigation(const QString& url)
 {
     const settings::Settings& s = hosts_.store.values();
+    if (exempt_) {
+        view_.startLoading();
+        return false;
+    }
     filter::NavigationFacts facts;
     facts.url = url;
     facts.openedByPage = openedByPage_;
@@ -47,6 +52,10 @@ bool PopupChecks::blocksNavigation(const QString& url)
         return false;
     blocked_ = true;
     blockedAddress_ = url;
+    // A window the list refused is told, so that the user may open it all the same; a
+    // duplicate of an open page is not (that page is there).
+    if (!v.checksCleared)
+        hosts_.status.popupBlocked(url);
     if (v.checksCleared)
         view_.setReturnTab(v.returnTab);
     if (v.activateDuplicate)
@@ -74,6 +83,10 @@ bool PopupChecks::closesAfterBlocked(const QString& location)
 
 bool PopupChecks::blocksCompletePage(const QString& location)
 {
+    if (exempt_) {
+        exempt_ = false;
+        return false;
+    }
     if (blocked_ || !hosts_.popups.listed(location))
         return false;
     blocked_ = true;

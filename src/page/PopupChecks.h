@@ -27,6 +27,8 @@ public:
     void openedByPageOf(const PopupChecks& opener);
     // The window was opened for a clicked link: not a page's window.
     void openedForLink() { openedByPage_ = false; }
+    // The user opens a blocked pop-up anyway: its first page goes past the filter, once.
+    void letThroughOnce() { exempt_ = true; }
 
     // The gate's checks at a navigation; true when it is blocked (the caller cancels it).
     bool blocksNavigation(const QString& url);
@@ -55,6 +57,7 @@ private:
     // The page wanted its window seen: with ActiveNew it comes to the front, and when the
     // duplicate filter closes it, the tab that already shows its address comes instead.
     bool bringToFront_ = false;
+    bool exempt_ = false;
 };
 
 }  // namespace page

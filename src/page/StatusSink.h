@@ -20,6 +20,11 @@ public:
     virtual void focusAddressBox(const CParavelView& from) = 0;
     // A message about something the user did or was spared, whichever view it came from.
     virtual void showMessage(const QString& text) = 0;
+    // The page's zoom, and the zoom the Reset Zoom command goes back to.
+    virtual void showZoom(const CParavelView& from, double zoom, double normal) = 0;
+    // The pop-up filter kept a window of a page from opening `address` (empty when the engine
+    // did not say where it would have gone).
+    virtual void popupBlocked(const QString& address) = 0;
 };
 
 }  // namespace page

@@ -78,6 +78,13 @@ namespace {
 constexpr double kSameZoom = 0.005;  // engine factors come back with rounding
 }
 
+QString zoomPaneText(double zoom, double normal)
+{
+    if (std::abs(zoom - normal) < kSameZoom || zoom <= 0)
+        return {};
+    return QStringLiteral("%1%").arg(qRound(zoom * 100));
+}
+
 int fontIndexForZoom(double zoom)
 {
     for (int i = 0; i <= 4; ++i) {

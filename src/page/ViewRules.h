@@ -48,6 +48,10 @@ PressVerdict judgePress(std::optional<double> secondsSincePress, bool hasPostDat
 // The zoom factor of a font-size index (0 "Largest" … 4 "Smallest").
 double zoomForFontIndex(int index);
 
+// What the status bar's zoom pane shows for a page at `zoom` whose normal zoom (the default
+// text size's) is `normal`: the zoom in percent ("125%"), or nothing when it is the normal one.
+QString zoomPaneText(double zoom, double normal);
+
 // The font-size index whose zoom factor is `zoom`, or -1 when the zoom is none of them.
 int fontIndexForZoom(double zoom);
 

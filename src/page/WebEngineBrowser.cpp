@@ -139,6 +139,12 @@ void WebEngineBrowser::find(const QString& text, bool backward)
 void WebEngineBrowser::setZoom(double factor)
 {
     page_->setZoomFactor(factor);
+    emit zoomChange(factor);
+}
+
+QString WebEngineBrowser::requestedWindowAddress() const
+{
+    return page_->requestedWindowUrl().toString();
 }
 
 double WebEngineBrowser::zoomFactor() const

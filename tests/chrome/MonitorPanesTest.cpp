@@ -68,6 +68,12 @@ TEST_F(MonitorPanesTest, TheFramesTimerDrivesTheSpeedAndCountPanes)
         frame->uiTick();
     EXPECT_EQ(text(MonitorPanes::Count), "2");
     EXPECT_EQ(text(MonitorPanes::Speed), "2.00K");
+    // Bare numbers say what they count when the pointer rests on them.
+    const std::pair<MonitorPanes::Pane, const char*> tips[] = {
+        {MonitorPanes::Ip, "network address"}, {MonitorPanes::Speed, "bytes received a second"},
+        {MonitorPanes::Memory, "Free memory"}, {MonitorPanes::Count, "page windows"}};
+    for (const auto& [which, words] : tips)
+        EXPECT_TRUE(panes->pane(which)->toolTip().contains(words)) << panes->pane(which)->toolTip().toStdString();
 
     frame->runCommand(cmd::DisplaySpeed);
     EXPECT_FALSE(store.values().dispSpeed);

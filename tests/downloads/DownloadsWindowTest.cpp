@@ -1,6 +1,7 @@
 // The downloads window and the status bar's progress over a list played by hand, in the
 // frame with its page windows on scripted browsers.
 #include "downloads/DownloadList.h"
+#include "downloads/DownloadNames.h"
 #include "downloads/DownloadStatus.h"
 #include "downloads/DownloadsWindow.h"
 #include "frame/CChildFrame.h"
@@ -11,6 +12,7 @@
 
 #include "FrameFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -67,6 +69,9 @@ TEST_F(DownloadsWindowTest, AStartingDownloadShowsItsRowAndTheStatusBarItsProgre
     const int row = list->started("http://one/pack.zip", dir.path(), "pack.zip", [this] { ++cancels; });
     list->progressed(row, 250, 1000);
     EXPECT_TRUE(commands->window()->isVisible());
+    EXPECT_EQ(commands->window()->folderText(),
+              "Downloads are saved in " + QDir::toNativeSeparators(downloads::DownloadNames::folder()))
+        << "the window names the folder files go to";
     EXPECT_EQ(commands->window()->selectedRow(), row);
     EXPECT_TRUE(commands->status()->isVisible());
     EXPECT_EQ(commands->status()->text(), "1 download: 25%");

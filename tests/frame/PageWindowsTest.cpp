@@ -444,6 +444,45 @@ TEST_F(PageWindowsTest, AListedPopUpIsClosedWithoutATab)
         << "with the list off it opens (in the idle blank window, which is reused)";
 }
 
+// A pop-up the list kept back shows in the status bar with its address; one click opens it
+// anyway, in front, this once, and the list stays as it was.
+TEST_F(PageWindowsTest, ABlockedPopUpShowsInTheStatusBarAndOneClickOpensIt)
+{
+    s().popups = {"http://ads.example/*"};
+    pages->popups().reload();
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    auto* pane = frame->statusBar()->findChild<QToolButton*>(QStringLiteral("PopupPane"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_FALSE(pane->isVisibleTo(frame.get()));
+    ASSERT_NE(pageOpens(w, "http://ads.example/popup.html?a=1&b=2"), nullptr);
+    settle();
+    ASSERT_EQ(tabAddresses(), QStringList{"http://page/"});
+    ASSERT_TRUE(pane->isVisibleTo(frame.get()));
+    EXPECT_TRUE(pane->text().contains("ads.example")) << pane->text().toStdString();
+    EXPECT_TRUE(pane->toolTip().contains("popup.html?a=1&b=2")) << "the whole address";
+
+    pane->click();
+    settle();
+    CChildFrame* opened = nullptr;
+    for (CChildFrame* c : frame->findChildren<CChildFrame*>())
+        opened = c != w ? c : opened;
+    ASSERT_NE(opened, nullptr);
+    auto* b = static_cast<page::ScriptedBrowser*>(opened->view()->browser());
+    ASSERT_EQ(b->navigations, QStringList{"http://ads.example/popup.html?a=1&b=2"});
+    if (!b->autoPlay)
+        EXPECT_TRUE(b->playLoad(b->navigations.front(), "Ad"));
+    settle();
+    EXPECT_EQ(tabAddresses(), (QStringList{"http://page/", "http://ads.example/popup.html?a=1&b=2"}));
+    EXPECT_EQ(pages->activeWindow(), opened) << "in front";
+    EXPECT_EQ(s().popups, QStringList{"http://ads.example/*"}) << "added to no list, taken from none";
+    EXPECT_FALSE(pane->isVisibleTo(frame.get()));
+
+    ASSERT_NE(pageOpens(w, "http://ads.example/again.html"), nullptr);
+    settle();
+    EXPECT_EQ(pages->count(), 2) << "the next one is blocked again";
+}
+
 TEST_F(PageWindowsTest, FilteBlankNeverHandsOutAWindowThePopUpListIsClosing)
 {
     s().filteBlank = true;
@@ -1238,27 +1277,43 @@ TEST_F(PageWindowsTest, ZoomKeysActOnTheActiveWindowAndTextSizeShowsTheZoomInFor
         return -1;
     };
     ASSERT_EQ(checkedTextSize(), 2) << "Medium at 100 %";
+    auto* pane = frame->statusBar()->findChild<QToolButton*>(QStringLiteral("ZoomPane"));
+    ASSERT_NE(pane, nullptr);
+    auto paneText = [&] { return pane->isVisibleTo(frame.get()) ? pane->text() : QString(); };
+    EXPECT_EQ(paneText(), "");
     struct Press {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         double zoom;
         int textSize;  // the checked Text Size item, -1 for none
+        const char* pane;  // the status bar's zoom pane, empty when hidden
     };
     const Press presses[] = {
-        {Qt::Key_Plus, Qt::ControlModifier, 1.1, -1},
-        {Qt::Key_Equal, Qt::ControlModifier, 1.25, -1},
-        {Qt::Key_Plus, Qt::ControlModifier, 1.3, 1},  // Larger
-        {Qt::Key_0, Qt::ControlModifier, 1.0, 2},
-        {Qt::Key_Minus, Qt::ControlModifier, 0.9, -1},
-        {Qt::Key_Minus, Qt::ControlModifier, 0.85, 3},  // Smaller
+        {Qt::Key_Plus, Qt::ControlModifier, 1.1, -1, "110%"},
+        {Qt::Key_Equal, Qt::ControlModifier, 1.25, -1, "125%"},
+        {Qt::Key_Plus, Qt::ControlModifier, 1.3, 1, "130%"},  // Larger
+        {Qt::Key_0, Qt::ControlModifier, 1.0, 2, ""},
+        {Qt::Key_Minus, Qt::ControlModifier, 0.9, -1, "90%"},
+        {Qt::Key_Minus, Qt::ControlModifier, 0.85, 3, "85%"},  // Smaller
     };
     for (const Press& p : presses) {
         QTest::keyClick(zoomed->view()->browser()->widget(), p.key, p.modifiers);
         settle();
         EXPECT_NEAR(zoomed->view()->browser()->zoomFactor(), p.zoom, 0.001) << QKeySequence(p.key | p.modifiers).toString().toStdString();
         EXPECT_EQ(checkedTextSize(), p.textSize) << QKeySequence(p.key | p.modifiers).toString().toStdString();
+        EXPECT_EQ(paneText(), p.pane);
     }
     EXPECT_DOUBLE_EQ(other->view()->browser()->zoomFactor(), 1.0) << "the zoom is the window's own";
+    pages->activate(other);
+    settle();
+    EXPECT_EQ(paneText(), "") << "the page in front is at 100%";
+    pages->activate(zoomed);
+    settle();
+    EXPECT_EQ(paneText(), "85%");
+    pane->click();
+    settle();
+    EXPECT_DOUBLE_EQ(zoomed->view()->browser()->zoomFactor(), 1.0) << "a click resets the zoom";
+    EXPECT_EQ(paneText(), "");
     // A zoom the engine reached by itself (Ctrl+wheel) shows as well.
     zoomed->view()->browser()->setZoom(1.6);
     EXPECT_EQ(checkedTextSize(), 0);

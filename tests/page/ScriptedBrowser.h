@@ -44,7 +44,11 @@ public:
     }
     void edit(Edit command) override { commands << QStringLiteral("edit %1").arg(int(command)); }
     void find(const QString& text, bool backward) override { commands << (backward ? "find back " : "find ") + text; }
-    void setZoom(double factor) override { zoom = factor; }
+    void setZoom(double factor) override
+    {
+        zoom = factor;
+        emit zoomChange(factor);
+    }
     double zoomFactor() const override { return zoom; }
     void setContentSwitches(const ContentSwitches& s) override { switches = s; }
     ContentSwitches switches;
