@@ -1,5 +1,7 @@
 #include "frame/CChildFrame.h"
 
+#include "frame/TabImages.h"
+
 #include "page/CParavelView.h"
 
 #include <QAction>
@@ -12,6 +14,8 @@ CChildFrame::CChildFrame(int openOrder, bool nextTabAtOpen, QWidget* parent)
     : QMdiSubWindow(parent), openOrder_(openOrder), nextTabAtOpen_(nextTabAtOpen)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The page's own icon once it has one (the tab strip gives it), never the toolkit's.
+    setWindowIcon(genericPageIcon());
     // The window menu of an MDI child binds the desktop's Close key (Ctrl+W here), which is
     // the frame's own "Close" command: keep the menu, drop its keys.
     if (QMenu* menu = systemMenu()) {

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QNetworkProxy>
 
@@ -33,6 +34,13 @@ CMainFrame::CMainFrame(Services services, QWidget* parent)
 {
     setWindowTitle(QApplication::applicationName());
     setAcceptDrops(true);
+    // A maximised page window has no title bar of its own: the frame's title carries its
+    // caption and the menu band its buttons (tiled and cascaded windows keep theirs).
+    setAttribute(Qt::WA_CanHostQMdiSubWindowTitleBar);
+    // The maximised window hands its own buttons to the frame's menu bar; the menus live in
+    // the menu band, so that bar stays hidden (and the band's system buttons serve instead).
+    setMenuBar(new QMenuBar(this));
+    menuBar()->hide();
 
     mdi_ = new QMdiArea(this);
     mdi_->setViewMode(QMdiArea::SubWindowView);

@@ -10,6 +10,12 @@ namespace frame {
 FrameCaption::FrameCaption(QMainWindow* frame, QMdiArea* area) : QObject(frame), frame_(frame), area_(area)
 {
     connect(area_, &QMdiArea::subWindowActivated, this, &FrameCaption::follow);
+    // A maximised page window adds its title to the frame's in brackets by itself ("x - [x]"):
+    // the caption is this class's to make, and is put back.
+    connect(frame_, &QWidget::windowTitleChanged, this, [this](const QString& title) {
+        if (title != wanted_)
+            update();
+    });
     update();
 }
 
@@ -34,7 +40,9 @@ void FrameCaption::follow()
 void FrameCaption::update()
 {
     QMdiSubWindow* current = area_->currentSubWindow();
-    frame_->setWindowTitle(captionFor(current ? current->windowTitle() : QString(), QApplication::applicationName()));
+    wanted_ = captionFor(current ? current->windowTitle() : QString(), QApplication::applicationName());
+    if (frame_->windowTitle() != wanted_)
+        frame_->setWindowTitle(wanted_);
 }
 
 }  // namespace frame

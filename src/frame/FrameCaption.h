@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QString>
 
 class QMainWindow;
 class QMdiArea;
@@ -24,6 +25,7 @@ private:
     QMainWindow* frame_;
     QMdiArea* area_;
     QMetaObject::Connection titleWatch_;
+    QString wanted_;
 };
 
 }  // namespace frame

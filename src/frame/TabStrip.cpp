@@ -87,7 +87,10 @@ void TabStrip::insert(CChildFrame* window, bool toFront)
     window->view()->setTabImage(0);
     page::CWebBrowser2* browser = window->view()->browser();
     connect(browser, &page::CWebBrowser2::iconChange, tabs_,
-            [bar = tabs_, window](const QIcon& icon) { bar->setPageIcon(window, icon); });
+            [bar = tabs_, window](const QIcon& icon) {
+                bar->setPageIcon(window, icon);
+                window->setWindowIcon(icon.isNull() ? genericPageIcon() : icon);
+            });
     if (!toFront && selected >= 0)
         tabs_->setCurrentIndex(selected >= position ? selected + 1 : selected);  // the selection stays put
     inTabSync_ = false;

@@ -170,3 +170,25 @@ TEST_F(WindowLayoutTest, TheResumeQuestionIsDrawnOnTheScreen)
     ASSERT_TRUE(quit());
     EXPECT_EQ(lastVisit(), visited);
 }
+
+// A maximised page window has no title bar of its own: its page has the page area's whole
+// height, the frame's title names it, and a window opened meanwhile comes maximised too.
+// Tiled windows each keep their own title bar.
+TEST_F(WindowLayoutTest, AMaximisedPageWindowHasNoTitleBarOfItsOwnAndTiledOnesDo)
+{
+    const QStringList titles = servePages({"A"});
+    ASSERT_NO_FATAL_FAILURE(start({titles[0]}));
+    ASSERT_TRUE(waitUntil([&] { return loaded({"A"}); }));
+    const QSize full = viewportOf(pageShowing("/A.html"));
+    EXPECT_TRUE(waitUntil([&] { return caption() == "A - Paravel"; }, 5000)) << caption().toStdString();
+
+    key("ctrl+n");
+    ASSERT_TRUE(waitUntil([&] { return pageShowing("about:blank").title == "about:blank"; }));
+    EXPECT_TRUE(waitUntil([&] { return viewportOf(pageShowing("about:blank")) == full; })) << "the new window opens maximised";
+
+    key("ctrl+t");  // Tile Vertical
+    QSize tiled;
+    ASSERT_TRUE(waitUntil([&] { return (tiled = viewportOf(pageShowing("/A.html"))).width() < full.width() * 2 / 3; }));
+    EXPECT_GE(full.height() - tiled.height(), 18) << "a tiled window's own title bar takes its height: " << full.height()
+                                                   << " maximised, " << tiled.height() << " tiled";
+}
