@@ -999,7 +999,7 @@
         <translation>Favoritenmenü einspaltig anzeigen</translation>
     </message>
     <message>
-        <source>Display Open All Favoriates Menu</source>
+        <source>Display Open All Favorites Menu</source>
         <translation>Menüpunkt „Alle Favoriten öffnen“ anzeigen</translation>
     </message>
     <message>

@@ -29,7 +29,7 @@ std::vector<OptionRow> makeRows()
         {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Use Mouse Gestures"), &S::mouseGestures},
         {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Display Animation Icon"), &S::animateIcon},
         {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Use Single Column Favorite Menu"), &S::singleMenu},
-        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Display Open All Favoriates Menu"), &S::displayOpenAll},
+        {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Display Open All Favorites Menu"), &S::displayOpenAll},
         {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Display Add Favorite Menu"), &S::displayAddFav},
         {P::General, C::Check, QT_TRANSLATE_NOOP("Options", "Use Compacted Favorite Bar"), &S::compactFavBar},
         {P::General, C::Number, QT_TRANSLATE_NOOP("Options", "Max Menu Width"), &S::menuSize},

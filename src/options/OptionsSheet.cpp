@@ -134,7 +134,10 @@ QWidget* OptionsSheet::makeControl(size_t i, const settings::Settings& values)
                 }
                 case Control::Radio: {
                     auto* box = new QGroupBox(label);
-                    auto* layout = new QHBoxLayout(box);
+                    // A few short choices side by side; more of them one under the other, so
+                    // that the sheet stays narrower than a small screen in every language.
+                    QBoxLayout* layout = row.choices.size() <= 3 ? static_cast<QBoxLayout*>(new QHBoxLayout(box))
+                                                                 : new QVBoxLayout(box);
                     auto* group = new QButtonGroup(box);
                     for (size_t c = 0; c < row.choices.size(); ++c) {
                         auto* button = new QRadioButton(optionsText(row.choices[c]));

@@ -53,6 +53,27 @@ TEST_F(LanguageProgramTest, WithGermanChosenTheLinksListIsTheGermanPage)
         << "the links list did not show the German urllist.htm";
 }
 
+// On a 1024 x 768 screen the Options sheet lies wholly on the screen, OK and Cancel with it,
+// in English and in German (whose texts are longer).
+TEST_F(LanguageProgramTest, TheOptionsSheetFitsASmallScreenInEveryLanguage)
+{
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        if (german) {
+            ASSERT_TRUE(quit());
+            chooseGerman();
+        }
+        x = std::make_unique<XServer>(QSize(1024, 768));
+        ASSERT_FALSE(x->display().isEmpty());
+        ASSERT_NO_FATAL_FAILURE(start());
+        const QString title = german ? QStringLiteral("Paravel-Optionen") : QStringLiteral("Paravel Options");
+        ASSERT_TRUE(optionsSheetTitled(title));
+        const QRect sheet = geometry(windowsTitled(title).front());
+        EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(sheet))
+            << sheet.x() << "," << sheet.y() << " " << sheet.width() << "x" << sheet.height();
+    }
+}
+
 TEST_F(LanguageProgramTest, WithoutItsCatalogTheProgramStartsInEnglish)
 {
     chooseGerman(false);

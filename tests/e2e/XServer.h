@@ -5,6 +5,7 @@
 #include "EventLoopWait.h"
 
 #include <QProcess>
+#include <QSize>
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 
@@ -35,14 +36,16 @@ inline QByteArray runTool(const QString& program, const QStringList& args, const
 // An X server of its own, gone with the object.
 class XServer {
 public:
-    XServer()
+    // A screen of `screen` pixels (a small laptop's, or the tests' usual 1280 x 1024).
+    explicit XServer(QSize screen = QSize(1280, 1024))
     {
+        const QString size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height());
         // A display number drawn at random from a wide range rather than the first free one:
         // a server that is shutting down in a test running beside this one still removes its
         // socket files after it gave up its number, which would cut off the next server to take it.
         for (int attempt = 0; attempt < 5 && display_.isEmpty(); ++attempt) {
             const QString number = QString::number(QRandomGenerator::global()->bounded(100, 30000));
-            process_.start(QStringLiteral("Xvfb"), {":" + number, "-displayfd", "1", "-screen", "0", "1280x1024x24",
+            process_.start(QStringLiteral("Xvfb"), {":" + number, "-displayfd", "1", "-screen", "0", size,
                                                     "-nolisten", "tcp"});
             if (!process_.waitForStarted(10000))
                 return;
