@@ -93,31 +93,31 @@ BENCHMARK(History_ExpandSite)->Unit(benchmark::kMillisecond);
 
 // What the user waits for at each keystroke: the History pane's search and the address box's
 // completions, typed a character at a time (each round types the whole word).
-void History_SearchAsTyped(benchmark::State& state)
+template <class Lookup>
+void typeWord(benchmark::State& state, Lookup lookup)
 {
-    LargeHistory& h = history();
     const QString word = QStringLiteral("host17.example/page/9");
     size_t found = 0;
     for (auto _ : state) {
         for (int n = 1; n <= word.size(); ++n)
-            found += h.store.search(word.left(n), 300).size();
+            found += lookup(word.left(n));
     }
-    state.counters["keystrokes"] = benchmark::Counter(double(state.iterations()) * double(word.size()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["keystroke"] = benchmark::Counter(double(state.iterations()) * double(word.size()),
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     benchmark::DoNotOptimize(found);
+}
+
+void History_SearchAsTyped(benchmark::State& state)
+{
+    LargeHistory& h = history();
+    typeWord(state, [&](const QString& text) { return h.store.search(text, 300).size(); });
 }
 BENCHMARK(History_SearchAsTyped)->Unit(benchmark::kMillisecond);
 
 void History_CompleteAsTyped(benchmark::State& state)
 {
     LargeHistory& h = history();
-    const QString word = QStringLiteral("host17.example/page/9");
-    size_t found = 0;
-    for (auto _ : state) {
-        for (int n = 1; n <= word.size(); ++n)
-            found += size_t(h.store.completions(word.left(n), 12).size());
-    }
-    state.counters["keystrokes"] = benchmark::Counter(double(state.iterations()) * double(word.size()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    benchmark::DoNotOptimize(found);
+    typeWord(state, [&](const QString& text) { return size_t(h.store.completions(text, 12).size()); });
 }
 BENCHMARK(History_CompleteAsTyped)->Unit(benchmark::kMillisecond);
 
