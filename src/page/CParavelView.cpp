@@ -43,6 +43,7 @@ CParavelView::CParavelView(CWebBrowser2* browser, const ViewHosts& hosts, PageWi
         if (settings().silent)
             hosts_.status.showStatusText(*this, pageText(kScriptError));
     });
+    connect(browser, &CWebBrowser2::newWindowRefused, this, [this](const QString& address) { newWindows_.refused(address); });
     connect(browser, &CWebBrowser2::zoomChange, this, [this](double zoom) {
         hosts_.status.showZoom(*this, zoom, zoomForFontIndex(settings().defFontSize));
     });

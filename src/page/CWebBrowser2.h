@@ -60,9 +60,6 @@ public:
     virtual void setZoom(double factor) = 0;
     // The page's zoom: widget pixels per CSS pixel.
     virtual double zoomFactor() const = 0;
-    // The address of the window the page is asking for at this moment (while newWindow is
-    // being handled), when the engine told it; else empty.
-    virtual QString requestedWindowAddress() const { return {}; }
     // Which kinds of content the page loads: images, scripts, plug-ins, sound.
     struct ContentSwitches {
         bool images = true, scripts = true, plugins = true, sounds = true;
@@ -112,6 +109,9 @@ signals:
     // A script of the page closes its window (window.close(), where the engine allows it: a
     // window that a script opened).
     void closeRequest();
+    // A window the page asked for was refused (newWindow); `address` is where it would have
+    // gone, as the engine tells it afterwards.
+    void newWindowRefused(const QString& address);
     // The page's zoom changed (setZoom).
     void zoomChange(double factor);
     // The page's own icon (its favicon) changed; a null icon when it has none.

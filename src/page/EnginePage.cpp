@@ -11,10 +11,13 @@ namespace page {
 EnginePage::EnginePage(QWebEngineProfile* profile, WebEngineBrowser* owner)
     : QWebEnginePage(profile, owner), owner_(owner)
 {
-    // The engine tells the address of a window a page asks for just before it asks for the
-    // window itself (createWindow); left unhandled, the request goes on to createWindow.
-    connect(this, &QWebEnginePage::newWindowRequested, this,
-            [this](QWebEngineNewWindowRequest& request) { requestedWindowUrl_ = request.requestedUrl(); });
+    // A window refused in createWindow is offered once more as a request, which carries its
+    // address: the refusal is told with it.
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+        if (refusedWindow_ && owner_)
+            emit owner_->newWindowRefused(request.requestedUrl().toString());
+        refusedWindow_ = false;
+    });
 }
 
 bool EnginePage::outlivesOwner()
@@ -41,9 +44,9 @@ QWebEnginePage* EnginePage::createWindow(WebWindowType)
     CWebBrowser2* browser = nullptr;
     bool cancel = true;
     emit owner_->newWindow(&browser, &cancel);
-    requestedWindowUrl_.clear();
     auto* engine = qobject_cast<WebEngineBrowser*>(browser);
-    return cancel || !engine ? nullptr : engine->enginePage();
+    refusedWindow_ = cancel || !engine;
+    return refusedWindow_ ? nullptr : engine->enginePage();
 }
 
 void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int,

@@ -21,8 +21,6 @@ public:
 
     // Where the page's console mark for window.external goes.
     void setExternalBridge(ExternalBridge* bridge) { bridge_ = bridge; }
-    // The address of the window being asked for, while createWindow runs.
-    const QUrl& requestedWindowUrl() const { return requestedWindowUrl_; }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
@@ -39,7 +37,7 @@ private:
     QPointer<WebEngineBrowser> owner_;
     QPointer<ExternalBridge> bridge_;
     int dialogs_ = 0;
-    QUrl requestedWindowUrl_;
+    bool refusedWindow_ = false;  // createWindow just refused a window
 };
 
 }  // namespace page

@@ -54,6 +54,13 @@ bool NewWindows::sendsLinkAway(const QString& url, bool hasPostData)
     return cancel;
 }
 
+void NewWindows::refused(const QString& address)
+{
+    if (filterRefused_ && !address.isEmpty())
+        hosts_.status.popupBlocked(address);
+    filterRefused_ = false;
+}
+
 CWebBrowser2* NewWindows::openForPage()
 {
     // Whatever the filters say, a page does not open windows on its own by the hundred.
@@ -63,10 +70,9 @@ CWebBrowser2* NewWindows::openForPage()
         hosts_.status.showMessage(pageText(kRefusedWindows, scriptWindows_.refused()).arg(page));
         return nullptr;
     }
-    if (!view_.popupChecks().allowsNewWindow(presses_)) {
-        hosts_.status.popupBlocked(view_.browser()->requestedWindowAddress());
+    filterRefused_ = !view_.popupChecks().allowsNewWindow(presses_);
+    if (filterRefused_)
         return nullptr;
-    }
     CParavelView* opened = hosts_.windows.openFor(&view_);
     if (!opened)
         return nullptr;

@@ -29,6 +29,9 @@ public:
     // The page asks for a window: the browser of the new window's view, or nullptr when none
     // may open.
     CWebBrowser2* openForPage();
+    // The engine names the window it was refused: one the pop-up filter refused is told to the
+    // user, with that address.
+    void refused(const QString& address);
 
     // The window this page opened last, and when (seconds on the host's clock).
     CParavelView* openedLast() const { return openedLast_.data(); }
@@ -42,6 +45,7 @@ private:
     bool skipLinkCheck_ = true;  // the initial navigation is never sent elsewhere
     QPointer<CParavelView> openedLast_;
     double openedLastAt_ = 0;
+    bool filterRefused_ = false;
 };
 
 }  // namespace page

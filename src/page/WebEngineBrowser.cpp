@@ -142,11 +142,6 @@ void WebEngineBrowser::setZoom(double factor)
     emit zoomChange(factor);
 }
 
-QString WebEngineBrowser::requestedWindowAddress() const
-{
-    return page_->requestedWindowUrl().toString();
-}
-
 double WebEngineBrowser::zoomFactor() const
 {
     return page_->zoomFactor();

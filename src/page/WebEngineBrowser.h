@@ -36,7 +36,6 @@ public:
     void find(const QString& text, bool backward) override;
     void setZoom(double factor) override;
     double zoomFactor() const override;
-    QString requestedWindowAddress() const override;
     void setContentSwitches(const ContentSwitches& switches) override;
     void setTextEncoding(const QString& name) override;
     QString textEncoding() const override;
