@@ -2283,6 +2283,18 @@ Möchten Sie sie ersetzen?</translation>
 <context>
     <name>history</name>
     <message>
+        <source>The history file %1 is in use by another program; Paravel keeps no history in this run and leaves the file as it is.</source>
+        <translation>Die Verlaufsdatei %1 wird von einem anderen Programm verwendet; Paravel führt in dieser Sitzung keinen Verlauf und lässt die Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged (%2). It was moved to %3, and Paravel starts a new history.</source>
+        <translation>Die Verlaufsdatei %1 ist beschädigt (%2). Sie wurde nach %3 verschoben, und Paravel beginnt einen neuen Verlauf.</translation>
+    </message>
+    <message>
+        <source>Paravel cannot write the history file %1 (%2) and keeps no history in this run.</source>
+        <translation>Paravel kann die Verlaufsdatei %1 nicht schreiben (%2) und führt in dieser Sitzung keinen Verlauf.</translation>
+    </message>
+    <message>
         <source>Search history</source>
         <translation>Verlauf durchsuchen</translation>
     </message>

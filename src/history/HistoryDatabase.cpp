@@ -60,14 +60,24 @@ bool exec(QSqlDatabase& db, const QString& sql, QString* error = nullptr)
 HistoryDatabase::HistoryDatabase(const QString& path, const QString& connection, bool prepare)
     : path_(path), connection_(connection)
 {
-    if (!open())
+    if (!open()) {
+        if (prepare)
+            note_ = historyText(kHistoryOff).arg(path_, db_.lastError().text());
         return;
+    }
     if (!prepare) {
         ok_ = true;
         return;
     }
     QString error;
-    const std::optional<int> v = version(&error);
+    bool busy = false;
+    std::optional<int> v = version(&error, &busy);
+    const QString found = v && *v <= kSchemaVersion ? damage(&busy) : QString();
+    if (busy) {
+        note_ = historyText(kLocked).arg(path_);  // never set aside: the file is sound, only taken
+        close();
+        return;
+    }
     QString moved;
     if (!v) {
         moved = setAside(QStringLiteral(".damaged"));
@@ -77,6 +87,10 @@ HistoryDatabase::HistoryDatabase(const QString& path, const QString& connection,
         moved = setAside(QStringLiteral(".newer"));
         note_ = moved.isEmpty() ? historyText(kNotMoved).arg(path_, QString::number(*v))
                                 : historyText(kNewerSchema).arg(path_).arg(*v).arg(moved);
+    } else if (!found.isEmpty()) {
+        moved = setAside(QStringLiteral(".damaged"));
+        note_ = moved.isEmpty() ? historyText(kNotMoved).arg(path_, found)
+                                : historyText(kDamagedInside).arg(path_, found, moved);
     }
     if (note_ && moved.isEmpty())
         return;  // the file stays where it is, and no history is kept
@@ -86,11 +100,17 @@ HistoryDatabase::HistoryDatabase(const QString& path, const QString& connection,
         // Its statement must be finished before the migration's transaction can commit.
         QSqlQuery wal(db_);
         if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !wal.next()) {
+            note_ = historyText(kHistoryOff).arg(path_, wal.lastError().text());
             return;
         }
     }
+    if (!writable(&error, &busy)) {
+        note_ = busy ? historyText(kLocked).arg(path_) : historyText(kHistoryOff).arg(path_, error);
+        return;
+    }
     ok_ = migrate(note_ ? 0 : *v);
-
+    if (!ok_)
+        note_ = historyText(kHistoryOff).arg(path_, db_.lastError().text());
 }
 
 HistoryDatabase::~HistoryDatabase()
@@ -102,7 +122,8 @@ bool HistoryDatabase::open()
 {
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db_.setDatabaseName(path_);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    // A file another program holds is waited for a moment, not for good.
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
     if (!db_.open())
         return false;
     // The user's alone, as the journal files SQLite makes beside it take its permissions.
@@ -124,20 +145,54 @@ void HistoryDatabase::close()
     QSqlDatabase::removeDatabase(connection_);
 }
 
-std::optional<int> HistoryDatabase::version(QString* error)
+namespace {
+
+// SQLite's "busy" and "locked" answers: another connection holds the file.
+bool isBusy(const QSqlError& e)
+{
+    const QString code = e.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
+}
+
+}  // namespace
+
+std::optional<int> HistoryDatabase::version(QString* error, bool* busy)
 {
     QSqlQuery q(db_);
     // Reading the schema makes SQLite read the file's header: a file that is no database
     // fails here.
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next() ||
+        !q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
         *error = q.lastError().text();
-        return std::nullopt;
-    }
-    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        *error = q.lastError().text();
+        *busy = isBusy(q.lastError());
         return std::nullopt;
     }
     return q.value(0).toInt();
+}
+
+QString HistoryDatabase::damage(bool* busy)
+{
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+        *busy = isBusy(q.lastError());
+        return q.lastError().text();
+    }
+    QStringList found;
+    while (q.next() && found.size() < 3)
+        found << q.value(0).toString();
+    return found == QStringList{QStringLiteral("ok")} ? QString() : found.join(QLatin1String("; "));
+}
+
+bool HistoryDatabase::writable(QString* error, bool* busy)
+{
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        *error = q.lastError().text();
+        *busy = isBusy(q.lastError());
+        return false;
+    }
+    q.exec(QStringLiteral("ROLLBACK"));
+    return true;
 }
 
 bool HistoryDatabase::migrate(int from)

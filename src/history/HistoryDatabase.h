@@ -8,8 +8,10 @@
 namespace history {
 
 // Opening the history file: a connection of the calling thread, in WAL mode, with the
-// current schema. A file that is not a database, or one of a newer schema, is moved aside
-// (never deleted) and a new one started.
+// current schema. A file that is not a database, one damaged inside, or one of a newer schema
+// is moved aside (never deleted) and a new one started. A file another program holds locked
+// is left alone, as is one that cannot be written: the run keeps no history, and note() says
+// why.
 class HistoryDatabase {
 public:
     // The schema this program writes; older files are migrated up to it step by step.
@@ -30,8 +32,13 @@ public:
 private:
     bool open();
     void close();
-    // The schema version of the open file, or nothing when it is no database.
-    std::optional<int> version(QString* error);
+    // The schema version of the open file, or nothing when it is no database (or, with *busy
+    // set, when another program holds it locked).
+    std::optional<int> version(QString* error, bool* busy);
+    // SQLite's own quick check of every page: empty when the file is sound, else what it found.
+    QString damage(bool* busy);
+    // Whether this connection may write (a read-only file, a read-only folder cannot).
+    bool writable(QString* error, bool* busy);
     bool migrate(int from);
     // Renames the file and its journal files to a free name beside it; the new name, or empty.
     QString setAside(const QString& suffix);

@@ -42,5 +42,12 @@ inline constexpr const char* kNewerSchema = QT_TRANSLATE_NOOP(
 inline constexpr const char* kNotMoved = QT_TRANSLATE_NOOP(
     "history", "The history file %1 could not be read (%2) and could not be moved aside; Paravel keeps no "
                "history in this run and leaves the file as it is.");
+inline constexpr const char* kLocked = QT_TRANSLATE_NOOP(
+    "history", "The history file %1 is in use by another program; Paravel keeps no history in this run and "
+               "leaves the file as it is.");
+inline constexpr const char* kDamagedInside = QT_TRANSLATE_NOOP(
+    "history", "The history file %1 is damaged (%2). It was moved to %3, and Paravel starts a new history.");
+inline constexpr const char* kHistoryOff = QT_TRANSLATE_NOOP(
+    "history", "Paravel cannot write the history file %1 (%2) and keeps no history in this run.");
 
 }  // namespace history

@@ -5,7 +5,9 @@
 #include "history/HistoryRules.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -343,4 +345,71 @@ TEST_F(HistoryStoreTest, AFileOfTheFirstVersionGetsItsSearchIndex)
     ASSERT_EQ(s.search("kept", 10).size(), 1u);
     EXPECT_EQ(s.info("http://kept.test/")->visits, 4);
     EXPECT_EQ(integrity(path()), "ok");
+}
+
+// A history file another program holds, one damaged inside, and a folder in its place: the
+// first two are never thrown away unasked for (the held one is left as it is, the damaged one
+// is moved aside and a new history started), and whenever the run keeps no history the user
+// is told once why.
+TEST_F(HistoryStoreTest, HeldDamagedAndUnusableFilesAreToldAndNeverLost)
+{
+    {
+        HistoryStore& s = open();
+        for (int i = 0; i < 400; ++i)
+            s.record(QStringLiteral("http://site%1.test/page.html").arg(i), QStringLiteral("Page %1").arg(i), clockMs);
+        s.flush();
+        store.reset();
+    }
+    const QByteArray healthy = readFile(path());
+    ASSERT_GT(healthy.size(), 8 * 4096);
+
+    {  // another program writes to it and holds on
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery hold(db);
+        ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ASSERT_TRUE(hold.exec(QStringLiteral("UPDATE urls SET visit_count = visit_count + 1")));
+        HistoryStore& s = open();
+        EXPECT_FALSE(s.isOpen()) << "no history this run";
+        ASSERT_TRUE(s.openingNote().has_value());
+        EXPECT_TRUE(s.openingNote()->contains("in use")) << s.openingNote()->toStdString();
+        store.reset();
+        hold.exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    EXPECT_FALSE(QFile::exists(path() + ".damaged")) << "a held file is not set aside";
+    {
+        HistoryStore& s = open();
+        ASSERT_TRUE(s.isOpen()) << "free again, the next run has it all";
+        EXPECT_EQ(s.info("http://site7.test/page.html")->visits, 1);
+        store.reset();
+    }
+
+    // Damaged inside: pages past the header overwritten.
+    QByteArray damaged = readFile(path());
+    for (int i = 2 * 4096; i < 6 * 4096; ++i)
+        damaged[i] = char(0xA5);
+    writeFile(path(), damaged);
+    QFile::remove(path() + "-wal");
+    QFile::remove(path() + "-shm");
+    {
+        HistoryStore& s = open();
+        ASSERT_TRUE(s.openingNote().has_value()) << "told, not silent";
+        EXPECT_TRUE(s.openingNote()->contains("damaged")) << s.openingNote()->toStdString();
+        EXPECT_EQ(readFile(path() + ".damaged"), damaged) << "set aside as it was";
+        ASSERT_TRUE(s.isOpen());
+        s.record("http://new.test/", "New", clockMs);
+        s.flush();
+        EXPECT_TRUE(s.info("http://new.test/").has_value()) << "a new history records again";
+        store.reset();
+    }
+
+    // A folder where the file should be.
+    const QString folderInPlace = dir.filePath("elsewhere/History.db");
+    QDir().mkpath(folderInPlace);
+    HistoryStore elsewhere(folderInPlace, [this] { return clockMs; });
+    EXPECT_FALSE(elsewhere.isOpen());
+    ASSERT_TRUE(elsewhere.openingNote().has_value()) << "history is off, and the user hears it";
+    EXPECT_TRUE(QFileInfo(folderInPlace).isDir()) << "left as it is";
 }
