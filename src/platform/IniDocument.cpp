@@ -65,6 +65,7 @@ std::string profileKeyName(std::string_view name)
 void IniDocument::Section::reindex()
 {
     keyIndex.clear();
+    keyIndex.reserve(lines.size());  // one table of the right size, not a rehash at each doubling
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].key.empty())
             keyIndex.emplace(asciiLower(lines[i].key), i);  // emplace keeps the first

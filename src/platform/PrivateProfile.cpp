@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <map>
 #include <mutex>
+
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -38,6 +41,60 @@ std::mutex& editMutex()
     return m;
 }
 
+// Large files are parsed once while they stay as they are: the program reads its settings
+// file at several moments of start-up and after each save, and a parse of a file of many
+// megabytes costs seconds. A file counts as unchanged while it is the same file (device and
+// inode: every write replaces it by a rename) of the same size and modification time.
+constexpr qint64 kCachedFrom = 64 * 1024;
+
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const FileStamp& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+std::optional<FileStamp> stampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < kCachedFrom)
+        return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+struct Parsed {
+    FileStamp stamp;
+    std::shared_ptr<IniDocument> doc;
+    TextEncoding encoding;
+};
+
+std::mutex& cacheMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::map<QString, Parsed>& parsedFiles()
+{
+    static std::map<QString, Parsed> files;
+    return files;
+}
+
+void remember(const QString& path, const std::shared_ptr<IniDocument>& doc, TextEncoding encoding)
+{
+    const std::optional<FileStamp> stamp = stampOf(path);
+    std::lock_guard<std::mutex> lock(cacheMutex());
+    if (stamp)
+        parsedFiles()[path] = {*stamp, doc, encoding};
+    else
+        parsedFiles().erase(path);
+}
+
 }  // namespace
 
 PrivateProfile::PrivateProfile(QString path) : path_(std::move(path))
@@ -52,6 +109,16 @@ PrivateProfile::PrivateProfile(QString path) : path_(std::move(path))
         error_ = platformText(kNotAFile);
         return;
     }
+    const std::optional<FileStamp> stamp = stampOf(path_);
+    if (stamp) {
+        std::lock_guard<std::mutex> lock(cacheMutex());
+        const auto it = parsedFiles().find(path_);
+        if (it != parsedFiles().end() && it->second.stamp == *stamp) {
+            doc_ = it->second.doc;
+            encoding_ = it->second.encoding;
+            return;
+        }
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         readFailed_ = true;
         error_ = file.errorString();
@@ -65,20 +132,29 @@ PrivateProfile::PrivateProfile(QString path) : path_(std::move(path))
     }
     ProfileText text = decodeProfileText(bytes);
     encoding_ = text.encoding;
-    doc_ = IniDocument::parse(text.utf8);
+    doc_ = std::make_shared<IniDocument>(IniDocument::parse(text.utf8));
+    if (stamp)
+        remember(path_, doc_, encoding_);
+}
+
+IniDocument& PrivateProfile::changing()
+{
+    if (doc_.use_count() > 1)
+        doc_ = std::make_shared<IniDocument>(*doc_);
+    return *doc_;
 }
 
 std::string PrivateProfile::readString(std::string_view section, std::string_view key, std::string_view def,
                                        size_t bufferSize) const
 {
     const size_t limit = bufferSize == 0 ? 0 : bufferSize - 1;
-    auto v = doc_.value(sectionName(section), key);
+    auto v = doc_->value(sectionName(section), key);
     return cut(v ? std::move(*v) : std::string(def), limit);
 }
 
 int PrivateProfile::readInt(std::string_view section, std::string_view key, int def) const
 {
-    auto v = doc_.value(sectionName(section), key);
+    auto v = doc_->value(sectionName(section), key);
     if (!v || v->empty())
         return def;
     const char* begin = v->c_str();
@@ -96,29 +172,29 @@ int PrivateProfile::readInt(std::string_view section, std::string_view key, int 
 
 std::optional<Bytes> PrivateProfile::readStruct(std::string_view section, std::string_view key, size_t size) const
 {
-    auto v = doc_.value(sectionName(section), key);
+    auto v = doc_->value(sectionName(section), key);
     return v ? decodeStruct(*v, size) : std::nullopt;
 }
 
 std::optional<Bytes> PrivateProfile::readByteBlock(std::string_view section, std::string_view key) const
 {
-    auto v = doc_.value(sectionName(section), key);
+    auto v = doc_->value(sectionName(section), key);
     return v ? decodeByteBlock(*v) : std::nullopt;
 }
 
 std::vector<std::pair<std::string, std::string>> PrivateProfile::readSection(std::string_view section) const
 {
-    return doc_.entries(sectionName(section));
+    return doc_->entries(sectionName(section));
 }
 
 bool PrivateProfile::hasKey(std::string_view section, std::string_view key) const
 {
-    return doc_.value(sectionName(section), key).has_value();
+    return doc_->value(sectionName(section), key).has_value();
 }
 
 void PrivateProfile::writeString(std::string_view section, std::string_view key, std::string_view value)
 {
-    doc_.setValue(sectionName(section), key, value);
+    changing().setValue(sectionName(section), key, value);
     dirty_ = true;
 }
 
@@ -139,13 +215,13 @@ void PrivateProfile::writeByteBlock(std::string_view section, std::string_view k
 
 void PrivateProfile::removeKey(std::string_view section, std::string_view key)
 {
-    if (doc_.removeKey(sectionName(section), key))
+    if (changing().removeKey(sectionName(section), key))
         dirty_ = true;
 }
 
 void PrivateProfile::removeSection(std::string_view section)
 {
-    if (doc_.removeSection(sectionName(section)))
+    if (changing().removeSection(sectionName(section)))
         dirty_ = true;
 }
 
@@ -155,9 +231,10 @@ bool PrivateProfile::commit()
         return false;
     if (!dirty_)
         return true;
-    const QByteArray bytes = encodeProfileText(doc_.serialize(), encoding_);
+    const QByteArray bytes = encodeProfileText(doc_->serialize(), encoding_);
     if (!writeFileAtomically(path_, bytes.constData(), static_cast<size_t>(bytes.size()), &error_, FileAccess::OwnerOnly))
         return false;
+    remember(path_, doc_, encoding_);  // what was written is what the next reader finds
     existed_ = true;
     dirty_ = false;
     return true;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,8 +64,12 @@ public:
                      QString* error = nullptr);
 
 private:
+    // The document for a change: a parse shared with the cache of parsed files is copied first.
+    IniDocument& changing();
+
     QString path_;
-    IniDocument doc_;
+    // Shared, read-only, with other profiles of the same unchanged file (see the .cpp).
+    std::shared_ptr<IniDocument> doc_ = std::make_shared<IniDocument>();
     TextEncoding encoding_ = TextEncoding::Utf8;
     QString error_;
     bool existed_ = false;

@@ -236,3 +236,35 @@ TEST(PrivateProfile, ASectionReadsWithEveryLineOfIt)
     const std::vector<std::pair<std::string, std::string>> expected{{"Name", "upper"}, {"name", "lower"}, {"NAME", "caps"}};
     EXPECT_EQ(p.readSection("Forms"), expected);
 }
+
+// A large file is parsed once while it stays as it is; whoever changes it, this program or
+// another one (in place, even at the same size), the next reader reads the change. A copy
+// read before a change keeps what it read, and changing one copy leaves the others as they are.
+TEST(PrivateProfile, ALargeFileIsReadAgainWheneverItChanged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.ini");
+    QByteArray text = "[Settings]\nvalue=aaaa\n[Filler]\n";
+    for (int i = 0; text.size() < 200 * 1024; ++i)
+        text += "key" + QByteArray::number(i) + "=some filler text to make the file large\n";
+    writeFile(path, text);
+
+    const PrivateProfile first(path);
+    ASSERT_EQ(first.readString("Settings", "value", ""), "aaaa");
+    ASSERT_TRUE(PrivateProfile::edit(path, [](PrivateProfile& p) { p.writeString("Settings", "value", "bbbb"); }));
+    EXPECT_EQ(PrivateProfile(path).readString("Settings", "value", ""), "bbbb") << "this program's own change";
+    EXPECT_EQ(first.readString("Settings", "value", ""), "aaaa") << "an earlier copy keeps what it read";
+
+    // Another program rewrites it in place, at the same size.
+    QByteArray changed = readFile(path);
+    changed.replace("value=bbbb", "value=cccc");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(changed);
+    file.close();
+    PrivateProfile third(path);
+    EXPECT_EQ(third.readString("Settings", "value", ""), "cccc");
+
+    third.writeString("Settings", "value", "dddd");  // not committed
+    EXPECT_EQ(PrivateProfile(path).readString("Settings", "value", ""), "cccc") << "a change in one copy stays in it";
+}
