@@ -1,5 +1,7 @@
 #include "page/ViewCommands.h"
 
+#include "platform/FileNames.h"
+
 #include "command/CommandIds.h"
 #include "command/EncodingTable.h"
 #include "page/PageTexts.h"
@@ -10,6 +12,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
@@ -34,7 +37,7 @@ QString fileNameFor(const QString& title)
         if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
             c = '_';
     }
-    return name.isEmpty() ? QStringLiteral("page") : name.left(100);
+    return name.isEmpty() ? QStringLiteral("page") : platform::cutToBytes(name, 200);  // room for "[n].htm" in 255 bytes
 }
 
 }  // namespace
@@ -61,8 +64,14 @@ command::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
         {cmd::Refresh, [v, h] { v->browser()->refresh(CWebBrowser2::Refresh::Normal); }, {}},
         {cmd::SaveHtml,
          [v, h] {
-             // Without asking: into the save folder, named after the page.
-             QString path = h.store.values().defaultDir + fileNameFor(v->pageWindow()->pageTitle()) + QStringLiteral(".htm");
+             // Without asking: into the save folder, named after the page, beside (never over)
+             // a page saved there before.
+             const QString folder = h.store.values().defaultDir;
+             QDir().mkpath(folder);
+             QString name = fileNameFor(v->pageWindow()->pageTitle());
+             QString path = folder + name + QStringLiteral(".htm");
+             for (int n = 1; QFileInfo::exists(path); ++n)
+                 path = folder + QStringLiteral("%1[%2].htm").arg(name).arg(n);
              v->browser()->saveAs(path);
              h.status.showMessage(pageText(kSavingTo).arg(path));  // the engine saves on its own time
          },

@@ -48,6 +48,15 @@ void PageSaver::askQuickSave(const ToolPages::Page& page, const QString& folder)
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("htm") && suffix != QLatin1String("html"))
         path += QStringLiteral(".htm");
+    // A new page never shares the picture folder of a page saved before ("index.htm" and then
+    // "index.html" would both use "index_files"): it gets a name of its own beside it.
+    if (!QFileInfo::exists(path) && QFileInfo::exists(SaveNames::resourceFolder(path))) {
+        const QFileInfo file(path);
+        const QString folder = file.absolutePath() + '/';
+        path = folder + SaveNames::unique(file.completeBaseName(), '.' + file.suffix(), [&](const QString& name) {
+                   return QFileInfo::exists(folder + name) || QFileInfo::exists(SaveNames::resourceFolder(folder + name));
+               });
+    }
     SavePlan plan;
     plan.folder = QFileInfo(path).absolutePath() + '/';
     plan.path = path;

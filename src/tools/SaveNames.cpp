@@ -1,13 +1,17 @@
 #include "tools/SaveNames.h"
 
+#include "platform/FileNames.h"
+
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace tools::SaveNames {
 
 namespace {
 
-// File systems take 255 bytes a name: the stem leaves room for "[n]" and the extension.
-constexpr int kMaxStem = 120;
+// File systems take 255 bytes a name: the stem leaves room for "[n]" and the extension, and
+// for "_files" in the name of the folder a whole page's pictures go to.
+constexpr int kMaxStemBytes = 200;
 
 }  // namespace
 
@@ -19,7 +23,8 @@ QString fromAddress(const QString& address)
         name.chop(1);
     name = name.mid(name.lastIndexOf('\\') + 1);
     name.replace(':', '_');
-    const int query = name.indexOf('?');
+    // Neither the query nor the part of the page ("#top") names the file.
+    const int query = name.indexOf(QRegularExpression(QStringLiteral("[?#]")));
     if (query >= 0)
         name.truncate(query);
     name.replace(QChar(0), '_');
@@ -34,7 +39,7 @@ Split withExtension(const QString& name, const QStringList& kept)
         split.extension = QStringLiteral(".htm");
     if (split.stem.isEmpty())
         split.stem = QStringLiteral("index");
-    split.stem.truncate(kMaxStem);
+    split.stem = platform::cutToBytes(split.stem, kMaxStemBytes);
     return split;
 }
 
@@ -57,6 +62,9 @@ bool isPicture(const QString& extension)
 
 QString unique(const QString& stem, const QString& extension, const std::function<bool(const QString&)>& taken)
 {
+    const QString fitted = platform::cutToBytes(stem, kMaxStemBytes);
+    if (fitted != stem)
+        return unique(fitted, extension, taken);
     QString name = stem + extension;
     for (int n = 1; taken(name); ++n)
         name = QStringLiteral("%1[%2]%3").arg(stem).arg(n).arg(extension);

@@ -3,6 +3,7 @@
 #include "tools/SaveNames.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace tools {
 
@@ -14,8 +15,11 @@ SavePlan named(const QString& folder, const SaveNames::Split& name, const std::f
 {
     SavePlan plan;
     plan.folder = folder;
-    plan.path = folder + SaveNames::unique(name.stem, name.extension,
-                                           [&](const QString& file) { return taken(folder + file); });
+    // A name whose picture folder ("name_files") another saved page has is taken as well: the
+    // engine puts a whole page's pictures there, whatever the extension.
+    plan.path = folder + SaveNames::unique(name.stem, name.extension, [&](const QString& file) {
+        return taken(folder + file) || QFileInfo::exists(SaveNames::resourceFolder(folder + file));
+    });
     return plan;
 }
 

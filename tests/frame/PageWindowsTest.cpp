@@ -1519,6 +1519,24 @@ TEST_F(PageWindowsTest, TheSaveQuestionOpensInTheSaveFolderThenWhereTheLastSaveW
     EXPECT_EQ(QFileInfo(prompter.suggestedFiles.value(0)).path() + "/", defaultDir);
 }
 
+// Save HTML asks nothing: the page goes into the save folder under its title, beside a page
+// of the same title saved before, never over it.
+TEST_F(PageWindowsTest, SaveHtmlNeverWritesOverAPageSavedBefore)
+{
+    QTemporaryDir folder;
+    store.set(&settings::Settings::defaultDir, folder.path() + "/");
+    CChildFrame* w = open("http://page/", true);
+    settle();
+    w->setPageTitle("Same Title");
+    auto* b = static_cast<page::ScriptedBrowser*>(w->view()->browser());
+    for (const char* expected : {"Same Title.htm", "Same Title[1].htm", "Same Title[2].htm"}) {
+        b->commands.clear();
+        frame->runCommand(cmd::SaveHtml);
+        ASSERT_EQ(b->commands, QStringList{"save " + folder.filePath(expected)});
+        writeFile(folder.filePath(expected), "<html>saved</html>");  // as the engine writes it
+    }
+}
+
 // The filter sheet is played like a user: a switch turned off and OK; Cancel changes nothing.
 TEST_F(PageWindowsTest, TheFilterSheetsAnswerReachesTheSettings)
 {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
+#include <QTemporaryDir>
 
 using namespace tools;
 using Form = page::CWebBrowser2::SaveForm;
@@ -32,6 +35,8 @@ const NameCase kNames[] = {
     {"http://www.site.com/?q=1", "index.htm", "index.htm"},
     {"http://www.site.com/noext", "noext.htm", "noext.htm"},
     {"http://www.site.com/..", "..htm", "..htm"},
+    {"http://www.site.com/doc.html#part", "doc.html", "doc.html"},  // the part of the page names nothing
+    {"http://www.site.com/dir/#top", "index.htm", "index.htm"},
 };
 
 TEST(SaveNamesTest, FileNamesFromAddresses)
@@ -55,6 +60,32 @@ TEST(SaveNamesTest, UniqueNamesCountUp)
     EXPECT_EQ(SaveNames::unique("name", ".htm", isTaken), "name[1].htm");
     taken << "name[1].htm" << "name[2].htm";
     EXPECT_EQ(SaveNames::unique("name", ".htm", isTaken), "name[3].htm");
+}
+
+// A name long in bytes (each Cyrillic letter is two, each CJK character three) is cut on a
+// character boundary, so that the file's name, with "[n]", its extension, and the "_files"
+// folder beside it, stays within the file system's 255 bytes.
+TEST(SaveNamesTest, NamesLongInBytesFitTheFileSystem)
+{
+    for (const QString& title : {QString(130, QChar(0x0436)), QString(85, QChar(0x4E2D)), QString(300, QChar('a')),
+                                 QString::fromUtf8("\xF0\x9F\x98\x80").repeated(70)}) {
+        const auto q = SaveNames::withExtension(SaveNames::fromAddress("http://x/" + title + ".html"), SaveNames::quickSaveExtensions());
+        const QString name = SaveNames::unique(q.stem, q.extension, [](const QString& n) { return !n.contains('['); });
+        EXPECT_LE((name + "_files").toUtf8().size(), 255) << name.size();
+        EXPECT_EQ(QString::fromUtf8(name.toUtf8()), name) << "no character cut in two";
+        EXPECT_TRUE(name.endsWith("[1].html"));
+    }
+}
+
+// A page saved whole puts its pictures in "<name>_files": a name whose folder another saved
+// page has ("index.htm" before "index.html") is passed over.
+TEST(SaveNamesTest, ANameWhosePictureFolderIsTakenIsPassedOver)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + '/';
+    QDir().mkpath(folder + "index_files");
+    const SavePlan plan = planQuickSave("http://host/index.html", folder, [](const QString& p) { return QFileInfo::exists(p); });
+    EXPECT_EQ(plan.path, folder + "index[1].html");
 }
 
 struct SiteCase {
