@@ -108,10 +108,12 @@ ProxySwitch::Result ProxySwitch::applyDialog(const DialogChoice& choice)
 ProxySwitch::Result ProxySwitch::startUp()
 {
     const S& v = store_.values();
-    // A proxy on this computer leaves the option as it is.
-    if (v.defaultProxy.contains(QLatin1String("127.0.0.1")) || v.defaultProxy.contains(QLatin1String("localhost")))
-        return Result::Done;
-    if (v.enableProxy != -1 && !v.defaultProxy.isEmpty())
+    // The system's option is left as it is for a proxy on this computer (a local filter the
+    // user runs), but the program's own choice holds all the same: a proxy in force at the
+    // last close is in force again, from the first page on.
+    const bool local =
+        v.defaultProxy.contains(QLatin1String("127.0.0.1")) || v.defaultProxy.contains(QLatin1String("localhost"));
+    if (!local && v.enableProxy != -1 && !v.defaultProxy.isEmpty())
         set(false);
     if (v.enableProxy == 1 && !v.defaultProxy.isEmpty())
         return toggle();

@@ -170,3 +170,17 @@ TEST_F(ProxyProgramTest, AnOpenAddProxyQuestionLeavesTheOtherPagesWorking)
     ASSERT_TRUE(quit());
     EXPECT_FALSE(readFile(ini()).contains("p0.test")) << "nothing without a yes";
 }
+
+// The proxy in force at the last close is in force from the first page of the next start, a
+// proxy on this computer included: the first page goes through it, and the choice stays.
+TEST_F(ProxyProgramTest, TheProxyInForceAtCloseCarriesTheFirstPageOfTheNextStart)
+{
+    proxy.page(kMadeUp, titled("Through the proxy"));
+    setIni("Settings", "DefaultProxy", QStringLiteral("127.0.0.1:%1").arg(proxy.serverPort()));
+    setIni("Settings", "EnableProxy", "1");
+    ASSERT_NO_FATAL_FAILURE(start({kMadeUp}));
+    EXPECT_TRUE(waitUntil([&] { return pageLoaded("Through the proxy"); })) << "the first page went direct";
+    EXPECT_TRUE(proxy.requested.contains(kMadeUp));
+    ASSERT_TRUE(quit());
+    EXPECT_EQ(iniValue("Settings", "EnableProxy"), "1") << "the user's choice is kept";
+}

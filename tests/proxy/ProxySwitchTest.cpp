@@ -127,7 +127,9 @@ TEST_F(ProxySwitchTest, TheDialogsOkSequence)
     }
 }
 
-TEST_F(ProxySwitchTest, StartUpTurnsTheProxyBackOnUnlessItIsOnThisComputer)
+// A proxy in force at the last close is in force again at start, one on this computer (a
+// local filter) included; switched off, a local proxy leaves the option alone.
+TEST_F(ProxySwitchTest, StartUpTurnsTheProxyBackOnAsItWasLeft)
 {
     struct Case {
         const char* defaultProxy;
@@ -139,8 +141,9 @@ TEST_F(ProxySwitchTest, StartUpTurnsTheProxyBackOnUnlessItIsOnThisComputer)
         {"one.test:8080", 0, "direct"},
         {"one.test:8080", -1, "direct"},
         {"", 1, "direct"},
-        {"localhost:8080", 1, "direct"},
-        {"127.0.0.1:3128", 1, "direct"},
+        {"localhost:8080", 1, "localhost:8080"},
+        {"127.0.0.1:3128", 1, "127.0.0.1:3128"},
+        {"127.0.0.1:3128", 0, "direct"},
     };
     for (const Case& c : cases) {
         option.set({});
@@ -150,8 +153,8 @@ TEST_F(ProxySwitchTest, StartUpTurnsTheProxyBackOnUnlessItIsOnThisComputer)
         ProxySwitch sw(store, option);
         EXPECT_EQ(sw.startUp(), Result::Done) << c.defaultProxy << " " << c.enableProxy;
         EXPECT_EQ(inForce(), c.inForce) << c.defaultProxy << " " << c.enableProxy;
-        if (QString(c.defaultProxy).contains("local") || QString(c.defaultProxy).contains("127.")) {
-            EXPECT_EQ(changes, 0) << "a proxy on this computer leaves the option alone";
+        if ((QString(c.defaultProxy).contains("local") || QString(c.defaultProxy).contains("127.")) && c.enableProxy != 1) {
+            EXPECT_EQ(changes, 0) << "a proxy on this computer, switched off, leaves the option alone";
         }
     }
 }
