@@ -227,9 +227,10 @@ void FavoritesCommands::importFavorites()
         return;
     }
     const BookmarkTree tree = readBookmarkFile(in.readAll());
-    const int written = writeFavoritesTree(tree.root, places_, places_.root());
+    int failed = 0;
+    const int written = writeFavoritesTree(tree.root, places_, places_.root(), &failed);
     markRebuildPending();
-    prompter_.inform(favText(kImported).arg(written).arg(tree.skipped));
+    prompter_.inform(favText(kImported).arg(written).arg(tree.skipped + failed));
 }
 
 void FavoritesCommands::exportFavorites()

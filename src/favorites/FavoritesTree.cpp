@@ -43,11 +43,26 @@ QString freeName(const QString& folder, const QString& base, const QString& exte
     return name;
 }
 
-int writeFavoritesTree(const BookmarkNode& root, FavoritePlaces& places, const QString& folder)
+namespace {
+
+int countBookmarks(const BookmarkNode& node)
+{
+    int n = node.url.isEmpty() ? 0 : 1;
+    for (const BookmarkNode& c : node.children)
+        n += countBookmarks(c);
+    return n;
+}
+
+}  // namespace
+
+int writeFavoritesTree(const BookmarkNode& root, FavoritePlaces& places, const QString& folder, int* failed)
 {
     const QString dir = withSlash(folder);
-    if (!QDir().mkpath(dir))
+    if (!QDir().mkpath(dir)) {
+        if (failed)
+            *failed += countBookmarks(root);
         return 0;
+    }
     std::vector<OrderItem> order;
     for (const FavoriteEntry& e : listFolder(dir, readMenuOrder(places.orderRecord(dir)), places.showHidden()))
         order.push_back({e.name, e.folder});
@@ -56,7 +71,7 @@ int writeFavoritesTree(const BookmarkNode& root, FavoritePlaces& places, const Q
         if (n.folder) {
             const QString name = safeShortcutName(n.title);
             const bool existed = QFileInfo(dir + name).isDir();
-            written += writeFavoritesTree(n, places, dir + name);
+            written += writeFavoritesTree(n, places, dir + name, failed);
             if (!existed && QFileInfo(dir + name).isDir())
                 order.push_back({name, true});
             continue;
@@ -68,6 +83,8 @@ int writeFavoritesTree(const BookmarkNode& root, FavoritePlaces& places, const Q
         if (writeUrlFile(dir + name, n.url)) {
             order.push_back({name, false});
             ++written;
+        } else if (failed) {
+            ++*failed;  // told with the skipped ones, never dropped in silence
         }
     }
     places.writeOrderRecord(dir, writeMenuOrder(order));

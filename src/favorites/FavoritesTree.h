@@ -18,7 +18,7 @@ BookmarkNode readFavoritesTree(const FavoritePlaces& places, const QString& fold
 // bookmark already there with the same URL is not written again). Each folder's menu-order
 // record lists its old items first, then the new ones in the order of the tree. Returns the
 // number of shortcuts written.
-int writeFavoritesTree(const BookmarkNode& root, FavoritePlaces& places, const QString& folder);
+int writeFavoritesTree(const BookmarkNode& root, FavoritePlaces& places, const QString& folder, int* failed = nullptr);
 
 // A name in `folder` that is not taken: `base` + `extension`, else `base (2)` + `extension`, …
 QString freeName(const QString& folder, const QString& base, const QString& extension);

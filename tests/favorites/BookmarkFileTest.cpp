@@ -118,6 +118,27 @@ TEST(BookmarkFile, ImportingTwiceAddsNothingAndATakenNameGetsANumber)
     EXPECT_TRUE(QFile::exists(f.places.root() + "Site (2).url"));
 }
 
+// Titles long in bytes become names the file system takes; what cannot be written at all (a
+// folder whose place a file holds) is counted, never dropped without a word.
+TEST(BookmarkFile, LongTitlesAreImportedAndWhatCannotBeWrittenIsCounted)
+{
+    Favorites f;
+    BookmarkNode root;
+    root.folder = true;
+    root.children.push_back({QString(130, QChar(0x0436)), "http://127.0.0.1/cyrillic", false, {}});
+    root.children.push_back({QString(85, QChar(0x4E2D)), "http://127.0.0.1/cjk", false, {}});
+    BookmarkNode blocked{"Blocked", {}, true, {}};
+    blocked.children.push_back({"One", "http://127.0.0.1/1", false, {}});
+    blocked.children.push_back({"Two", "http://127.0.0.1/2", false, {}});
+    root.children.push_back(blocked);
+    QFile file(f.places.root() + "Blocked");  // a file where the folder would go
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    int failed = 0;
+    EXPECT_EQ(writeFavoritesTree(root, f.places, f.places.root(), &failed), 2);
+    EXPECT_EQ(failed, 2);
+}
+
 TEST(BookmarkFile, ExportEscapesTextsAndAddresses)
 {
     BookmarkNode root;
