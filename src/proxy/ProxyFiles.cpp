@@ -57,6 +57,12 @@ std::optional<settings::ProxyRecord> importLine(const QString& line)
         address.chop(1);
     if (address.isEmpty() || address.contains(QRegularExpression(QStringLiteral("\\s"))))
         return std::nullopt;
+    // A proxy is a host name, an IPv4 address or a bracketed IPv6 one, and a port.
+    static const QRegularExpression shape(QStringLiteral(
+        "^(\\[[0-9A-Fa-f:.]+\\]|[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?):([0-9]{1,5})$"));
+    const QRegularExpressionMatch m = shape.match(address);
+    if (!m.hasMatch() || m.captured(2).toInt() < 1 || m.captured(2).toInt() > 65535)
+        return std::nullopt;
 
     settings::ProxyRecord r;
     r.name = name.isEmpty() ? address : name;

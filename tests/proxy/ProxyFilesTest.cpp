@@ -27,7 +27,7 @@ TEST(ProxyImportLine, FieldsAndSchemes)
         {"h:1#N@@SOCKS", true, {"N", "h:1", 3}},     // two separators in a row end the line
         {"h:1##", true, {"h:1", "h:1", 3}},
         {"h:1#", true, {"h:1", "h:1", 3}},
-        {"@HTTP#only", true, {"@HTTP#only", "@HTTP#only", 3}},  // separator first: all address
+        {"@HTTP#only", false, {}},  // separator first: all of it the address, which is no host and port
         {"   @x", false, {}},
         {"h:1$0", true, {"h:1", "h:1", 0}},
         // Outside input that is no address.
@@ -63,6 +63,21 @@ TEST(ProxyExportImport, ARoundTripKeepsNamesAndAddressesExceptAnHttpScheme)
     EXPECT_EQ(n.skipped, 0);
     EXPECT_EQ(in.proxies, (std::vector<ProxyRecord>{{"Home", "1.2.3.4:8080", 3}, {"S", "socks=1.2.3.4:1080", 3},
                                                     {"Plain", "9.9.9.9:80", 3}}));
+}
+
+// Outside input: only a host (name, IPv4, bracketed IPv6) and a port make a proxy.
+TEST(ProxyImport, OnlyAHostAndAPortMakeAProxy)
+{
+    const struct {
+        const char* line;
+        bool taken;
+    } cases[] = {
+        {"proxy.example.com:3128", true}, {"10.0.0.1:8080", true}, {"[::1]:3128", true}, {"p-1.example:1", true},
+        {"proxy.example.com", false},     {"host:0", false},       {"host:65536", false}, {"host:99999", false},
+        {"a:b:c", false},                 {"-bad-.example:80", false}, {"javascript:alert(1)", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(importLine(c.line).has_value(), c.taken) << c.line;
 }
 
 TEST(ProxyImport, AKnownAddressGetsTheNewNameAndSpeedAndBadLinesAreCounted)
