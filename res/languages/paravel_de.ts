@@ -1670,6 +1670,30 @@
 <context>
     <name>desktop</name>
     <message>
+        <source>Making Paravel the default browser...</source>
+        <translation>Paravel wird zum Standardbrowser gemacht...</translation>
+    </message>
+    <message>
+        <source>Putting the previous default browser back...</source>
+        <translation>Der vorherige Standardbrowser wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>Paravel is now the default browser.</source>
+        <translation>Paravel ist jetzt der Standardbrowser.</translation>
+    </message>
+    <message>
+        <source>Paravel could not be made the default browser: the desktop's tools refused.</source>
+        <translation>Paravel konnte nicht zum Standardbrowser gemacht werden: Die Werkzeuge der Arbeitsumgebung haben abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The previous default browser is back.</source>
+        <translation>Der vorherige Standardbrowser ist wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>No previous default browser was put back.</source>
+        <translation>Es wurde kein vorheriger Standardbrowser wiederhergestellt.</translation>
+    </message>
+    <message>
         <source>Fail to run email client.</source>
         <translation>Das E-Mail-Programm konnte nicht gestartet werden.</translation>
     </message>

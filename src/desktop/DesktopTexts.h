@@ -29,6 +29,14 @@ inline constexpr const char* kChooseProgram = QT_TRANSLATE_NOOP("desktop", "Choo
 inline constexpr const char* kProgramFilter = QT_TRANSLATE_NOOP("desktop", "Programs (*);;All Files (*)");
 
 // The default browser.
+inline constexpr const char* kMakingDefault = QT_TRANSLATE_NOOP("desktop", "Making Paravel the default browser...");
+inline constexpr const char* kRestoringDefault = QT_TRANSLATE_NOOP("desktop", "Putting the previous default browser back...");
+inline constexpr const char* kNowDefault = QT_TRANSLATE_NOOP("desktop", "Paravel is now the default browser.");
+inline constexpr const char* kNotMadeDefault =
+    QT_TRANSLATE_NOOP("desktop", "Paravel could not be made the default browser: the desktop's tools refused.");
+inline constexpr const char* kRestoredDefault = QT_TRANSLATE_NOOP("desktop", "The previous default browser is back.");
+inline constexpr const char* kNotRestored =
+    QT_TRANSLATE_NOOP("desktop", "No previous default browser was put back.");
 inline constexpr const char* kDefaultBrowserQuestion = QT_TRANSLATE_NOOP(
     "desktop",
     "Do you want to set Paravel as the default Web Browser?\n\nYes, to set Paravel as default Browser. \nNo, to "

@@ -7,6 +7,7 @@
 #include "desktop/DesktopTexts.h"
 
 #include <QSettings>
+#include <QStatusBar>
 
 namespace {
 
@@ -79,6 +80,18 @@ TEST_F(DefaultBrowserTest, RegisterTwiceThenRestoreGivesTheOldBrowserBack)
     EXPECT_EQ(browser.currentBrowser(), "oldbrowser.desktop");
 }
 
+namespace {
+
+// The desktop's tools run on a worker thread: the command is offered again once they are done.
+bool finished(frame::CMainFrame& frame)
+{
+    return runEventsUntil([&] { return frame.router().state(cmd::DefaultBrowser).enabled; }, 20000);
+}
+
+}  // namespace
+
+// The command asks, runs the desktop's tools without holding up the window (the command is
+// grey meanwhile, the status bar says what is going on) and remembers the browser before.
 TEST_F(DefaultBrowserTest, TheCommandAsksAndRemembersInOldshell)
 {
     prompter.threeWayAnswers = {std::nullopt, true, true, false};
@@ -87,15 +100,21 @@ TEST_F(DefaultBrowserTest, TheCommandAsksAndRemembersInOldshell)
     EXPECT_EQ(defaultIn(mimeapps(), "text/html"), "oldbrowser.desktop");
 
     frame->runCommand(cmd::DefaultBrowser);  // Yes
+    EXPECT_FALSE(frame->router().state(cmd::DefaultBrowser).enabled) << "at work";
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Making Paravel the default browser...");
+    ASSERT_TRUE(finished(*frame));
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Paravel is now the default browser.");
     EXPECT_EQ(defaultIn(mimeapps(), "x-scheme-handler/http"), "paravel.desktop");
     EXPECT_EQ(store.values().oldshell, "oldbrowser.desktop");
     EXPECT_EQ(platform::PrivateProfile(store.paths().ini).readString("Settings", "oldshell", ""), "oldbrowser.desktop")
         << "written at once";
 
     frame->runCommand(cmd::DefaultBrowser);  // Yes again
+    ASSERT_TRUE(finished(*frame));
     EXPECT_EQ(store.values().oldshell, "oldbrowser.desktop");
 
     frame->runCommand(cmd::DefaultBrowser);  // No
+    ASSERT_TRUE(finished(*frame));
     EXPECT_EQ(defaultIn(mimeapps(), "x-scheme-handler/http"), "oldbrowser.desktop");
     EXPECT_EQ(defaultIn(mimeapps(), "text/html"), "oldbrowser.desktop");
 }
@@ -105,6 +124,7 @@ TEST_F(DefaultBrowserTest, RestoringWithNothingRememberedChangesNothing)
     const QByteArray before = readFile(mimeapps());
     prompter.threeWayAnswers = {false};
     frame->runCommand(cmd::DefaultBrowser);
+    ASSERT_TRUE(finished(*frame));
     EXPECT_EQ(readFile(mimeapps()), before);
 }
 
