@@ -2408,6 +2408,18 @@ Anzahl der Besuche: %4</translation>
 <context>
     <name>page</name>
     <message>
+        <source>%1 wants to download files without a click of yours (the first is "%2").
+
+Allow this site's automatic downloads until Paravel closes?</source>
+        <translation>%1 möchte ohne Ihren Klick Dateien herunterladen (die erste ist „%2“).
+
+Automatische Downloads dieser Seite erlauben, bis Paravel geschlossen wird?</translation>
+    </message>
+    <message>
+        <source>A download the page started by itself was refused: %1</source>
+        <translation>Ein Download, den die Seite selbst begonnen hat, wurde abgelehnt: %1</translation>
+    </message>
+    <message>
         <source>The page in this protected window wants to close it. Close the window?</source>
         <translation>Die Seite in diesem geschützten Fenster möchte es schließen. Fenster schließen?</translation>
     </message>

@@ -7,7 +7,9 @@
 #include "settings/SettingsStore.h"
 #include "ui/Prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
@@ -29,6 +31,9 @@ EngineDownloads::EngineDownloads(QWebEngineProfile* profile, settings::SettingsS
     : QObject(parent), store_(store), prompter_(prompter), list_(list)
 {
     connect(profile, &QWebEngineProfile::downloadRequested, this, &EngineDownloads::take);
+    // The user's gestures, wherever they land: a download a few seconds after one is the
+    // user's, as the engine's own "transient activation" of a page lasts about that long.
+    QCoreApplication::instance()->installEventFilter(this);
     // A page of its own fetches an address again; it goes as soon as its download began.
     list_.setRestart([this, profile](const QString& address) {
         auto* fetcher = new QWebEnginePage(profile, this);
@@ -57,6 +62,11 @@ void EngineDownloads::take(QWebEngineDownloadRequest* request)
     // A page save or a fetch of the page tools already knows where its file goes.
     if (EngineSaves::startedByProgram(request))
         return;
+    if (!mayStart(request)) {
+        request->cancel();
+        emit status(pageText(kAutomaticDownloadRefused).arg(request->url().toString()));
+        return;
+    }
     if (handOver(request))
         return;
     QString dir = folder();
@@ -102,6 +112,37 @@ void EngineDownloads::take(QWebEngineDownloadRequest* request)
         if (guarded)
             guarded->cancel();
     });
+}
+
+bool EngineDownloads::eventFilter(QObject* watched, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+        sinceInput_.start();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+bool EngineDownloads::mayStart(QWebEngineDownloadRequest* request)
+{
+    constexpr qint64 kGestureMs = 5000;
+    QWebEnginePage* page = request->page();
+    if (!page || (sinceInput_.isValid() && sinceInput_.elapsed() < kGestureMs))
+        return true;  // the user's own download (or one of the program's)
+    const QString site = page->url().host().isEmpty() ? request->url().host() : page->url().host();
+    const auto known = automatic_.constFind(site);
+    if (known != automatic_.constEnd())
+        return *known;
+    const QString file = DownloadNames::clean(request->suggestedFileName());
+    const bool allowed =
+        prompter_.askYesNo(pageText(kAskAutomaticDownloads).arg(site.isEmpty() ? pageText(kAPage) : site, file));
+    automatic_.insert(site, allowed);
+    return allowed;
 }
 
 bool EngineDownloads::handOver(QWebEngineDownloadRequest* request)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QSet>
 
 class QWebEngineDownloadRequest;
@@ -41,6 +43,11 @@ signals:
 private:
     void take(QWebEngineDownloadRequest* request);
     bool handOver(QWebEngineDownloadRequest* request);
+    // A download no user gesture started (a page's script, a page that downloads as it loads)
+    // goes ahead only when the user allows the site's automatic downloads; asked once a site
+    // and remembered for the run, as current browsers do.
+    bool mayStart(QWebEngineDownloadRequest* request);
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void finish(QWebEngineDownloadRequest* request, const QString& name, int row);
 
     settings::SettingsStore& store_;
@@ -48,6 +55,8 @@ private:
     downloads::DownloadList& list_;
     QSet<QWebEnginePage*> fetchers_;  // pages fetching an address again for a retry
     QSet<QString> writing_;  // names of files still being written, in the download folder
+    QHash<QString, bool> automatic_;  // the user's answer for automatic downloads, by site
+    QElapsedTimer sinceInput_;        // since the user's last click or key press in the program
 };
 
 }  // namespace page

@@ -12,6 +12,11 @@ inline QString pageText(const char* source, int n = -1)
     return QCoreApplication::translate("page", source, nullptr, n);
 }
 
+inline constexpr const char* kAskAutomaticDownloads = QT_TRANSLATE_NOOP(
+    "page", "%1 wants to download files without a click of yours (the first is \"%2\").\n\nAllow this site's "
+            "automatic downloads until Paravel closes?");
+inline constexpr const char* kAutomaticDownloadRefused =
+    QT_TRANSLATE_NOOP("page", "A download the page started by itself was refused: %1");
 inline constexpr const char* kPageClosesProtected =
     QT_TRANSLATE_NOOP("page", "The page in this protected window wants to close it. Close the window?");
 inline constexpr const char* kScriptError = QT_TRANSLATE_NOOP("page", "Script Error!");

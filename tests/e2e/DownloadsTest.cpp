@@ -30,6 +30,13 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QStringList downloaded() const { return QDir(downloadFolder()).entryList(QDir::Files | QDir::Hidden); }
+    // A real click of the user's on the page (a link all over it), low in the frame, clear of
+    // the Downloads window: a download that follows is the user's own.
+    void clickThePage()
+    {
+        const QRect frame = geometry(frameWindow());
+        click(frame.width() / 2, frame.height() - 120);
+    }
 
     static QByteArray archive()
     {
@@ -51,13 +58,13 @@ TEST_F(DownloadsE2E, AClickedFileLandsWithItsBytesAndASecondCopyGetsANumber)
     PageTarget page;
     ASSERT_TRUE(waitUntil([&] { return (page = pageShowing("/links.html")).title == "Links"; }));
 
-    clickInPage(page, 100, 100);
+    clickThePage();
     ASSERT_TRUE(waitUntil([&] { return downloaded() == QStringList{"pack.zip"}; })) << downloaded().join(", ").toStdString();
     EXPECT_EQ(fileIn(downloadFolder() + "pack.zip"), bytes);
     EXPECT_TRUE(waitUntil([&] { return !windowsTitled("Downloads").isEmpty(); }))
         << "the downloads window opens when a download starts";
 
-    clickInPage(page, 100, 100);
+    clickThePage();
     ASSERT_TRUE(waitUntil([&] { return downloaded() == (QStringList{"pack (1).zip", "pack.zip"}); }))
         << downloaded().join(", ").toStdString();
     EXPECT_EQ(fileIn(downloadFolder() + "pack (1).zip"), bytes);
@@ -73,7 +80,7 @@ TEST_F(DownloadsE2E, AServerNameWithAPathLandsAsAPlainFileInTheDownloadFolder)
     PageTarget page;
     ASSERT_TRUE(waitUntil([&] { return (page = pageShowing("/links.html")).title == "Links"; }));
 
-    clickInPage(page, 100, 100);
+    clickThePage();
     ASSERT_TRUE(waitUntil([&] { return downloaded() == QStringList{"evil.sh"}; })) << downloaded().join(", ").toStdString();
     EXPECT_EQ(fileIn(downloadFolder() + "evil.sh"), "#!/bin/sh\necho hi\n");
     EXPECT_FALSE(QFile::exists(dir.filePath("evil.sh")));
@@ -97,8 +104,41 @@ TEST_F(DownloadsE2E, WithADownloadProgramChosenTheAddressGoesToItsCommandLine)
     PageTarget page;
     ASSERT_TRUE(waitUntil([&] { return (page = pageShowing("/links.html")).title == "Links"; }));
 
-    clickInPage(page, 100, 100);
+    clickThePage();
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(received); }));
     EXPECT_EQ(fileIn(received), "--from-browser\n" + server.url("/pack.zip").toUtf8() + "\n");
     EXPECT_TRUE(downloaded().isEmpty()) << downloaded().join(", ").toStdString();
+}
+
+// A page that downloads by itself, with no click of the user's: Paravel asks before the file
+// lands; No keeps the folder empty and holds for the site for the rest of the run, while a
+// file the user clicks still comes.
+TEST_F(DownloadsE2E, ADownloadNoClickStartedAsksFirstAndNoHoldsForTheSite)
+{
+    server.page("/auto.bin", "automatic", "application/octet-stream");
+    server.page("/again.bin", "again", "application/octet-stream");
+    server.page("/pack.zip", archive(), "application/zip");
+    server.page("/pusher.html", titled("Pusher", "<a href='/pack.zip' style='display:block;width:100vw;height:100vh'>get</a>"
+                                                 "<script>setTimeout(function () { location.href = '/auto.bin'; }, 6000);</script>"));
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/pusher.html")}));
+    unsigned long box = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        for (unsigned long w : windowsTitled("Paravel"))
+            if (w != frameWindow())
+                box = w;
+        return box != 0;
+    }, 30000)) << "asked before the download";
+    xdotool({"windowfocus", "--sync", QString::number(box)});
+    xdotool({"key", "--clearmodifiers", "Escape"});
+    ASSERT_TRUE(waitUntil([&] { return windowsTitled("Paravel").size() == 1; }));
+    QTest::qWait(1000);
+    EXPECT_TRUE(downloaded().isEmpty()) << downloaded().join(", ").toStdString();
+
+    QTest::qWait(5000);  // the Escape above is a gesture of the user's for a few seconds
+    evaluate(pageShowing("/pusher.html"), "location.href = '/again.bin'");
+    QTest::qWait(1500);
+    EXPECT_TRUE(downloaded().isEmpty()) << "the site's answer holds: " << downloaded().join(", ").toStdString();
+
+    clickThePage();
+    EXPECT_TRUE(waitUntil([&] { return downloaded() == QStringList{"pack.zip"}; })) << "the user's own click still downloads";
 }
