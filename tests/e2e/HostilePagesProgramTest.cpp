@@ -82,3 +82,23 @@ TEST_F(HostilePagesProgramTest, AWindowOpenLoopAtLoadOpensNoMoreThanTheCap)
     EXPECT_LE(children(), maxWins - 1);
     ASSERT_TRUE(quit());
 }
+
+// Without a window cap of the user's (MaxWins 0), a loop of window.open at load still gets no
+// more than three windows in its second.
+TEST_F(HostilePagesProgramTest, AWindowOpenLoopGetsThreeWindowsASecond)
+{
+    server.page("/opens.html", "<html><head><title>Opens</title></head><body><script>"
+                               "for (var i = 0; i < 50; ++i) window.open('/child.html?' + i);"
+                               "fetch('/opened');</script></body></html>");
+    for (int i = 0; i < 50; ++i)
+        server.page(QStringLiteral("/child.html?%1").arg(i), "<html><head><title>Child</title></head><body>c</body></html>");
+    setIni("Settings", "EnableAutoFilter", "0");
+    setIni("Settings", "EnablePop", "0");
+    setIni("Settings", "EnableDupFilter", "0");
+    setIni("Settings", "MaxWins", "0");
+    ASSERT_NO_FATAL_FAILURE(start({server.url("/opens.html")}));
+    ASSERT_TRUE(waitUntil([&] { return server.requested.contains("/opened"); }, 60000));
+    QTest::qWait(2000);
+    EXPECT_EQ(server.requested.filter("/child.html").size(), 3) << server.requested.join(",").toStdString();
+    EXPECT_EQ(pages().size(), 4);
+}
