@@ -175,6 +175,25 @@ TEST_F(StartupTest, ATerminationWhileTheResumeQuestionIsOpenEndsCleanly)
     EXPECT_EQ(iniValue("Settings", "Running"), "1");
 }
 
+// The same for the message a start-up gives about a damaged file (here the registry file):
+// SIGTERM while it is open ends the run normally, as the close sequence does, and the
+// settings are left as they were.
+TEST_F(StartupTest, ATerminationWhileAStartUpMessageIsOpenEndsCleanly)
+{
+    setIni("Settings", "goHome", "0");
+    QDir().mkpath(dir.filePath("config/paravel"));
+    writeFile(dir.filePath("config/paravel/registry.json"), "{ not json at all");
+    ASSERT_NO_FATAL_FAILURE(start());
+    const QString socket = dir.filePath("run/Paravel.socket");
+    ASSERT_TRUE(waitUntil([&] { return platform::InstanceChannel::ask(socket, "MODAL", 2000) == "1"; }))
+        << "the message is open";
+    ASSERT_TRUE(quit()) << "the program ends";
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(iniValue("Settings", "goHome"), "0");
+    EXPECT_FALSE(QDir(dir.filePath("config/paravel")).entryList({"registry.json.*"}).isEmpty())
+        << "the damaged file was set aside, not lost: " << QDir(dir.filePath("config/paravel")).entryList().join(", ").toStdString();
+}
+
 TEST_F(StartupTest, ASecondStartHandsItsAddressToTheRunningCopy)
 {
     server.page("/first.html", titled("First"));
