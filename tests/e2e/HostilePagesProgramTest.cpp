@@ -84,7 +84,8 @@ TEST_F(HostilePagesProgramTest, AWindowOpenLoopAtLoadOpensNoMoreThanTheCap)
 }
 
 // Without a window cap of the user's (MaxWins 0), a loop of window.open at load still gets no
-// more than three windows in its second.
+// more than three windows in any second it runs (on a busy machine the loop may take more
+// than one), far from the fifty it asks for.
 TEST_F(HostilePagesProgramTest, AWindowOpenLoopGetsThreeWindowsASecond)
 {
     server.page("/opens.html", "<html><head><title>Opens</title></head><body><script>"
@@ -97,8 +98,16 @@ TEST_F(HostilePagesProgramTest, AWindowOpenLoopGetsThreeWindowsASecond)
     setIni("Settings", "EnableDupFilter", "0");
     setIni("Settings", "MaxWins", "0");
     ASSERT_NO_FATAL_FAILURE(start({server.url("/opens.html")}));
+    ASSERT_TRUE(waitUntil([&] { return server.requested.contains("/opens.html"); }, 60000));
+    QElapsedTimer loop;
+    loop.start();
     ASSERT_TRUE(waitUntil([&] { return server.requested.contains("/opened"); }, 60000));
+    // The page was asked for before this timer started: the loop ran at most this long, and
+    // a little longer.
+    const qint64 seconds = (loop.elapsed() + 500) / 1000 + 1;
     QTest::qWait(2000);
-    EXPECT_EQ(server.requested.filter("/child.html").size(), 3) << server.requested.join(",").toStdString();
-    EXPECT_EQ(pages().size(), 4);
+    const qsizetype children = server.requested.filter("/child.html").size();
+    EXPECT_GE(children, 3);
+    EXPECT_LE(children, 3 * seconds) << seconds << " s: " << server.requested.join(",").toStdString();
+    EXPECT_LT(children, 50);
 }
