@@ -54,7 +54,9 @@ void EnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, c
 {
     if (bridge_ && bridge_->consoleMessage(message))
         return;
-    if (level == ErrorMessageLevel && owner_)
+    // A script error is an error no script caught ("Uncaught TypeError: ..."); what a page
+    // writes with console.error is its own report, not a failure.
+    if (level == ErrorMessageLevel && owner_ && message.startsWith(QLatin1String("Uncaught")))
         emit owner_->scriptError(message);
 }
 

@@ -82,15 +82,15 @@ TEST_F(HostilePagesTest, OnlyTheMainFrameReachesTheExternalObjectAndAForgedMessa
                              "console.info('paravel-external-bridge:build');";
     server.page("/frame.html", "<html><body><script>" + forge +
                                    "try { window.external.addFavorite('http://frame/', 'F'); } catch (e) {}"
-                                   "console.error('frame done');</script></body></html>");
+                                   "setTimeout(function () { throw new Error('frame done'); });</script></body></html>");
     server.page("/main.html", "<html><head><title>Main</title></head><body><script>" + forge +
                                   "</script><iframe src='" + other.toUtf8() +
-                                  "' onload=\"window.external.addFavorite('http://real/', 'R'); console.error('main done');\">"
+                                  "' onload=\"window.external.addFavorite('http://real/', 'R'); throw new Error('main done');\">"
                                   "</iframe></body></html>");
     QStringList errors;
     CChildFrame* w = openPage("/main.html");
     QObject::connect(w->view()->browser(), &page::CWebBrowser2::scriptError, [&](const QString& m) { errors << m; });
-    ASSERT_TRUE(waitFor([&] { return errors.contains("frame done") && errors.contains("main done"); }))
+    ASSERT_TRUE(waitFor([&] { return !errors.filter("frame done").isEmpty() && !errors.filter("main done").isEmpty(); }))
         << errors.join(",").toStdString();
     ASSERT_TRUE(waitFor([&] { return !prompter.pageAsked.isEmpty(); }));
     // One more round trip through the page, so that anything still on its way has arrived.
@@ -156,4 +156,24 @@ TEST_F(HostilePagesTest, APageDialogSitsOnItsPageOnlyAndTakesItsAnswer)
     EXPECT_TRUE(engineView->isEnabled()) << "a notice leaves the page usable";
     panel->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(closed, std::optional<bool>(false));
+}
+
+// Only an error no script caught counts as a script error ("Script Error!"); a page's own
+// console.error, and an error it catches, do not.
+TEST_F(HostilePagesTest, OnlyAnUncaughtErrorIsAScriptError)
+{
+    server.page("/errors.html", "<html><head><title>Errors</title></head><body><script>"
+                                "console.error('a report of the page');"
+                                "try { null.x; } catch (e) { console.error(e.message); }"
+                                "setTimeout(function () { undefinedFunction(); }, 500);"
+                                "</script></body></html>");
+    QStringList errors;
+    CChildFrame* w = openPage("/errors.html");
+    QObject::connect(w->view()->browser(), &page::CWebBrowser2::scriptError, [&](const QString& m) { errors << m; });
+    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); })) << "the uncaught error is one";
+    bool settled = false;
+    w->view()->browser()->runScript("1", [&](const QVariant&) { settled = true; });
+    ASSERT_TRUE(waitFor([&] { return settled; }));
+    ASSERT_EQ(errors.size(), 1) << errors.join(" | ").toStdString();
+    EXPECT_TRUE(errors[0].contains("undefinedFunction")) << errors[0].toStdString();
 }
