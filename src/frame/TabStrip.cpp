@@ -245,6 +245,16 @@ void TabStrip::runClickAction(int index, int code)
         break;
     case 2: postToView(cmd::SaveAs); break;
     case 3: postToView(cmd::SaveHtml); break;
+    case 4:
+        // Auto Save of that tab's page: the tab menu's command, on this tab.
+        QTimer::singleShot(0, &frame_, [this, window = QPointer<CChildFrame>(w)] {
+            const int at = window ? tabs_->findWindow(window) : -1;
+            if (at < 0)
+                return;
+            setRightClickedTab(at);
+            frame_.runCommand(cmd::TabAutoSave);
+        });
+        break;
     case 5: toggleLock(w); break;
     default: break;  // 4 Auto Save belongs to page saving
     }

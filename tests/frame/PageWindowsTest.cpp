@@ -999,6 +999,19 @@ TEST_F(PageWindowsTest, TabClickActionsSaveThePage)
     settle();
     ASSERT_FALSE(browserOf(w)->commands.filter("save ").isEmpty());
     EXPECT_TRUE(browserOf(w)->commands.filter("save ").last().endsWith("Report.htm"));
+
+    // Action 4: Auto Save of the clicked tab's page (the tab menu's command, on that tab).
+    open("http://other/", true);
+    settle();
+    // The table stands in for the page saver's and lives as long as the frame that routes to it.
+    auto autoSaved = std::make_shared<int>(-1);
+    auto* saver = new command::CommandTable;
+    saver->add({{cmd::TabAutoSave, [this, autoSaved] { *autoSaved = pages->tabs().rightClickedTab(); }, {}}});
+    QObject::connect(frame.get(), &QObject::destroyed, [saver] { delete saver; });
+    ASSERT_TRUE(frame->addCommandTable(saver));
+    pages->tabs().runClickAction(1, 4);
+    settle();
+    EXPECT_EQ(*autoSaved, 1);
 }
 
 TEST_F(PageWindowsTest, TheSystemButtonsFollowTheWindowCount)
