@@ -39,7 +39,7 @@ CompletionPopup::CompletionPopup(QComboBox* box, TypedSource typed, std::functio
 
 void CompletionPopup::offer(const QString& text)
 {
-    const QStringList history = historySource_ ? historySource_(text) : QStringList();
+    const QStringList history = historySource_ ? historySource_(text, kCompletionLimit) : QStringList();
     const QStringList offered = addressCompletions(text, typed_(), history, kCompletionLimit);
     completions_->clear();
     for (const QString& address : offered)

@@ -18,7 +18,8 @@ namespace address {
 class CompletionPopup : public QObject {
     Q_OBJECT
 public:
-    using HistorySource = std::function<QStringList(const QString& text)>;
+    // The visited addresses that complete `text`, at most `limit` of them.
+    using HistorySource = std::function<QStringList(const QString& text, int limit)>;
     using TypedSource = std::function<QStringList()>;
 
     // `open` sends what the box shows.

@@ -84,8 +84,8 @@ Rooms::Rooms(Services s, BrowserFactory browsers) : browsers_(std::move(browsers
     history_ = new history::HistoryRoom(*frame_, *pages_, s.store, s.prompter, *favorites_,
                                         s.historyFile.isEmpty() ? history::HistoryStore::defaultPath() : s.historyFile);
     // The address box completes visited pages too, after the typed addresses.
-    addressBar->setHistorySource([history = QPointer<history::HistoryRoom>(history_)](const QString& text) {
-        return history ? history->store().completions(text, 12) : QStringList();  // the most the list shows
+    addressBar->setHistorySource([history = QPointer<history::HistoryRoom>(history_)](const QString& text, int limit) {
+        return history ? history->store().completions(text, limit) : QStringList();
     });
     proxy::install(*frame_, *pages_, s.store, s.prompter, page::engineProxyRefresher(profile_), *addressBar);
     auto* toolCommands = new frame::ToolCommands(*frame_, *pages_, s.store, s.prompter, browsers_);

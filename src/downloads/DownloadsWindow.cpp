@@ -1,6 +1,5 @@
 #include "downloads/DownloadsWindow.h"
-#include <QLabel>
-#include <QDir>
+
 #include "downloads/DownloadNames.h"
 
 #include "downloads/DownloadTexts.h"
@@ -8,8 +7,10 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTreeView>

@@ -256,7 +256,7 @@ void TabStrip::runClickAction(int index, int code)
         });
         break;
     case 5: toggleLock(w); break;
-    default: break;  // 4 Auto Save belongs to page saving
+    default: break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "history/HistoryModel.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryTexts.h"
+#include "ui/PlainText.h"
 #include "ui/Prompter.h"
 
 #include <QGuiApplication>
@@ -106,7 +107,7 @@ void HistoryPane::search()
         auto* item = new QListWidgetItem(page, row.title.isEmpty() ? row.url : row.title, results_);
         item->setData(Qt::UserRole, row.url);
         item->setData(Qt::UserRole + 1, row.title);
-        item->setToolTip(row.url.toHtmlEscaped());
+        item->setToolTip(ui::plainToolTip(row.url));
     }
 }
 

@@ -1,7 +1,5 @@
 #include "page/CParavelView.h"
 
-#include <QTimer>
-
 #include "page/PageTexts.h"
 
 #include "page/DropRules.h"

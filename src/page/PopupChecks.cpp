@@ -54,10 +54,10 @@ bool PopupChecks::blocksNavigation(const QString& url)
     blockedAddress_ = url;
     // A window the list refused is told, so that the user may open it all the same; a
     // duplicate of an open page is not (that page is there).
-    if (!v.checksCleared)
-        hosts_.status.popupBlocked(url);
     if (v.checksCleared)
         view_.setReturnTab(v.returnTab);
+    else
+        hosts_.status.popupBlocked(url);
     if (v.activateDuplicate)
         hosts_.windows.activateTab(facts.duplicateTab);
     return true;

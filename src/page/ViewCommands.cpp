@@ -68,10 +68,9 @@ command::CommandTable viewCommands(CParavelView& view, const ViewHosts& hosts)
              // a page saved there before.
              const QString folder = h.store.values().defaultDir;
              QDir().mkpath(folder);
-             QString name = fileNameFor(v->pageWindow()->pageTitle());
-             QString path = folder + name + QStringLiteral(".htm");
-             for (int n = 1; QFileInfo::exists(path); ++n)
-                 path = folder + QStringLiteral("%1[%2].htm").arg(name).arg(n);
+             auto taken = [&](const QString& name) { return QFileInfo::exists(folder + name); };
+             const QString path =
+                 folder + platform::uniqueName(fileNameFor(v->pageWindow()->pageTitle()), QStringLiteral(".htm"), taken);
              v->browser()->saveAs(path);
              h.status.showMessage(pageText(kSavingTo).arg(path));  // the engine saves on its own time
          },

@@ -36,4 +36,12 @@ QString fitFileName(const QString& name, int maxBytes)
     return cutToBytes(stem, maxBytes - static_cast<int>(extension.toUtf8().size())) + extension;
 }
 
+QString uniqueName(const QString& stem, const QString& extension, const std::function<bool(const QString&)>& taken)
+{
+    QString name = stem + extension;
+    for (int n = 1; taken(name); ++n)
+        name = QStringLiteral("%1[%2]%3").arg(stem).arg(n).arg(extension);
+    return name;
+}
+
 }  // namespace platform

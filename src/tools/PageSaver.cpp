@@ -50,12 +50,11 @@ void PageSaver::askQuickSave(const ToolPages::Page& page, const QString& folder)
         path += QStringLiteral(".htm");
     // A new page never shares the picture folder of a page saved before ("index.htm" and then
     // "index.html" would both use "index_files"): it gets a name of its own beside it.
-    if (!QFileInfo::exists(path) && QFileInfo::exists(SaveNames::resourceFolder(path))) {
+    if (!QFileInfo::exists(path) && SaveNames::occupied(path)) {
         const QFileInfo file(path);
         const QString folder = file.absolutePath() + '/';
-        path = folder + SaveNames::unique(file.completeBaseName(), '.' + file.suffix(), [&](const QString& name) {
-                   return QFileInfo::exists(folder + name) || QFileInfo::exists(SaveNames::resourceFolder(folder + name));
-               });
+        path = folder + SaveNames::unique(file.completeBaseName(), '.' + file.suffix(),
+                                          [&](const QString& name) { return SaveNames::occupied(folder + name); });
     }
     SavePlan plan;
     plan.folder = QFileInfo(path).absolutePath() + '/';

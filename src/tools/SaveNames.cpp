@@ -62,13 +62,7 @@ bool isPicture(const QString& extension)
 
 QString unique(const QString& stem, const QString& extension, const std::function<bool(const QString&)>& taken)
 {
-    const QString fitted = platform::cutToBytes(stem, kMaxStemBytes);
-    if (fitted != stem)
-        return unique(fitted, extension, taken);
-    QString name = stem + extension;
-    for (int n = 1; taken(name); ++n)
-        name = QStringLiteral("%1[%2]%3").arg(stem).arg(n).arg(extension);
-    return name;
+    return platform::uniqueName(platform::cutToBytes(stem, kMaxStemBytes), extension, taken);
 }
 
 QString siteFolder(const QString& address)
@@ -104,6 +98,11 @@ QString resourceFolder(const QString& htmlPath)
 {
     const QFileInfo info(htmlPath);
     return info.absolutePath() + '/' + info.completeBaseName() + QStringLiteral("_files");
+}
+
+bool occupied(const QString& htmlPath)
+{
+    return QFileInfo::exists(htmlPath) || QFileInfo::exists(resourceFolder(htmlPath));
 }
 
 }  // namespace tools::SaveNames

@@ -35,6 +35,9 @@ QString siteFolder(const QString& address);
 
 // The folder of "<stem>_files" beside a page saved as `htmlPath`.
 QString resourceFolder(const QString& htmlPath);
+// A page may not be saved as `htmlPath` when a file is there, or the picture folder another
+// saved page has ("index.htm" and "index.html" share "index_files").
+bool occupied(const QString& htmlPath);
 
 }  // namespace SaveNames
 

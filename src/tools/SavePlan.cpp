@@ -3,7 +3,6 @@
 #include "tools/SaveNames.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace tools {
 
@@ -18,7 +17,7 @@ SavePlan named(const QString& folder, const SaveNames::Split& name, const std::f
     // A name whose picture folder ("name_files") another saved page has is taken as well: the
     // engine puts a whole page's pictures there, whatever the extension.
     plan.path = folder + SaveNames::unique(name.stem, name.extension, [&](const QString& file) {
-        return taken(folder + file) || QFileInfo::exists(SaveNames::resourceFolder(folder + file));
+        return taken(folder + file) || SaveNames::occupied(folder + file);
     });
     return plan;
 }

@@ -197,7 +197,7 @@ TEST_F(AddressBarTest, TypingOffersTypedAndHistoryAddressesWithTheListImage)
     for (int i = 0; i < bar->box()->count(); ++i)
         EXPECT_FALSE(bar->box()->itemIcon(i).isNull()) << "item " << i << " has the list image";
     QStringList asked;
-    bar->setHistorySource([&](const QString& text) {
+    bar->setHistorySource([&](const QString& text, int) {
         asked << text;
         return QStringList{"http://example.net/from-history", "http://WWW.EXAMPLE.ORG"};
     });

@@ -29,6 +29,21 @@ protected:
         ASSERT_TRUE(quit());
         EXPECT_EQ(lastVisit(), QStringList{server.url(path)});
     }
+
+    // "/opens.html" calls window.open `count` times as it loads, then fetches "/opened"; every
+    // pop-up filter is off and MaxWins is `maxWins`.
+    void serveWindowLoop(int count, int maxWins)
+    {
+        server.page("/opens.html", "<html><head><title>Opens</title></head><body><script>"
+                                   "for (var i = 0; i < " + QByteArray::number(count) + "; ++i) window.open('/child.html?' + i);"
+                                   "fetch('/opened');</script></body></html>");
+        for (int i = 0; i < count; ++i)
+            server.page(QStringLiteral("/child.html?%1").arg(i), "<html><head><title>Child</title></head><body>c</body></html>");
+        setIni("Settings", "EnableAutoFilter", "0");
+        setIni("Settings", "EnablePop", "0");
+        setIni("Settings", "EnableDupFilter", "0");
+        setIni("Settings", "MaxWins", QString::number(maxWins));
+    }
 };
 
 }  // namespace
@@ -62,16 +77,7 @@ TEST_F(HostilePagesProgramTest, AForgedConsoleMessageChangesNothing)
 TEST_F(HostilePagesProgramTest, AWindowOpenLoopAtLoadOpensNoMoreThanTheCap)
 {
     const int maxWins = 4;
-    server.page("/opens.html", "<html><head><title>Opens</title></head><body><script>"
-                               "for (var i = 0; i < 300; ++i) window.open('/child.html?' + i);"
-                               "fetch('/opened');</script></body></html>");
-    for (int i = 0; i < 300; ++i)
-        server.page(QStringLiteral("/child.html?%1").arg(i), "<html><head><title>Child</title></head><body>c</body></html>");
-    // Every filter off.
-    setIni("Settings", "EnableAutoFilter", "0");
-    setIni("Settings", "EnablePop", "0");
-    setIni("Settings", "EnableDupFilter", "0");
-    setIni("Settings", "MaxWins", QString::number(maxWins));
+    serveWindowLoop(300, maxWins);
     ASSERT_NO_FATAL_FAILURE(start({server.url("/opens.html")}));
     // Every window.open was decided before the page went on to its last line.
     ASSERT_TRUE(waitUntil([&] { return server.requested.contains("/opened"); }, 60000))
@@ -88,15 +94,7 @@ TEST_F(HostilePagesProgramTest, AWindowOpenLoopAtLoadOpensNoMoreThanTheCap)
 // than one), far from the fifty it asks for.
 TEST_F(HostilePagesProgramTest, AWindowOpenLoopGetsThreeWindowsASecond)
 {
-    server.page("/opens.html", "<html><head><title>Opens</title></head><body><script>"
-                               "for (var i = 0; i < 50; ++i) window.open('/child.html?' + i);"
-                               "fetch('/opened');</script></body></html>");
-    for (int i = 0; i < 50; ++i)
-        server.page(QStringLiteral("/child.html?%1").arg(i), "<html><head><title>Child</title></head><body>c</body></html>");
-    setIni("Settings", "EnableAutoFilter", "0");
-    setIni("Settings", "EnablePop", "0");
-    setIni("Settings", "EnableDupFilter", "0");
-    setIni("Settings", "MaxWins", "0");
+    serveWindowLoop(50, 0);
     ASSERT_NO_FATAL_FAILURE(start({server.url("/opens.html")}));
     ASSERT_TRUE(waitUntil([&] { return server.requested.contains("/opens.html"); }, 60000));
     QElapsedTimer loop;

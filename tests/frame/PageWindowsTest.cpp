@@ -469,9 +469,7 @@ TEST_F(PageWindowsTest, ABlockedPopUpShowsInTheStatusBarAndOneClickOpensIt)
         opened = c != w ? c : opened;
     ASSERT_NE(opened, nullptr);
     auto* b = static_cast<page::ScriptedBrowser*>(opened->view()->browser());
-    ASSERT_EQ(b->navigations, QStringList{"http://ads.example/popup.html?a=1&b=2"});
-    if (!b->autoPlay)
-        EXPECT_TRUE(b->playLoad(b->navigations.front(), "Ad"));
+    ASSERT_EQ(b->navigations, QStringList{"http://ads.example/popup.html?a=1&b=2"});  // loaded at once
     settle();
     EXPECT_EQ(tabAddresses(), (QStringList{"http://page/", "http://ads.example/popup.html?a=1&b=2"}));
     EXPECT_EQ(pages->activeWindow(), opened) << "in front";
